@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The one place where a Double becomes text the way the original runtime wrote
+// it: at most 15 significant digits, no trailing zeros, "." as decimal point,
+// exponent form ("1E+16", "1.5E-07") outside 1E-05 <= |v| < 1E+15.
+namespace core {
+
+enum class LeadingZero {
+    Keep, // "0.5", "-0.25": the standard conversion (CStr, Str$ without the blank)
+    Drop, // ".5", "-.25": the form of numbers in the project data file
+};
+
+// Non-finite values have no text in the original runtime; they give "".
+QString NumberText(double value, LeadingZero zero = LeadingZero::Keep);
+
+} // namespace core
