@@ -1,0 +1,132 @@
+#include "core/Avel.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <limits>
+#include <utility>
+
+namespace modAvel {
+
+bool IncLng(std::int32_t &counter)
+{
+    if (counter == std::numeric_limits<std::int32_t>::max())
+        return false;
+    ++counter;
+    return true;
+}
+
+bool AddLngArray(std::int32_t &count, std::vector<std::int32_t> &values, std::int32_t value)
+{
+    if (count == std::numeric_limits<std::int32_t>::max() || count < -1)
+        return false;
+    ++count;
+    values.resize(std::size_t(count) + 1);
+    values[std::size_t(count)] = value;
+    return true;
+}
+
+void KillFileSafe(const QString &path)
+{
+    QFile::remove(path);
+}
+
+bool CopyFileSafe(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 got = in.read(buffer, sizeof buffer);
+        if (got < 0) {
+            out.cancelWriting();
+            return false;
+        }
+        if (got == 0)
+            break;
+        if (out.write(buffer, got) != got) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+
+void InsertSortDbl(std::int32_t count, std::vector<double> &values)
+{
+    if (values.empty() || (count > 0 && std::size_t(count) >= values.size()))
+        return;
+    values[0] = -1.79769313486231E+308;
+    for (std::int32_t i = 2; i <= count; ++i) {
+        const double v = values[i];
+        std::int32_t j = i - 1;
+        // The sentinel ends the walk for every ordinary value; j >= 1 also
+        // stops it for a value below the sentinel.
+        while (j >= 1 && values[j] > v) {
+            values[j + 1] = values[j];
+            --j;
+        }
+        values[j + 1] = v;
+    }
+}
+
+void QuickSortDbl(std::vector<double> &values)
+{
+    if (values.empty())
+        return;
+    const std::ptrdiff_t upper = std::ptrdiff_t(values.size()) - 1;
+
+    // Ranges waiting for their partition; only the larger part of each split
+    // is pushed, so 32 entries cover any array.
+    std::pair<std::ptrdiff_t, std::ptrdiff_t> stack[32];
+    int depth = 0;
+    std::ptrdiff_t low = 1;
+    std::ptrdiff_t high = upper;
+    for (;;) {
+        if (high - low <= 10) {
+            if (depth == 0)
+                break;
+            --depth;
+            low = stack[depth].first;
+            high = stack[depth].second;
+            continue;
+        }
+        // Middle position rounded half to even, as the original's assignment
+        // of (low + high) / 2 to a Long does.
+        std::ptrdiff_t middle = (low + high) / 2;
+        if ((low + high) % 2 != 0 && middle % 2 != 0)
+            ++middle;
+        const double pivot = values[middle];
+
+        std::ptrdiff_t i = low;
+        std::ptrdiff_t j = high;
+        for (;;) {
+            while (i < high && values[i] < pivot)
+                ++i;
+            while (j > low && values[j] > pivot)
+                --j;
+            if (i >= j)
+                break;
+            std::swap(values[i], values[j]);
+            ++i;
+            --j;
+        }
+
+        if (high - j < i - low) {
+            if (i - low > 10 && depth < 32)
+                stack[depth++] = {low, i - 1};
+            low = j + 1;
+        } else {
+            if (high - j > 10 && depth < 32)
+                stack[depth++] = {j + 1, high};
+            high = i - 1;
+        }
+    }
+    InsertSortDbl(std::int32_t(upper), values);
+}
+
+} // namespace modAvel

@@ -1,0 +1,37 @@
+#include "core/CADProc.h"
+
+#include "core/ComProc.h"
+#include "core/RoundOffset.h"
+#include "core/VbMath.h"
+
+#include <cmath>
+#include <utility>
+
+namespace zPBCADProc {
+
+bool ChkEqualTol(double a, double b, double tolerance)
+{
+    return std::fabs(a - b) < tolerance;
+}
+
+double RoundEx(double value, int digits, int mode)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double scale = std::pow(10.0, digits);
+    const double unscale = std::pow(10.0, -digits);
+    const double x = core::RoundOffset(value, scale, mode);
+    const double result = core::Fix(x) * unscale;
+    // The original stops with an overflow where a power or product leaves the
+    // Double range and then answers with the value through its text form.
+    if (!std::isfinite(scale) || !std::isfinite(unscale) || !std::isfinite(x) || !std::isfinite(result))
+        return zPBComProc::CleanDbl(value);
+    return result;
+}
+
+void SwapDbl(double &a, double &b)
+{
+    std::swap(a, b);
+}
+
+} // namespace zPBCADProc

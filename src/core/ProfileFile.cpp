@@ -1,0 +1,234 @@
+#include "core/ProfileFile.h"
+
+#include "core/File.h"
+#include "core/TextFile.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QList>
+
+namespace core {
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// Only blanks and tabs: the full-width blank is part of a Japanese value.
+QString trimBlanks(const QString &s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && isBlank(s.at(b)))
+        ++b;
+    while (e > b && isBlank(s.at(e - 1)))
+        --e;
+    return s.mid(b, e - b);
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+// One line of the file: its bytes as read, and what it means.
+struct Line {
+    enum class Kind { Other, Section, Entry };
+    QByteArray raw;
+    Kind kind = Kind::Other;
+    QString name;  // section or key
+    QString value; // entry only, blanks trimmed, quotes still on
+};
+
+Line parseLine(const QByteArray &raw)
+{
+    Line line;
+    line.raw = raw;
+    const QString text = trimBlanks(TextFile::decode(raw));
+    if (text.startsWith(u'[')) {
+        const qsizetype close = text.indexOf(u']');
+        line.kind = Line::Kind::Section;
+        line.name = trimBlanks(text.mid(1, close < 0 ? -1 : close - 1));
+        return line;
+    }
+    const qsizetype eq = text.indexOf(u'=');
+    if (eq > 0) {
+        line.kind = Line::Kind::Entry;
+        line.name = trimBlanks(text.left(eq));
+        line.value = trimBlanks(text.mid(eq + 1));
+    }
+    return line;
+}
+
+struct Document {
+    QList<Line> lines;
+    bool exists = false;
+};
+
+Document load(const QString &path)
+{
+    Document doc;
+    QByteArray bytes;
+    if (TextFile::readBytes(path, bytes) != FileStatus::Ok)
+        return doc;
+    doc.exists = true;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype lf = bytes.indexOf('\n', start);
+        qsizetype next = lf < 0 ? bytes.size() : lf + 1;
+        qsizetype end = lf < 0 ? bytes.size() : lf;
+        if (end > start && bytes.at(end - 1) == '\r')
+            --end;
+        doc.lines.append(parseLine(bytes.mid(start, end - start)));
+        start = next;
+    }
+    return doc;
+}
+
+bool save(const QString &path, const Document &doc)
+{
+    QByteArray bytes;
+    for (const Line &line : doc.lines) {
+        bytes += line.raw;
+        bytes += "\r\n";
+    }
+    const QString native = nativePath(path);
+    const QString folder = QFileInfo(native).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    return TextFile::writeBytes(native, bytes) == FileStatus::Ok;
+}
+
+// The range [first, end) of the lines below the heading of the first section
+// of that name; first is -1 when there is none.
+struct SectionRange {
+    qsizetype heading = -1;
+    qsizetype end = -1;
+};
+
+SectionRange findSection(const Document &doc, const QString &section)
+{
+    SectionRange r;
+    for (qsizetype i = 0; i < doc.lines.size(); ++i) {
+        const Line &line = doc.lines.at(i);
+        if (line.kind != Line::Kind::Section)
+            continue;
+        if (r.heading >= 0) {
+            r.end = i;
+            return r;
+        }
+        if (sameName(line.name, section))
+            r.heading = i;
+    }
+    if (r.heading >= 0)
+        r.end = doc.lines.size();
+    return r;
+}
+
+qsizetype findKey(const Document &doc, const SectionRange &range, const QString &key)
+{
+    for (qsizetype i = range.heading + 1; i < range.end; ++i) {
+        const Line &line = doc.lines.at(i);
+        if (line.kind == Line::Kind::Entry && sameName(line.name, key))
+            return i;
+    }
+    return -1;
+}
+
+bool hasLineBreak(const QString &s)
+{
+    return s.contains(u'\r') || s.contains(u'\n');
+}
+
+std::optional<QByteArray> encodeLine(const QString &text)
+{
+    bool ok = false;
+    QByteArray bytes = TextFile::encode(text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+std::optional<QString> ProfileFile::readValue(const QString &path, const QString &section,
+                                              const QString &key)
+{
+    const Document doc = load(path);
+    const SectionRange range = findSection(doc, trimBlanks(section));
+    if (range.heading < 0)
+        return std::nullopt;
+    const qsizetype at = findKey(doc, range, trimBlanks(key));
+    if (at < 0)
+        return std::nullopt;
+    QString value = doc.lines.at(at).value;
+    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+        value = value.mid(1, value.size() - 2);
+    return value;
+}
+
+bool ProfileFile::writeValue(const QString &path, const QString &section, const QString &key,
+                             const QString &value)
+{
+    const QString k = trimBlanks(key);
+    const QString s = trimBlanks(section);
+    if (k.isEmpty() || k.contains(u'=') || k.startsWith(u'[') || hasLineBreak(k)
+        || s.contains(u']') || hasLineBreak(s) || hasLineBreak(value))
+        return false;
+
+    Document doc = load(path);
+    SectionRange range = findSection(doc, s);
+    if (range.heading < 0) {
+        const auto heading = encodeLine(u'[' + s + u']');
+        if (!heading)
+            return false;
+        doc.lines.append(parseLine(*heading));
+        range.heading = doc.lines.size() - 1;
+        range.end = doc.lines.size();
+    }
+
+    const qsizetype at = findKey(doc, range, k);
+    // An existing key keeps its spelling in the file.
+    const QString name = at >= 0 ? doc.lines.at(at).name : k;
+    const auto entry = encodeLine(name + u'=' + value);
+    if (!entry)
+        return false;
+
+    if (at >= 0) {
+        doc.lines[at] = parseLine(*entry);
+    } else {
+        // After the last line of the section that is not blank.
+        qsizetype insertAt = range.end;
+        while (insertAt > range.heading + 1 && doc.lines.at(insertAt - 1).raw.trimmed().isEmpty())
+            --insertAt;
+        doc.lines.insert(insertAt, parseLine(*entry));
+    }
+    return save(path, doc);
+}
+
+bool ProfileFile::deleteKey(const QString &path, const QString &section, const QString &key)
+{
+    Document doc = load(path);
+    const SectionRange range = findSection(doc, trimBlanks(section));
+    if (range.heading < 0)
+        return true;
+    const qsizetype at = findKey(doc, range, trimBlanks(key));
+    if (at < 0)
+        return true;
+    doc.lines.removeAt(at);
+    return save(path, doc);
+}
+
+bool ProfileFile::deleteSection(const QString &path, const QString &section)
+{
+    Document doc = load(path);
+    const SectionRange range = findSection(doc, trimBlanks(section));
+    if (range.heading < 0)
+        return true;
+    doc.lines.remove(range.heading, range.end - range.heading);
+    return save(path, doc);
+}
+
+} // namespace core

@@ -1,0 +1,68 @@
+#include "core/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Restores the folder of the executable and the environment after each test.
+class ProgramFolderTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        core::setProgramFolder(QString());
+        if (hadXdg)
+            qputenv("XDG_CONFIG_HOME", xdg);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+    QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+    bool hadXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+};
+
+} // namespace
+
+TEST_F(ProgramFolderTest, FolderOfTheExecutable)
+{
+    // No application object here: the folder comes from the running binary.
+    const QString folder = core::programFolder();
+    EXPECT_TRUE(folder.endsWith(u'/'));
+    const QString binary = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName();
+    EXPECT_TRUE(QFileInfo::exists(folder + binary)) << folder.toStdString();
+}
+
+TEST_F(ProgramFolderTest, OverrideAndFiles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    core::setProgramFolder(dir.path());
+    EXPECT_EQ(core::programFolder(), dir.path() + u'/');
+    EXPECT_EQ(core::programFile(QStringLiteral("Data_new_20.mdb")),
+              dir.path() + QStringLiteral("/Data_new_20.mdb"));
+    // A writable program folder takes the written files too.
+    EXPECT_EQ(core::writableFile(QStringLiteral("Backup.dat")),
+              dir.path() + QStringLiteral("/Backup.dat"));
+}
+
+TEST_F(ProgramFolderTest, WrittenFilesGoToTheUserFolderWhenTheProgramFolderIsMissing)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    core::setProgramFolder(home.path() + QStringLiteral("/not/there"));
+
+    const QString user = home.path() + QStringLiteral("/velkor/");
+    EXPECT_EQ(core::userFolder(), user);
+    EXPECT_EQ(core::writableFile(QStringLiteral("Velkor3.ini")), user + QStringLiteral("Velkor3.ini"));
+    EXPECT_TRUE(QFileInfo(user).isDir());
+
+    // A relative value is not a valid base folder.
+    qputenv("XDG_CONFIG_HOME", "relative");
+    EXPECT_EQ(core::userFolder(), QDir::homePath() + QStringLiteral("/.config/velkor/"));
+}
