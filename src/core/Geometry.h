@@ -8,6 +8,8 @@
 struct Point2D {
     double X = 0;
     double Y = 0;
+
+    friend bool operator==(const Point2D &, const Point2D &) = default;
 };
 
 // A segment from P1 to P2, or the infinite line through them; P1 == P2 is
@@ -15,6 +17,8 @@ struct Point2D {
 struct Line2D {
     Point2D P1;
     Point2D P2;
+
+    friend bool operator==(const Line2D &, const Line2D &) = default;
 };
 
 namespace core {
