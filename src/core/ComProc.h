@@ -73,7 +73,7 @@ int AnsiByteLength(const QString &text);
 // the whole text as its one part.
 std::int32_t SplitStr(const QString &text, const QString &delimiter, QStringList &parts);
 
-// A digit specification "whole.decimals": "8.5" gives 8 and 5, "4" gives 4
+// A digit layout "whole.decimals": "8.5" gives 8 and 5, "4" gives 4
 // and 0, "abc" 0 and 0 (each part through CLngSafe).
 void SplitDigitSpec(const QString &text, std::int32_t &wholeDigits, std::int32_t &decimalDigits);
 

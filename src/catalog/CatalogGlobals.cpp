@@ -1,0 +1,4 @@
+#include "catalog/CatalogGlobals.h"
+
+clsVelkor gclsVelkor;
+zKVComMaterialDummy gobjMaterial;
