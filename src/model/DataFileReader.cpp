@@ -1,0 +1,359 @@
+#include "model/DataFileReader.h"
+
+#include "catalog/RingTypes.h"
+#include "core/CADProc.h"
+#include "core/ComProc.h"
+#include "model/DataFileLayout.h"
+#include "model/GirderDefaults.h"
+#include "model/ParaRecord.h"
+#include "model/StdRemarks.h"
+
+#include <algorithm>
+
+namespace model {
+
+using namespace DataFileLayout;
+
+namespace {
+
+quint8 typeCodeOf(qint32 ringNo)
+{
+    return ringNo >= 0 && ringNo <= 255 ? quint8(ringNo) : 0;
+}
+
+// Every floor carries the project settings of floor 1; only the floor's own
+// identity, drawing, print and study values and its ID lists stay its own.
+FloorRecord withSettingsOf(const FloorRecord &first, const FloorRecord &own)
+{
+    FloorRecord f = first;
+    f.FloorID = own.FloorID;
+    f.FloorName = own.FloorName;
+    f.DrawingFile = own.DrawingFile;
+    f.FloorReserved = own.FloorReserved;
+    f.FloorLevel = own.FloorLevel;
+    f.FloorKeptValue1 = own.FloorKeptValue1;
+    f.KeyPlanFlag = own.KeyPlanFlag;
+    f.KeyPlanOffsetX = own.KeyPlanOffsetX;
+    f.KeyPlanOffsetY = own.KeyPlanOffsetY;
+    f.PrintFlag = own.PrintFlag;
+    f.StudyMode = own.StudyMode;
+    f.CalcMode = own.CalcMode;
+    f.OrderNo = own.OrderNo;
+    f.GirderIDs = own.GirderIDs;
+    f.AssistLineIDs = own.AssistLineIDs;
+    f.AssistCircleIDs = own.AssistCircleIDs;
+    f.AssistArcIDs = own.AssistArcIDs;
+    f.AssistTextIDs = own.AssistTextIDs;
+    f.KeptIDs = own.KeptIDs;
+    f.NGAssignMode = own.NGAssignMode;
+    return f;
+}
+
+// An end part that is not there cannot be a member of its own; an end part
+// drawn with a section of its own that differs from the start is one.
+void applyEndFlags(GirderRecord &g)
+{
+    if (g.HasEnds != 1) {
+        if (g.EndMemberStart == 1)
+            g.EndMemberStart = 0;
+        if (g.EndMemberEnd == 1)
+            g.EndMemberEnd = 0;
+        if (g.JointDistEndOwn == 1)
+            g.JointDistEndOwn = 0;
+        return;
+    }
+    if (g.EndMemberStart == 1 && g.EndMemberEnd == 0 && g.JointDistEndOwn == 1 && !g.SizeEnd.isEmpty()
+        && (g.WebGradeEnd != g.WebGradeStart || g.SizeEnd != g.SizeStart))
+        g.EndMemberEnd = 1;
+}
+
+class Reader
+{
+public:
+    Reader(const QStringList &lines, const QSet<QString> &ringMarks, bool examineSys,
+           DataFileContent &content)
+        : m_in(lines), m_ringMarks(ringMarks), m_examineSys(examineSys), m_c(content)
+    {
+    }
+
+    DataFileParse read()
+    {
+        const std::optional<QString> header = m_in.take();
+        if (!header || !DataFileText::decodeString(*header).contains(kProductWord))
+            return DataFileParse::NotAProject;
+        const std::optional<QString> versionLine = m_in.take();
+        if (!versionLine)
+            return DataFileParse::Damaged;
+        m_v = zPBComProc::CLngSafe(DataFileText::decodeString(*versionLine));
+        m_c.fileVersion = m_v;
+        m_ctx.fileVersion = m_v;
+
+        readFloors();
+        if (m_v >= kAssistLinesSince)
+            readAssistLines();
+        readGirders();
+        readSleeves();
+        if (m_v >= kAssistTextsSince)
+            readAssistTexts();
+        m_c.reserved = longValue();
+        if (m_v >= kCirclesArcsNGInfoSince)
+            readCirclesArcsAndNGList();
+        if (m_v >= kNGSerialSince) {
+            sectionName();
+            m_c.ngSerial = longValue();
+        }
+        if (m_damaged)
+            return DataFileParse::Damaged;
+        if (m_v <= 1236)
+            repairJointChecks();
+        return DataFileParse::Read;
+    }
+
+private:
+    // A Long of its own line (a count, a counter); 0 when it does not read.
+    qint32 longValue()
+    {
+        const std::optional<QString> line = m_in.take();
+        std::optional<FieldValue> value;
+        if (line)
+            value = DataFileText::parseValue(FieldType::Long, *line);
+        if (!value) {
+            m_damaged = true;
+            return 0;
+        }
+        return qint32(std::get<qint64>(*value));
+    }
+
+    // Section names are read without a test.
+    void sectionName()
+    {
+        if (!m_in.take())
+            m_damaged = true;
+    }
+
+    // count records, each prepared, read and finished; stops at the first
+    // damage. A record that is not there at all is damage too.
+    template <class Rec, class Prepare, class Finish>
+    void readRecords(const RecordLayout<Rec> &layout, qint32 count, QVector<Rec> &out, Prepare prepare,
+                     Finish finish)
+    {
+        for (qint32 i = 1; i <= count && !m_damaged; ++i) {
+            if (m_in.atEnd()) {
+                m_damaged = true;
+                break;
+            }
+            Rec r;
+            prepare(r);
+            m_ctx.recordNo = i;
+            qint32 dbVersion = 0;
+            if (!readRecord(layout, m_in, m_ctx, r, &dbVersion))
+                m_damaged = true;
+            finish(r, i, dbVersion);
+            out.append(r);
+        }
+    }
+
+    template <class Rec>
+    void readPlainRecords(const RecordLayout<Rec> &layout, qint32 count, QVector<Rec> &out)
+    {
+        readRecords(layout, count, out, [](Rec &) {}, [](Rec &, qint32, qint32) {});
+    }
+
+    void readFloors()
+    {
+        const qint32 count = longValue();
+        m_c.floorIdCounter = longValue();
+        readRecords(
+            floorLayout(), count, m_c.floors,
+            [](FloorRecord &f) {
+                f.PitchRatioS = 1.5;
+                f.PitchDepthRatioS = 0;
+                f.PitchValueS = 0;
+            },
+            [this](FloorRecord &f, qint32 position, qint32 dbVersion) { finishFloor(f, position, dbVersion); });
+        for (qsizetype i = 1; i < m_c.floors.size(); ++i)
+            m_c.floors[i] = withSettingsOf(m_c.floors.front(), m_c.floors[i]);
+    }
+
+    void finishFloor(FloorRecord &f, qint32 position, qint32 dbVersion)
+    {
+        if (m_v >= 1234)
+            m_c.dbVersionAtSave = dbVersion;
+        else if (m_v >= 1200)
+            m_c.dbVersionAtSave = 0;
+        if (m_v >= 1200) {
+            if (f.HoleRatioLimit == 0)
+                f.HoleRatioLimit = 0.5;
+            if (f.OrderNo == 0)
+                f.OrderNo = position;
+            VELKOR_Data::Upgrade_StdRemarks(f.Remarks);
+        }
+        // A 650 mm slot of 0 is one the file never really set.
+        if (m_v >= 1251 && f.RingGeneration[13] == 0) {
+            f.RingGeneration[13] = f.RingGeneration[12];
+            f.RingGeneration[14] = f.RingGeneration[12];
+        }
+    }
+
+    void readAssistLines()
+    {
+        sectionName();
+        const qint32 count = longValue();
+        m_c.assistIdCounter = longValue();
+        readPlainRecords(assistLineLayout(), count, m_c.assistLines);
+    }
+
+    void readGirders()
+    {
+        sectionName();
+        const qint32 count = longValue();
+        m_c.girderIdCounter = longValue();
+        m_ctx.firstFloor = m_c.floors.isEmpty() ? nullptr : &m_c.floors.front();
+        readRecords(
+            girderLayout(), count, m_c.girders, [](GirderRecord &) {},
+            [this](GirderRecord &g, qint32, qint32) { finishGirder(g); });
+        m_ctx.firstFloor = nullptr;
+        m_c.girderNoCounter = 0;
+        for (const GirderRecord &g : std::as_const(m_c.girders))
+            m_c.girderNoCounter = std::max(m_c.girderNoCounter, g.GirderNo);
+    }
+
+    void finishGirder(GirderRecord &g)
+    {
+        if (m_v < 1200)
+            g.FloorLoad = gudtPara.NValue;
+        else {
+            if (g.SizeKindStart == 0)
+                g.SizeKindStart = g.SizeKind;
+            if (g.WebGradeStart.isEmpty())
+                g.WebGradeStart = g.WebGrade;
+            if (g.SizeStart.isEmpty())
+                g.SizeStart = g.Size;
+        }
+        // Lengths are whole millimetres as read; then these values are kept
+        // to one decimal.
+        for (double *length : {&g.Span, &g.JointDistStart, &g.JointDistEnd, &g.TributaryWidth})
+            *length = zPBCADProc::RoundEx(*length, 0, 0);
+        for (double *value : {&g.Span, &g.JointDistStart, &g.JointDistEnd, &g.FloorLoad, &g.TributaryWidth,
+                              &g.GirderCheckValue})
+            *value = zPBCADProc::RoundEx(*value, 1, 0);
+        applyEndFlags(g);
+        VELKOR_Para::Set_SupportCode(g);
+    }
+
+    const GirderRecord *findGirder(qint32 girderId) const
+    {
+        for (const GirderRecord &g : m_c.girders)
+            if (g.GirderID == girderId)
+                return &g;
+        return nullptr;
+    }
+
+    void readSleeves()
+    {
+        sectionName();
+        const qint32 count = longValue();
+        m_c.sleeveIdCounter = longValue();
+        m_ctx.findGirder = [this](qint32 id) { return findGirder(id); };
+        readRecords(
+            sleeveLayout(), count, m_c.sleeves, [](SleeveRecord &) {},
+            [this](SleeveRecord &s, qint32, qint32) { finishSleeve(s); });
+        m_ctx.findGirder = nullptr;
+
+        for (SleeveRecord &s : m_c.sleeves) {
+            if (s.SleeveNo2 == 0)
+                s.SleeveNo2 = s.SleeveID;
+            m_c.sleeveNo1Counter = std::max(m_c.sleeveNo1Counter, s.SleeveNo1);
+            m_c.sleeveNo2Counter = std::max(m_c.sleeveNo2Counter, s.SleeveNo2);
+        }
+    }
+
+    void finishSleeve(SleeveRecord &s)
+    {
+        if (m_v < 1200)
+            return;
+        // An opening whose beam is missing counts as one of a beam of zero
+        // values, as for its print default.
+        const GirderRecord *g = findGirder(s.GirderID);
+        if (!g || g->BeamAutoStress == 0)
+            s.DesignStress = s.ManualStress;
+
+        if (!m_examineSys) {
+            s.RingMark = modVelkor::Get_RingMark(s.Diameter, typeCodeOf(s.RingNo), s.RingMark);
+        } else if (s.RingNo != 0) {
+            if (s.RingMark.isEmpty())
+                s.RingMark = modVelkor::Get_RingMark(s.Diameter, typeCodeOf(s.RingNo), s.RingMark);
+            if (!m_ringMarks.contains(s.RingMark))
+                m_c.missingRing = true;
+        }
+    }
+
+    // Only the texts that a floor lists are kept.
+    void readAssistTexts()
+    {
+        sectionName();
+        const qint32 count = longValue();
+        QVector<AssistTextRecord> texts;
+        readPlainRecords(assistTextLayout(), count, texts);
+        std::optional<qint32> leftOut;
+        for (const AssistTextRecord &t : std::as_const(texts)) {
+            if (leftOut == t.AssistID)
+                continue;
+            const bool listed = std::any_of(m_c.floors.cbegin(), m_c.floors.cend(), [&t](const FloorRecord &f) {
+                return f.FloorID == t.FloorID && f.AssistTextIDs.contains(t.AssistID);
+            });
+            if (listed)
+                m_c.assistTexts.append(t);
+            else
+                leftOut = t.AssistID;
+        }
+    }
+
+    void readCirclesArcsAndNGList()
+    {
+        sectionName();
+        readPlainRecords(assistCircleLayout(), longValue(), m_c.assistCircles);
+        sectionName();
+        readPlainRecords(assistArcLayout(), longValue(), m_c.assistArcs);
+        sectionName();
+        const qint32 count = longValue();
+        m_c.ngInfoValue = longValue();
+        readPlainRecords(ngInfoLayout(), count, m_c.ngInfo);
+    }
+
+    // Older versions did not keep the beam's joint check in step with its
+    // openings.
+    void repairJointChecks()
+    {
+        for (GirderRecord &g : m_c.girders) {
+            if (g.JointCheck != 0)
+                continue;
+            for (qint32 id : std::as_const(g.SleeveIDs)) {
+                const auto s = std::find_if(m_c.sleeves.cbegin(), m_c.sleeves.cend(),
+                                            [id](const SleeveRecord &r) { return r.SleeveID == id; });
+                if (s != m_c.sleeves.cend() && s->JointCheck == 1) {
+                    g.JointCheck = 1;
+                    break;
+                }
+            }
+        }
+    }
+
+    LineCursor m_in;
+    const QSet<QString> &m_ringMarks;
+    const bool m_examineSys;
+    DataFileContent &m_c;
+    LayoutContext m_ctx;
+    qint32 m_v = 0;
+    bool m_damaged = false;
+};
+
+} // namespace
+
+DataFileParse ReadDataFileLines(const QStringList &lines, const QSet<QString> &ringMarks, bool examineSys,
+                                DataFileContent &content)
+{
+    return Reader(lines, ringMarks, examineSys, content).read();
+}
+
+} // namespace model

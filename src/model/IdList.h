@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QVector>
+
+// A list of record IDs (floor beams, beam openings, assist entities).
+// Like every list and array of the model it is 0-based: the original's
+// slot k is index k - 1, and the count is size().
+using IdList = QVector<qint32>;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The project file (*.KDX) is the data file with every byte b stored as
+// 255 - b; the same operation turns it back.
+namespace model::ProjectFileForm {
+
+QByteArray complement(const QByteArray &bytes);
+
+// Writes the complement of the file at from to the file at to. A failed
+// write leaves an existing file at to untouched. Bytes after the data of
+// older project files pass through unchanged in meaning: the reader stops at
+// the end of the layout.
+bool complementFile(const QString &from, const QString &to);
+
+} // namespace model::ProjectFileForm

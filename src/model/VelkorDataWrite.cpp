@@ -1,0 +1,81 @@
+// The writer of the project data file.
+#include "model/VelkorData.h"
+
+#include "core/TextFile.h"
+#include "model/DataFileLayout.h"
+
+using namespace model;
+using namespace model::DataFileLayout;
+
+namespace {
+
+QString text(const QString &value)
+{
+    return DataFileText::encodeString(value);
+}
+
+QString number(qint64 value)
+{
+    return QString::number(value);
+}
+
+template <class Rec>
+void appendRecords(QStringList &lines, const RecordLayout<Rec> &layout, const QVector<Rec> &records,
+                   qint32 dbVersion = 0)
+{
+    for (const Rec &r : records)
+        lines << recordLines(layout, r, dbVersion);
+}
+
+} // namespace
+
+QString clsVELKORData::Get_UnquotedText(const QString &text)
+{
+    return DataFileText::unquote(text);
+}
+
+qint32 clsVELKORData::Write_DataFile(const QString &path, qint32 dbVersion)
+{
+    // The file never holds an opening without its beam.
+    for (qsizetype i = m_sleeves.size() - 1; i >= 0; --i) {
+        if (girderIndex(m_sleeves[i].GirderID) < 0)
+            Del_Sleeve(m_sleeves[i].SleeveID);
+    }
+
+    QStringList lines;
+    lines << text(kHeaderText) << text(QString::number(kCurrentVersion));
+
+    lines << number(m_floors.size()) << number(m_floorIdCounter);
+    appendRecords(lines, floorLayout(), m_floors, dbVersion);
+
+    lines << text(kAssistLineSection) << number(m_assistLines.size()) << number(m_assistIdCounter);
+    appendRecords(lines, assistLineLayout(), m_assistLines);
+
+    lines << text(kGirderSection) << number(m_girders.size()) << number(m_girderIdCounter);
+    appendRecords(lines, girderLayout(), m_girders);
+
+    lines << text(kSleeveSection) << number(m_sleeves.size()) << number(m_sleeveIdCounter);
+    appendRecords(lines, sleeveLayout(), m_sleeves);
+
+    lines << text(kAssistTextSection) << number(m_assistTexts.size());
+    appendRecords(lines, assistTextLayout(), m_assistTexts);
+
+    lines << number(0); // reserved
+
+    lines << text(kAssistCircleSection) << number(m_assistCircles.size());
+    appendRecords(lines, assistCircleLayout(), m_assistCircles);
+
+    lines << text(kAssistArcSection) << number(m_assistArcs.size());
+    appendRecords(lines, assistArcLayout(), m_assistArcs);
+
+    lines << text(kNGInfoSection) << number(m_ngInfo.size()) << number(m_ngInfoValue);
+    appendRecords(lines, ngInfoLayout(), m_ngInfo);
+
+    lines << text(kNGSerialSection) << number(m_ngSerial);
+
+    // A failed write leaves the previous file and the modified flag as they were.
+    if (core::TextFile::writeLines(path, lines) != core::FileStatus::Ok)
+        return 1;
+    m_dataChanged = false;
+    return 0;
+}

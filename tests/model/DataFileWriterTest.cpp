@@ -1,0 +1,242 @@
+#include "core/TextFile.h"
+#include "model/DataFileText.h"
+#include "model/ProjectFileForm.h"
+#include "model/VelkorData.h"
+
+#include "FullProject.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kData = QStringLiteral(VELKOR_TEST_DATA);
+
+QByteArray readAll(const QString &path)
+{
+    QByteArray bytes;
+    EXPECT_EQ(core::TextFile::readBytes(path, bytes), core::FileStatus::Ok) << path.toStdString();
+    return bytes;
+}
+
+// The expected lines of an annotated file: each line holds the value line,
+// then a tab and "#" and a note on the position it stands for.
+struct Expected
+{
+    QStringList lines;
+    QStringList notes;
+};
+
+Expected readAnnotated(const QString &name)
+{
+    QFile f(kData + QLatin1Char('/') + name);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+    Expected e;
+    for (const QString &raw : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const qsizetype at = raw.indexOf(QLatin1String("\t#"));
+        e.lines << (at < 0 ? raw : raw.left(at));
+        e.notes << (at < 0 ? QString() : raw.mid(at + 2).trimmed());
+    }
+    return e;
+}
+
+void expectLines(const QStringList &actual, const Expected &expected)
+{
+    const qsizetype n = std::min(actual.size(), expected.lines.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        ASSERT_EQ(actual[i], expected.lines[i])
+            << "line " << i + 1 << " (" << expected.notes[i].toStdString() << ")";
+    }
+    EXPECT_EQ(actual.size(), expected.lines.size());
+}
+
+class DataFileWriter : public ::testing::Test
+{
+protected:
+    QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    QStringList writtenLines(clsVELKORData &store, qint32 dbVersion = 0)
+    {
+        EXPECT_EQ(store.Write_DataFile(path("Backup.dat"), dbVersion), 0);
+        QStringList lines;
+        EXPECT_EQ(core::TextFile::readLines(path("Backup.dat"), lines), core::FileStatus::Ok);
+        return lines;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(DataFileWriter, EmptyStoreWritesTheTwentyFiveLinesByteForByte)
+{
+    clsVELKORData store;
+    store.setPrpExamineSys(true);
+    ASSERT_EQ(store.Write_DataFile(path("Backup.dat"), 157), 0);
+
+    const QByteArray written = readAll(path("Backup.dat"));
+    EXPECT_EQ(written, readAll(kData + QStringLiteral("/empty_project.dat")));
+    EXPECT_EQ(written.size(), 193);
+    EXPECT_TRUE(written.startsWith(QByteArray::fromHex("22837883") + QByteArray::fromHex("8B8352815B838B")));
+}
+
+TEST_F(DataFileWriter, FullProjectWritesEveryPositionInOrder)
+{
+    clsVELKORData store;
+    buildFullProject(store);
+    ASSERT_TRUE(store.Get_DataChanged());
+
+    const QStringList lines = writtenLines(store, 157);
+    expectLines(lines, readAnnotated(QStringLiteral("full_project.txt")));
+    EXPECT_FALSE(store.Get_DataChanged());
+
+    // The file is CP932 with CR LF throughout.
+    const QByteArray bytes = readAll(path("Backup.dat"));
+    EXPECT_EQ(bytes.count("\r\n"), lines.size());
+    EXPECT_EQ(bytes.count('\n'), lines.size());
+    EXPECT_EQ(bytes, core::TextFile::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+}
+
+TEST_F(DataFileWriter, SeveralFloorsFollowOneAnotherWithTheirOwnBeams)
+{
+    clsVELKORData store;
+    store.setPrpExamineSys(true);
+    qint32 floorIds[3];
+    for (qint32 &id : floorIds) {
+        FloorRecord f;
+        f.FloorName = QStringLiteral("F%1").arg(&id - floorIds + 1);
+        id = store.Add_Floor(f);
+    }
+    for (qint32 id : floorIds) {
+        GirderRecord g;
+        g.FloorID = id;
+        store.Add_Girder(g);
+    }
+
+    const QStringList lines = writtenLines(store);
+    ASSERT_EQ(lines[2], QStringLiteral("3"));
+    ASSERT_EQ(lines[3], QStringLiteral("3"));
+    // A floor record is 87 positions plus one value per list element; each of
+    // these floors lists one beam, so it is 88 lines, and begins with its ID,
+    // name and, at its 10th line, its beam count.
+    for (int f = 0; f < 3; ++f) {
+        const int first = 4 + f * 88;
+        EXPECT_EQ(lines[first], QString::number(floorIds[f]));
+        EXPECT_EQ(lines[first + 1], QStringLiteral("\"F%1\"").arg(f + 1));
+        EXPECT_EQ(lines[first + 8], QStringLiteral("1"));
+        EXPECT_EQ(lines[first + 9], QString::number(f + 1));
+        EXPECT_EQ(lines[first + 87], QStringLiteral("\"$$-+-$$\""));
+    }
+    const int assist = 4 + 3 * 88;
+    EXPECT_EQ(lines[assist], QStringLiteral("\"補助線\""));
+    EXPECT_EQ(lines[assist + 3], QStringLiteral("\"梁\""));
+    EXPECT_EQ(lines[assist + 4], QStringLiteral("3"));
+    // Beam records are 133 positions with an empty opening list.
+    for (int g = 0; g < 3; ++g) {
+        const int first = assist + 6 + g * 133;
+        EXPECT_EQ(lines[first], QString::number(floorIds[g]));
+        EXPECT_EQ(lines[first + 1], QString::number(g + 1));
+        EXPECT_EQ(lines[first + 132], QStringLiteral("\"$$-+-$$\""));
+    }
+    EXPECT_EQ(lines[assist + 6 + 3 * 133], QStringLiteral("\"スリーブ\""));
+    EXPECT_EQ(lines.size(), assist + 6 + 3 * 133 + 15); // the openings section and the rest, empty
+}
+
+TEST_F(DataFileWriter, OpeningsWithoutTheirBeamAreDroppedFromFileAndStore)
+{
+    clsVELKORData store;
+    store.setPrpExamineSys(true);
+    FloorRecord f;
+    const qint32 floorId = store.Add_Floor(f);
+    GirderRecord kept, gone;
+    kept.FloorID = gone.FloorID = floorId;
+    store.Add_Girder(kept);
+    store.Add_Girder(gone);
+    for (qint32 girderId : {kept.GirderID, gone.GirderID, kept.GirderID}) {
+        SleeveRecord s;
+        s.FloorID = floorId;
+        s.GirderID = girderId;
+        store.Add_Sleeve(s);
+    }
+    ASSERT_TRUE(store.Del_Girder(gone.GirderID)); // without a target: its opening stays
+    ASSERT_EQ(store.Get_SleeveCount(), 3);
+
+    const QStringList lines = writtenLines(store);
+    EXPECT_EQ(store.Get_SleeveCount(), 2);
+    SleeveRecord s;
+    EXPECT_FALSE(store.Get_Sleeve(2, s));
+    const qsizetype section = lines.indexOf(QStringLiteral("\"スリーブ\""));
+    ASSERT_GE(section, 0);
+    EXPECT_EQ(lines[section + 1], QStringLiteral("2"));
+    EXPECT_EQ(lines[section + 2], QStringLiteral("3")); // the ID counter keeps the dropped ID
+    EXPECT_EQ(lines[section + 3 + 2], QStringLiteral("1"));
+    EXPECT_EQ(lines[section + 3 + 54 + 2], QStringLiteral("3"));
+    EXPECT_FALSE(store.Get_DataChanged());
+}
+
+TEST_F(DataFileWriter, EveryTextStaysOnItsOneLineAndComesBackWhole)
+{
+    const QString texts[] = {
+        QStringLiteral("本社\r\nビル"),
+        QStringLiteral("\""),
+        QStringLiteral("a\"\"b"),
+        QStringLiteral("G1,G2"),
+        QStringLiteral("line\nbreak"),
+    };
+    clsVELKORData store;
+    store.setPrpExamineSys(true);
+    FloorRecord f;
+    const qint32 floorId = store.Add_Floor(f);
+    for (const QString &t : texts) {
+        GirderRecord g;
+        g.FloorID = floorId;
+        g.GirderMark = t;
+        g.WebGrade = t; // a position the older reader did not read as a line
+        store.Add_Girder(g);
+    }
+
+    const QStringList lines = writtenLines(store);
+    const qsizetype first = lines.indexOf(QStringLiteral("\"梁\"")) + 3;
+    const QString expectedMarks[] = {
+        QStringLiteral("\"本社*****@*****ビル\""),
+        QStringLiteral("\"\"\""),
+        QStringLiteral("\"a\"\"b\""),
+        QStringLiteral("\"G1,G2\""),
+        QStringLiteral("\"line*****@*****break\""),
+    };
+    const QString wantBack[] = {texts[0], texts[1], texts[2], texts[3], QStringLiteral("line\r\nbreak")};
+    for (int i = 0; i < 5; ++i) {
+        const qsizetype record = first + i * 133;
+        EXPECT_EQ(lines[record + 2], expectedMarks[i]) << i;
+        EXPECT_EQ(model::DataFileText::decodeString(lines[record + 2]), wantBack[i]) << i;
+        EXPECT_EQ(model::DataFileText::decodeString(lines[record + 27]), wantBack[i]) << i;
+    }
+}
+
+TEST_F(DataFileWriter, FailedWriteKeepsThePreviousFileAndTheModifiedFlag)
+{
+    clsVELKORData store;
+    store.setPrpExamineSys(true);
+    FloorRecord f;
+    store.Add_Floor(f);
+    EXPECT_EQ(store.Write_DataFile(m_dir.filePath(QStringLiteral("missing/folder/Backup.dat")), 0), 1);
+    EXPECT_TRUE(store.Get_DataChanged());
+}
+
+TEST_F(DataFileWriter, ProjectFileIsTheComplementOfTheDataFile)
+{
+    const QString data = kData + QStringLiteral("/empty_project.dat");
+    const QByteArray plain = readAll(data);
+    ASSERT_TRUE(model::ProjectFileForm::complementFile(data, path("Backup.dat2")));
+    const QByteArray kdx = readAll(path("Backup.dat2"));
+    ASSERT_EQ(kdx.size(), plain.size());
+    for (qsizetype i = 0; i < plain.size(); ++i)
+        ASSERT_EQ(quint8(kdx[i]), 255 - quint8(plain[i])) << "byte " << i;
+    EXPECT_EQ(quint8(kdx[0]), 0xDD); // 255 - '"'
+
+    ASSERT_TRUE(model::ProjectFileForm::complementFile(path("Backup.dat2"), path("Back.dat")));
+    EXPECT_EQ(readAll(path("Back.dat")), plain);
+    EXPECT_FALSE(model::ProjectFileForm::complementFile(path("none.KDX"), path("x.dat")));
+}
+
+} // namespace
