@@ -4,7 +4,7 @@
 
 // The one place where a Double becomes text the way the original runtime wrote
 // it: at most 15 significant digits, no trailing zeros, "." as decimal point,
-// exponent form ("1E+16", "1.5E-07") outside 1E-05 <= |v| < 1E+15.
+// exponent form ("1E+16", "1E-05", "1.5E-07") outside 1E-04 <= |v| < 1E+15.
 namespace core {
 
 enum class LeadingZero {

@@ -138,7 +138,7 @@ void CheckEngine::Search_UltimateRange(double upperLongTerm, double &lh2, double
 
     // Without the ultimate check the limits of the search do not stand; the
     // distances and capacities of run A stay for the trace.
-    if (ultimateCheck != 1) {
+    if (ultimateCheck == 0) {
         lh2 = upper = lower = 0;
         lim.Lh2_1L = lim.Lh2_2L = lim.Lh2_3L = 0;
         lim.Lh2_1R = lim.Lh2_2R = lim.Lh2_3R = 0;

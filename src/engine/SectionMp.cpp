@@ -2,13 +2,14 @@
 
 #include "engine/CheckedMath.h"
 #include "engine/Edition.h"
+#include "engine/FactorInForce.h"
 #include "engine/Material.h"
 
 namespace modVelkorCalc {
 
 double Calc_SectionMp(const SectionRecord &section, double factor)
 {
-    const double k = factor == 0 ? 1.0 : factor;
+    const double k = engine::factorInForce(factor);
     const double h = section.H - 2 * section.Tf;
     double F1 = 0;
     Get_MaterialF(section.FlangeCode, F1);

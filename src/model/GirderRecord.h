@@ -122,6 +122,5 @@ struct GirderRecord
     std::array<QString, kGirderLinkTexts> LinkTexts; // the first 18 are saved
     GirderOverrides Overrides;
 
-    // Deleted by the compiler while Line2D has no equality of its own.
     friend bool operator==(const GirderRecord &, const GirderRecord &) = default;
 };

@@ -1,12 +1,8 @@
 #include "model/VelkorData.h"
 
-namespace {
+#include "model/GirderDefaults.h"
 
-std::function<void(GirderRecord &)> &girderDefaultsHook()
-{
-    static std::function<void(GirderRecord &)> hook;
-    return hook;
-}
+namespace {
 
 // Removes the first occurrence of id; the lists never hold an ID twice.
 void removeFirst(IdList &ids, qint32 id)
@@ -39,11 +35,6 @@ void clsVELKORData::initialise()
     m_ngInfo.clear();
     m_ngInfoValue = 0;
     m_ngSerial = 0;
-}
-
-void clsVELKORData::setGirderDefaultsHook(std::function<void(GirderRecord &)> hook)
-{
-    girderDefaultsHook() = std::move(hook);
 }
 
 int clsVELKORData::floorIndex(qint32 floorId) const
@@ -174,8 +165,8 @@ qint32 clsVELKORData::Add_GirderCore(GirderRecord &girder, bool keepNumber, qint
                                      const zKVF5 * /*draw*/, bool applyDefaults)
 {
     m_dataChanged = true;
-    if (applyDefaults && girderDefaultsHook())
-        girderDefaultsHook()(girder);
+    if (applyDefaults)
+        VELKOR_Para::Set_GirderDefault(girder);
     m_girders.append(girder);
     GirderRecord &stored = m_girders.back();
     stored.SleeveIDs.clear(); // a new beam holds no openings

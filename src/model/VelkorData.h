@@ -12,8 +12,6 @@
 #include <QStringList>
 #include <QVector>
 
-#include <functional>
-
 // The one open project: floors, beams, openings, the assist entities of the
 // drawing-reading tool, the project NG list, the ID and number counters and
 // the modified flag.
@@ -109,6 +107,8 @@ public:
 
     // --- beams ---------------------------------------------------------------
     qint32 Get_GirderCount() const { return qint32(m_girders.size()); }
+    // applyDefaults fills the beam's defaults by kind first
+    // (VELKOR_Para::Set_GirderDefault); no caller of this system sets it.
     qint32 Add_GirderNo(GirderRecord &girder, qint32 girderNo, const zKVF5 *draw = nullptr,
                         bool applyDefaults = false);
     qint32 Add_Girder(GirderRecord &girder, const zKVF5 *draw = nullptr, bool applyDefaults = false);
@@ -124,11 +124,6 @@ public:
     // With a drawing target the beam's openings go too; without one they stay
     // in the opening table, listed by no beam, until the next save.
     bool Del_Girder(qint32 girderId, const zKVF5 *draw = nullptr);
-
-    // Fills a beam's defaults by kind when a beam is added with the
-    // apply-defaults flag; installed by the beam-defaults module. No caller
-    // of this system sets the flag.
-    static void setGirderDefaultsHook(std::function<void(GirderRecord &)> hook);
 
     // --- openings ------------------------------------------------------------
     qint32 Get_SleeveCount() const { return qint32(m_sleeves.size()); }

@@ -195,6 +195,29 @@ TEST(LhLimitFixed, WithoutUltimateCheckTheUltimateLimitsAreZero)
     }
 }
 
+// Only a switch of 0 drops the ultimate limits: a stored switch of 2 keeps
+// them throughout, the step search included.
+TEST(LhLimitFixed, UltimateSwitchOtherThanZeroKeepsTheUltimateLimits)
+{
+    for (std::uint8_t method : {1, 2}) {
+        SCOPED_TRACE(int(method));
+        CheckEngine on = beam(method);
+        CheckEngine two = beam(method);
+        for (CheckEngine *engine : {&on, &two}) {
+            engine->state().Load.WDirect = 1;
+            engine->state().Load.WDirectValue = 60;
+        }
+        PlacementWindows windowsOn, windowsTwo;
+        const double minimumOn = on.Solve_LhLimitFixed(false, 0, windowsOn, 1, 0);
+        const double minimumTwo = two.Solve_LhLimitFixed(false, 0, windowsTwo, 2, 0);
+        EXPECT_NE(on.state().Shears.Qm, 0);
+        EXPECT_EQ(two.state().Shears, on.state().Shears);
+        EXPECT_EQ(two.state().Limits, on.state().Limits);
+        EXPECT_EQ(windowsTwo, windowsOn);
+        EXPECT_EQ(minimumTwo, minimumOn);
+    }
+}
+
 TEST(LhLimitFixed, SecondaryBeamTakesTheLongTermLimitsOnly)
 {
     CheckEngine engine = beam();

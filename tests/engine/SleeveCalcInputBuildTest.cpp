@@ -281,16 +281,21 @@ TEST_F(SleeveCalcInputBuild, DirectLoadReplacesTheLoadCriteria)
 
 TEST_F(SleeveCalcInputBuild, HandGivenStressesTravelInOrder)
 {
-    sleeve.AutoStress = 0;
+    // The opening keeps its hand-given values also while they are not in force.
     for (int i = 0; i < kStressCount; ++i)
         sleeve.ManualStress[i] = 10.0 * (i + 1);
-    const SleeveCalcInput in = build();
-    EXPECT_TRUE(in.ManualStress);
-    EXPECT_TRUE(in.StressGivenByHand);
-    const double got[] = {in.Mdl, in.Qdl, in.Mds1, in.Qds1, in.Mds2,
-                          in.Qds2, in.Mdu1, in.Qdu1, in.Mdu2, in.Qdu2};
-    for (int i = 0; i < kStressCount; ++i)
-        EXPECT_EQ(got[i], 10.0 * (i + 1)) << i;
+    for (const quint8 autoStress : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(autoStress));
+        sleeve.AutoStress = autoStress;
+        const bool byHand = autoStress == 0;
+        const SleeveCalcInput in = build();
+        EXPECT_EQ(in.ManualStress, byHand);
+        EXPECT_EQ(in.StressGivenByHand, byHand);
+        const double got[] = {in.Mdl, in.Qdl, in.Mds1, in.Qds1, in.Mds2,
+                              in.Qds2, in.Mdu1, in.Qdu1, in.Mdu2, in.Qdu2};
+        for (int i = 0; i < kStressCount; ++i)
+            EXPECT_EQ(got[i], byHand ? 10.0 * (i + 1) : 0.0) << i;
+    }
 }
 
 TEST_F(SleeveCalcInputBuild, PerBeamChoices)

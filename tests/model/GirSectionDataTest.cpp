@@ -1,4 +1,5 @@
 #include "catalog/CatalogGlobals.h"
+#include "catalog/CatalogLoader.h"
 #include "catalog/Database.h"
 #include "catalog/MemoryDatabase.h"
 #include "core/ProgramFolder.h"
@@ -7,6 +8,7 @@
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 #include "shell/state/Globals.h"
+#include "shell/state/MessageSink.h"
 
 #include <QTemporaryDir>
 
@@ -168,6 +170,7 @@ protected:
     {
         gclsVelkorData.reset();
         gclsVelkor = clsVelkor();
+        core::setProgramFolder(QString());
         shell::ResetGlobals();
     }
 
@@ -204,6 +207,39 @@ TEST_F(MinPitchTextTest, WithoutAProjectTheFactorsAreZero)
     EXPECT_EQ(modMain::Get_MinPitchText("200R", "200B", 1), "330");
     gintVelkorSelectMode = 17;
     EXPECT_EQ(modMain::Get_MinPitchText("200R", "200B", 1), "300");
+}
+
+// A catalogue load records its edition and the one-pin method in floor 1 of
+// the open project, and in no other floor.
+TEST_F(MinPitchTextTest, ACatalogueLoadStoresEditionAndOnePinMethodInFloorOne)
+{
+    core::setProgramFolder(QStringLiteral(VELKOR_SAMPLE_DATA));
+    shell::ResetGlobals();
+    shell::RecordingMessageSink messages;
+    const shell::ScopedMessageSink sink(messages);
+    openProject(1.5, 3.0);
+    FloorRecord before;
+    ASSERT_TRUE(gclsVelkorData->Get_Floor(1, before, true));
+    before.VelkorSelectMode = 16;
+    before.KataPinMode = 26;
+    gclsVelkorData->Edit_Floor(before, true);
+    FloorRecord floor2Before;
+    ASSERT_TRUE(gclsVelkorData->Get_Floor(2, floor2Before, true));
+
+    gstrDBFileName = gstrNewestDBFileName = "Data_new_20.mdb";
+    gintMethodType = 4;
+    gintKataPinMode = 25;
+    EXPECT_EQ(modMain::Read_VelkorDB(), 0);
+    EXPECT_TRUE(messages.messages.isEmpty());
+
+    FloorRecord floor1;
+    FloorRecord floor2;
+    ASSERT_TRUE(gclsVelkorData->Get_Floor(1, floor1, true));
+    ASSERT_TRUE(gclsVelkorData->Get_Floor(2, floor2, true));
+    EXPECT_EQ(floor1.VelkorSelectMode, 17);
+    EXPECT_EQ(floor1.KataPinMode, 25);
+    EXPECT_EQ(floor2.VelkorSelectMode, floor2Before.VelkorSelectMode);
+    EXPECT_EQ(floor2.KataPinMode, floor2Before.KataPinMode);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "model/ParaIni.h"
 #include "model/VelkorData.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,24 @@ TEST_F(Store, NumbersAreKeptOrTakenFromTheirCounters)
     store.Add_Sleeve(s);
     EXPECT_EQ(s.SleeveNo1, 8);
     EXPECT_EQ(s.SleeveNo2, 21);
+}
+
+TEST_F(Store, AddingWithDefaultsFillsTheBeamByKind)
+{
+    modKVVELKORConnect::Set_ParaDefaults(gudtPara);
+    const qint32 f = addFloor();
+    for (bool defaults : {true, false}) {
+        GirderRecord g;
+        g.FloorID = f;
+        g.Kind = 1;
+        g.Span = 6000;
+        GirderRecord stored;
+        ASSERT_TRUE(store.Get_Girder(store.Add_Girder(g, nullptr, defaults), stored));
+        EXPECT_EQ(stored.LoadWidth, defaults ? 3000 : 0);
+        EXPECT_EQ(stored.TributaryWidth, defaults ? 6000 : 0);
+        EXPECT_EQ(stored.SupportCode, defaults ? 2 : 0);
+    }
+    gudtPara = ParaRecord{};
 }
 
 TEST_F(Store, DeletingAFloorOrBeamRemovesItsChildren)

@@ -30,6 +30,11 @@ QString gstrProjectFilePath;
 int gintFileKind = 0;
 QString gstrLinkCsvPath;
 
+zPBFile gobjFile;
+zPBIni gobjIni;
+zPBGetSys gobjGetSys;
+zPBIni gobjIniSetting;
+
 namespace shell {
 
 QString DefaultProductName()
@@ -82,6 +87,11 @@ void ResetGlobals()
     gstrProjectFilePath.clear();
     gintFileKind = 0;
     gstrLinkCsvPath.clear();
+
+    gobjIni = zPBIni();
+    gobjIniSetting = zPBIni();
+    gobjIniSetting.setPrpFileName(QStringLiteral("VelkorSetting_3.ini"));
+    gobjIniSetting.setPrpSecName(QStringLiteral("File"));
 }
 
 } // namespace shell

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/File.h"
+#include "core/GetSys.h"
+#include "core/Ini.h"
+
 #include <QString>
 
 #include <array>
@@ -49,6 +53,16 @@ extern QString gstrProjectFilePath;  // the open project file; empty while untit
 extern int gintFileKind;             // kind of the open file; 0 no file
 extern QString gstrLinkCsvPath;      // the data-link CSV in use
 
+// The shared service objects. gobjIni is bound by each user (file, then
+// section) right before its reads and writes; gobjIniSetting is bound to
+// "VelkorSetting_3.ini", section "File", and nothing reads or writes through
+// it. gobjGetSys keeps the metrics it read when it was made: the start-up
+// procedure replaces it with one that asks the screen.
+extern zPBFile gobjFile;
+extern zPBIni gobjIni;
+extern zPBGetSys gobjGetSys;
+extern zPBIni gobjIniSetting;
+
 namespace shell {
 
 // The default short and full titles the start-up procedure presets.
@@ -62,8 +76,10 @@ QString DefaultSystemName();
 QString NewestDatabaseFileName(const QString &folder, bool typeSelectAllowed);
 
 // Puts every global above to its start-up value, the database and file paths
-// taken from core::programFolder() and core::writableFolder(). Tests use it;
-// the start-up procedure then changes the method and runs the loader.
+// taken from core::programFolder() and core::writableFolder(); gobjIni becomes
+// a new unbound object and gobjIniSetting is bound anew. gobjGetSys is left as
+// it is. Tests use it; the start-up procedure then changes the method and runs
+// the loader.
 void ResetGlobals();
 
 } // namespace shell

@@ -53,6 +53,8 @@ TEST_F(StartUpValues, ResetPutsEveryGlobalBack)
     gstrProjectFilePath = "a.KDX";
     gintFileKind = 1;
     gstrLinkCsvPath = "b.csv";
+    gobjIni.setPrpFileName(folder.filePath("left.ini"));
+    gobjIni.setPrpSecName("Left");
 
     shell::ResetGlobals();
 
@@ -79,6 +81,12 @@ TEST_F(StartUpValues, ResetPutsEveryGlobalBack)
     EXPECT_TRUE(gstrProjectFilePath.isEmpty());
     EXPECT_EQ(gintFileKind, 0);
     EXPECT_TRUE(gstrLinkCsvPath.isEmpty());
+
+    // gobjIni unbound: a read gives the empty text, not the default.
+    EXPECT_EQ(gobjIni.Read_Str("k", "default"), QString());
+    EXPECT_EQ(gobjIniSetting.prpFileName(), programFolder + "VelkorSetting_3.ini");
+    EXPECT_EQ(gobjIniSetting.prpSecName(), QStringLiteral("File"));
+    EXPECT_EQ(gobjIniSetting.Read_Str("k", "default"), QStringLiteral("default")); // bound
 }
 
 TEST_F(StartUpValues, NewestDatabaseOfTheProgramFolder)
