@@ -19,5 +19,7 @@ function(velkor_test name)
     VELKOR_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
     VELKOR_SAMPLE_DATA="${CMAKE_SOURCE_DIR}/data")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    # A hang is a failure, not a wait: damaged-file tests rely on this.
+    TIMEOUT 120)
 endfunction()

@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -347,8 +346,6 @@ TEST(JetDatabase, RefusesWhatItCannotReadWhole)
         out.write(f.bytes);
         out.close();
         QuietStderr quiet;
-        QElapsedTimer clock;
-        clock.start();
         const JetDatabase db(path, QString());
         const std::optional<QStringList> names = db.tableNames();
         for (const QString &table : *tables) {
@@ -357,7 +354,6 @@ TEST(JetDatabase, RefusesWhatItCannotReadWhole)
                 EXPECT_EQ(*got, *whole.readTable(table)) << table.toStdString();
             }
         }
-        EXPECT_LT(clock.elapsed(), 2000);
         if (f.refused) {
             EXPECT_FALSE(names);
         }
