@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/RingRecord.h"
+#include "engine/InteractionCoefficients.h"
 #include "engine/ZoneOrder.h"
 #include "model/SectionRecord.h"
 
@@ -161,19 +162,8 @@ struct RingCheckResult
     double Lh6_r = 0;
     double Lh11 = 0;
 
-    // 8. Interaction coefficients.
-    double alpha1 = 0;
-    double alpha2 = 0;
-    double alpha1Dash = 0;
-    double alpha1DDash = 0;
-    double alpha2Dash = 0;
-    double alpha2DDash = 0;
-    double beta1 = 0;
-    double beta2 = 0;
-    double beta1Dash = 0;
-    double beta1DDash = 0;
-    double beta2Dash = 0;
-    double beta2DDash = 0;
+    // 8. Interaction coefficients, as the capacity routines left them.
+    InteractionCoefficients Coefficients;
 
     // 9. Eccentricity and beam geometry.
     double eHole = 0;     // eccentricity of the hole centre from mid-depth

@@ -17,7 +17,7 @@ TEST(RingCheckResult, ResetClearsEveryGroup)
     r.WCaseUse[2] = true;  // 5 load cases
     r.n = 1.5;             // 6
     r.Lh1Uncorrected = 4;  // 7 limits
-    r.beta2DDash = 5;      // 8 coefficients
+    r.Coefficients.beta2DDash = 5; // 8 coefficients
     r.Ring.Mark = QStringLiteral("150S");
     r.Ring.SP.S1 = 6;      // 9 geometry with the ring record
     r.OkS[1] = true;       // 10 ratios
