@@ -9,9 +9,9 @@
 #include "core/File.h"
 #include "core/ProgramFolder.h"
 #include "core/VbMath.h"
-#include "shell/state/Globals.h"
-#include "shell/state/MessageSink.h"
-#include "shell/state/ModMain.h"
+#include "state/Globals.h"
+#include "state/MessageSink.h"
+#include "state/ModMain.h"
 
 #include <QHash>
 #include <QStringList>
@@ -37,7 +37,7 @@ bool newLineInForce()
 // product's, since the product line may be the one that failed to load.
 void showLoadFailure(const QString &text)
 {
-    shell::ShowMessage(shell::ApplicationTitle(), text, shell::MessageIcon::Critical, shell::MessageButtons::Ok);
+    state::ShowMessage(state::ApplicationTitle(), text, state::MessageIcon::Critical, state::MessageButtons::Ok);
 }
 
 std::unique_ptr<catalog::Database> openInProgramFolder(const QString &fileName)

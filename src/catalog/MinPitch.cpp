@@ -2,8 +2,8 @@
 
 #include "catalog/CatalogGlobals.h"
 #include "core/CADProc.h"
-#include "shell/state/Globals.h"
-#include "shell/state/ModMain.h"
+#include "state/Globals.h"
+#include "state/ModMain.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "catalog/DatabasePassword.h"
 #include "core/ComProc.h"
 #include "core/File.h"
-#include "shell/state/Globals.h"
+#include "state/Globals.h"
 
 #include <algorithm>
 

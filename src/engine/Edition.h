@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/state/Globals.h"
+#include "state/Globals.h"
 
 namespace engine {
 

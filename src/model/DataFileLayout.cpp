@@ -5,7 +5,7 @@
 #include "core/VbMath.h"
 #include "model/OldGradeText.h"
 #include "model/StdRemarks.h"
-#include "shell/state/Globals.h"
+#include "state/Globals.h"
 
 #include <type_traits>
 

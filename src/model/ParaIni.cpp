@@ -6,7 +6,7 @@
 #include "core/Ini.h"
 #include "model/StdRemarks.h"
 #include "model/ToolDataFolder.h"
-#include "shell/state/Globals.h"
+#include "state/Globals.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "model/StdRemarks.h"
 
-#include "shell/state/Globals.h"
+#include "state/Globals.h"
 
 namespace VELKOR_Data {
 

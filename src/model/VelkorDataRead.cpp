@@ -9,7 +9,7 @@
 #include "model/DataFileReadResult.h"
 #include "model/DataFileReader.h"
 #include "model/ToolDataFolder.h"
-#include "shell/state/Globals.h"
+#include "state/Globals.h"
 
 using namespace model;
 

@@ -3,7 +3,7 @@
 #include "model/VelkorData.h"
 
 #include "core/ComProc.h"
-#include "shell/state/Globals.h"
+#include "state/Globals.h"
 
 namespace {
 

@@ -425,9 +425,9 @@ TEST_F(CatalogLoaderTest, FailuresKeepTheCatalogueAndTheSettingsInForce)
         const auto &message = m_messages.messages.first();
         EXPECT_EQ(message.text, c.inDataFile ? QString("データベース(DATA.mdb)の読み込みに失敗しました。")
                                              : QString("データベース(Data_new_20.mdb)の読み込みに失敗しました。"));
-        EXPECT_EQ(message.title, shell::ApplicationTitle());
-        EXPECT_EQ(message.icon, shell::MessageIcon::Critical);
-        EXPECT_EQ(message.buttons, shell::MessageButtons::Ok);
+        EXPECT_EQ(message.title, state::ApplicationTitle());
+        EXPECT_EQ(message.icon, state::MessageIcon::Critical);
+        EXPECT_EQ(message.buttons, state::MessageButtons::Ok);
 
         EXPECT_EQ(catalogueMarks(), QStringList({"OLD"}));
         EXPECT_EQ(gblnType3Mode, vbTrue);
@@ -452,7 +452,7 @@ TEST_F(CatalogLoaderTest, AMissingChosenDatabaseLoadsTheOldModelsAloneAfterOneNo
     ASSERT_EQ(m_messages.messages.size(), 1);
     EXPECT_EQ(m_messages.messages[0].text, "新ベルコール用のデータベース（Data_new_20.mdb）が見つかりません。");
     EXPECT_EQ(m_messages.messages[0].title, "サルドーラ工法検討システム4");
-    EXPECT_EQ(m_messages.messages[0].icon, shell::MessageIcon::Critical);
+    EXPECT_EQ(m_messages.messages[0].icon, state::MessageIcon::Critical);
     EXPECT_EQ(catalogueMarks(), QStringList({"100J", "100C", "100M"}));
     EXPECT_EQ(gclsVelkor.spCount(), 0);
     EXPECT_EQ(m_pushed, (QVector<std::pair<int, int>>{{17, 26}}));
@@ -494,7 +494,7 @@ TEST_F(CatalogLoaderTest, AVersionFailureIsReportedFirstAndTheLoadGoesOn)
         EXPECT_EQ(load("Data_new_20.mdb", 4, dbs), 0);
         ASSERT_EQ(m_messages.messages.size(), 1);
         EXPECT_EQ(m_messages.messages[0].text, "データベース(DataKDX.mdb)の読み込みに失敗しました。");
-        EXPECT_EQ(m_messages.messages[0].title, shell::ApplicationTitle());
+        EXPECT_EQ(m_messages.messages[0].title, state::ApplicationTitle());
         EXPECT_EQ(glngDBVersion, 7);
         EXPECT_EQ(gbytDBGeneration, c.generation);
         EXPECT_EQ(gclsVelkor.ringCount(), 10);

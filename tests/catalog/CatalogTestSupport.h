@@ -5,8 +5,8 @@
 #include "catalog/LoaderHooks.h"
 #include "catalog/MemoryDatabase.h"
 #include "core/ProgramFolder.h"
-#include "shell/state/Globals.h"
-#include "shell/state/MessageSink.h"
+#include "state/Globals.h"
+#include "state/MessageSink.h"
 
 #include <QFile>
 #include <QMap>
@@ -41,14 +41,14 @@ protected:
         catalog::setCheckCacheClearer({});
         catalog::setProjectSettingsWriter({});
         core::setProgramFolder(QString());
-        shell::ResetGlobals();
+        state::ResetGlobals();
         gclsVelkor = clsVelkor();
     }
 
     void useProgramFolder(const QString &folder)
     {
         core::setProgramFolder(folder);
-        shell::ResetGlobals();
+        state::ResetGlobals();
     }
 
     // Serves the databases from memory under their file names in the program
@@ -65,8 +65,8 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    shell::RecordingMessageSink m_messages;
-    shell::ScopedMessageSink m_scopedSink{m_messages};
+    state::RecordingMessageSink m_messages;
+    state::ScopedMessageSink m_scopedSink{m_messages};
 };
 
 // Column lists of the catalogue tables (types do not matter to the loader).

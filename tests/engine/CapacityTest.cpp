@@ -5,7 +5,7 @@
 #include "engine/MaxOf8.h"
 #include "engine/RoundLoad.h"
 #include "engine/SectionMp.h"
-#include "shell/state/Globals.h"
+#include "state/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "GoldenTable.h"
 
 #include "engine/CheckEngine.h"
-#include "shell/state/Globals.h"
+#include "state/Globals.h"
 
 #include <gtest/gtest.h>
 

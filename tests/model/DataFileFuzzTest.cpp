@@ -2,7 +2,7 @@
 #include "model/DataFileReadResult.h"
 #include "model/ParaIni.h"
 #include "model/VelkorData.h"
-#include "shell/state/Globals.h"
+#include "state/Globals.h"
 
 #include "DataFileFixture.h"
 #include "FullProject.h"
@@ -27,7 +27,7 @@ class DataFileFuzz : public ::testing::Test
 protected:
     void SetUp() override
     {
-        shell::ResetGlobals();
+        state::ResetGlobals();
         modKVVELKORConnect::Set_ParaDefaults(gudtPara);
         store.setPrpExamineSys(true);
         store.setPrpChangeMDBFile(true);
@@ -35,7 +35,7 @@ protected:
     void TearDown() override
     {
         gudtPara = ParaRecord{};
-        shell::ResetGlobals();
+        state::ResetGlobals();
     }
 
     // No generation code of a damaged file may reload the catalogue here.

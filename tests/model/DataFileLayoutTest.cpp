@@ -1,7 +1,7 @@
 #include "core/TextFile.h"
 #include "model/DataFileLayout.h"
 #include "model/StdRemarks.h"
-#include "shell/state/Globals.h"
+#include "state/Globals.h"
 
 #include <QTemporaryDir>
 
@@ -80,7 +80,7 @@ TEST(DataFileLayout, OlderFloorRecordGetsTheDefaultsOfLaterPositions)
     RemarkLists standard;
     VELKOR_Data::Init_StdRemarks(standard);
     EXPECT_EQ(r.Remarks, standard);
-    shell::ResetGlobals();
+    state::ResetGlobals();
 }
 
 TEST(DataFileLayout, VersionGatesOfTheFloorSettings)
@@ -122,7 +122,7 @@ TEST(DataFileLayout, VersionGatesOfTheFloorSettings)
         EXPECT_EQ(r.OrderNo, 9) << c.version; // position 19 is there since 1218
         EXPECT_EQ(r.HoleRatioLimit, 0.75) << c.version;
     }
-    shell::ResetGlobals();
+    state::ResetGlobals();
 }
 
 TEST(DataFileLayout, ShortBeamRecordOfTheOldestFiles)

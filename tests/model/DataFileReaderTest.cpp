@@ -5,8 +5,8 @@
 #include "model/ParaIni.h"
 #include "model/StdRemarks.h"
 #include "model/VelkorData.h"
-#include "shell/state/Globals.h"
-#include "shell/state/MessageSink.h"
+#include "state/Globals.h"
+#include "state/MessageSink.h"
 
 #include "DataFileFixture.h"
 #include "FullProject.h"
@@ -56,7 +56,7 @@ class ReadDataFile : public ::testing::Test
 protected:
     void SetUp() override
     {
-        shell::ResetGlobals();
+        state::ResetGlobals();
         gintMethodType = 3;
         gstrNewestDBFileName = kNewest;
         gstrDBFileName = kDb13;
@@ -70,7 +70,7 @@ protected:
     {
         gudtPara = ParaRecord{};
         core::setProgramFolder(QString());
-        shell::ResetGlobals();
+        state::ResetGlobals();
     }
 
     QString path(const char *name = "Backup.dat") const { return dir.filePath(QString::fromLatin1(name)); }
@@ -712,11 +712,11 @@ protected:
     {
         ReadDataFile::SetUp();
         core::setProgramFolder(QStringLiteral(VELKOR_SAMPLE_DATA));
-        shell::setMessageSink(&messages);
+        state::setMessageSink(&messages);
     }
     void TearDown() override
     {
-        shell::setMessageSink(nullptr);
+        state::setMessageSink(nullptr);
         ReadDataFile::TearDown();
     }
 
@@ -747,7 +747,7 @@ protected:
         return written(source);
     }
 
-    shell::RecordingMessageSink messages;
+    state::RecordingMessageSink messages;
 };
 
 TEST_F(RingDatabase, OpeningSwitchesToTheDatabaseOfTheProjectsGeneration)

@@ -7,8 +7,8 @@
 #include "model/MinPitchText.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
-#include "shell/state/Globals.h"
-#include "shell/state/MessageSink.h"
+#include "state/Globals.h"
+#include "state/MessageSink.h"
 
 #include <QTemporaryDir>
 
@@ -63,7 +63,7 @@ class GirSectionDataTest : public ::testing::Test
 {
 protected:
     void SetUp() override { gstrDBFilePath = kSampleDatabase; }
-    void TearDown() override { shell::ResetGlobals(); }
+    void TearDown() override { state::ResetGlobals(); }
 };
 
 struct SectionCase
@@ -171,7 +171,7 @@ protected:
         gclsVelkorData.reset();
         gclsVelkor = clsVelkor();
         core::setProgramFolder(QString());
-        shell::ResetGlobals();
+        state::ResetGlobals();
     }
 
     void openProject(double ratioS, double ratioSRC)
@@ -214,9 +214,9 @@ TEST_F(MinPitchTextTest, WithoutAProjectTheFactorsAreZero)
 TEST_F(MinPitchTextTest, ACatalogueLoadStoresEditionAndOnePinMethodInFloorOne)
 {
     core::setProgramFolder(QStringLiteral(VELKOR_SAMPLE_DATA));
-    shell::ResetGlobals();
-    shell::RecordingMessageSink messages;
-    const shell::ScopedMessageSink sink(messages);
+    state::ResetGlobals();
+    state::RecordingMessageSink messages;
+    const state::ScopedMessageSink sink(messages);
     openProject(1.5, 3.0);
     FloorRecord before;
     ASSERT_TRUE(gclsVelkorData->Get_Floor(1, before, true));

@@ -3,7 +3,7 @@
 #include "model/GirderDefaults.h"
 #include "model/ParaIni.h"
 #include "model/StdRemarks.h"
-#include "shell/state/Globals.h"
+#include "state/Globals.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -22,13 +22,13 @@ class ParaIni : public ::testing::Test
 protected:
     void SetUp() override
     {
-        shell::ResetGlobals();
+        state::ResetGlobals();
         core::setProgramFolder(m_program.path());
     }
     void TearDown() override
     {
         core::setProgramFolder(QString());
-        shell::ResetGlobals();
+        state::ResetGlobals();
     }
 
     void writeIni(const QStringList &lines)

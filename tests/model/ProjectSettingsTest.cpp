@@ -1,5 +1,5 @@
 #include "model/VelkorData.h"
-#include "shell/state/Globals.h"
+#include "state/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ class ProjectSettings : public ::testing::Test
 {
 protected:
     ProjectSettings() { store.setPrpExamineSys(true); }
-    ~ProjectSettings() override { shell::ResetGlobals(); }
+    ~ProjectSettings() override { state::ResetGlobals(); }
 
     FloorRecord &withFloor()
     {

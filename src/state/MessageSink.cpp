@@ -1,10 +1,10 @@
-#include "shell/state/MessageSink.h"
+#include "state/MessageSink.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
 
-namespace shell {
+namespace state {
 
 namespace {
 
@@ -70,4 +70,4 @@ int ShowMessage(const QString &title, const QString &text, MessageIcon icon, Mes
     return messageSink().show(title, text, icon, buttons);
 }
 
-} // namespace shell
+} // namespace state

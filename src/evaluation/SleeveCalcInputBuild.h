@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/MinHoleRecord.h"
+#include "evaluation/MinHoleRecord.h"
 #include "engine/SleeveCalcInput.h"
 #include "model/GirderRecord.h"
 #include "model/SleeveRecord.h"

@@ -1,21 +1,21 @@
-#include "shell/state/ModMain.h"
+#include "state/ModMain.h"
 
 #include "core/CADProc.h"
 #include "core/NumberText.h"
-#include "shell/state/Globals.h"
-#include "shell/state/MessageSink.h"
+#include "state/Globals.h"
+#include "state/MessageSink.h"
 
 namespace modMain {
 
 void MsgError(const QString &prompt)
 {
-    shell::ShowMessage(gstrSystemName, prompt, shell::MessageIcon::Critical, shell::MessageButtons::Ok);
+    state::ShowMessage(gstrSystemName, prompt, state::MessageIcon::Critical, state::MessageButtons::Ok);
 }
 
 std::int32_t MsgYesNo(const QString &prompt)
 {
-    const int answer = shell::ShowMessage(gstrSystemName, prompt, shell::MessageIcon::Question,
-                                          shell::MessageButtons::YesNo);
+    const int answer = state::ShowMessage(gstrSystemName, prompt, state::MessageIcon::Question,
+                                          state::MessageButtons::YesNo);
     // A box with Yes and No alone cannot answer anything else.
     return answer == vbYes ? vbYes : vbNo;
 }

@@ -9,7 +9,7 @@ inline constexpr int vbCancel = 2;
 inline constexpr int vbYes = 6;
 inline constexpr int vbNo = 7;
 
-namespace shell {
+namespace state {
 
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -88,4 +88,4 @@ QString ApplicationTitle();
 // Shows one message through the sink in force.
 int ShowMessage(const QString &title, const QString &text, MessageIcon icon, MessageButtons buttons);
 
-} // namespace shell
+} // namespace state

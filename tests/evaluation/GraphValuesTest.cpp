@@ -1,4 +1,4 @@
-#include "engine/GraphValues.h"
+#include "evaluation/GraphValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "shell/state/ModMain.h"
+#include "state/ModMain.h"
 
-#include "shell/state/Globals.h"
-#include "shell/state/MessageSink.h"
+#include "state/Globals.h"
+#include "state/MessageSink.h"
 
 #include <gtest/gtest.h>
 
-using shell::MessageButtons;
-using shell::MessageIcon;
+using state::MessageButtons;
+using state::MessageIcon;
 
 TEST(ModMain, FormatRound3)
 {
@@ -24,9 +24,9 @@ TEST(ModMain, FormatRound3)
 
 TEST(ModMain, MessagesAreTitledWithTheSystemNameOfTheMoment)
 {
-    shell::RecordingMessageSink recorder;
+    state::RecordingMessageSink recorder;
     recorder.answers = {vbYes, vbNo};
-    shell::ScopedMessageSink installed(recorder);
+    state::ScopedMessageSink installed(recorder);
     const QString savedName = gstrSystemName;
 
     gstrSystemName = QStringLiteral("サルドーラ工法検討システム4");
@@ -51,9 +51,9 @@ TEST(ModMain, MessagesAreTitledWithTheSystemNameOfTheMoment)
 
 TEST(ModMain, WithoutAnInstalledSinkQuestionsAreDeclined)
 {
-    shell::RecordingMessageSink recorder;
+    state::RecordingMessageSink recorder;
     {
-        shell::ScopedMessageSink installed(recorder);
+        state::ScopedMessageSink installed(recorder);
     }
     // The scope put the stderr sink back: No, and nothing recorded.
     EXPECT_EQ(modMain::MsgYesNo(QStringLiteral("上書きしますか？")), vbNo);

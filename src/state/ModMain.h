@@ -8,7 +8,7 @@
 
 // The small shared procedures of the main module that every subsystem uses for
 // messages and number texts. The boxes go through the message sink
-// (shell/state/MessageSink.h) and are titled with gstrSystemName as it is at
+// (state/MessageSink.h) and are titled with gstrSystemName as it is at
 // the time of the call.
 namespace modMain {
 

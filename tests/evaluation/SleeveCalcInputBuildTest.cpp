@@ -1,4 +1,4 @@
-#include "engine/SleeveCalcInputBuild.h"
+#include "evaluation/SleeveCalcInputBuild.h"
 
 #include "model/VelkorData.h"
 

@@ -18,7 +18,7 @@
 // (core/VbMath.h). The start-up values are those after the start-up procedure;
 // the values the catalogue loader sets start at zero until it runs. The
 // database and file paths depend on the program folder: they are empty until
-// shell::ResetGlobals or the start-up procedure sets them.
+// state::ResetGlobals or the start-up procedure sets them.
 
 // Method and settings of the start-up procedure.
 extern int gintTypeSelectAllowed;  // vbTrue: the method choice and the look for "Data_new_20.mdb" are allowed
@@ -63,7 +63,7 @@ extern zPBIni gobjIni;
 extern zPBGetSys gobjGetSys;
 extern zPBIni gobjIniSetting;
 
-namespace shell {
+namespace state {
 
 // The default short and full titles the start-up procedure presets.
 QString DefaultProductName();
@@ -82,4 +82,4 @@ QString NewestDatabaseFileName(const QString &folder, bool typeSelectAllowed);
 // the loader.
 void ResetGlobals();
 
-} // namespace shell
+} // namespace state

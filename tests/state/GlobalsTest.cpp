@@ -1,4 +1,4 @@
-#include "shell/state/Globals.h"
+#include "state/Globals.h"
 
 #include "core/ProgramFolder.h"
 #include "core/VbMath.h"
@@ -56,7 +56,7 @@ TEST_F(StartUpValues, ResetPutsEveryGlobalBack)
     gobjIni.setPrpFileName(folder.filePath("left.ini"));
     gobjIni.setPrpSecName("Left");
 
-    shell::ResetGlobals();
+    state::ResetGlobals();
 
     const QString programFolder = core::programFolder();
     EXPECT_EQ(gintTypeSelectAllowed, -1);
@@ -92,18 +92,18 @@ TEST_F(StartUpValues, ResetPutsEveryGlobalBack)
 TEST_F(StartUpValues, NewestDatabaseOfTheProgramFolder)
 {
     const QString dir = core::programFolder();
-    EXPECT_EQ(shell::NewestDatabaseFileName(dir, true), QStringLiteral("Data_new_17.mdb"));
+    EXPECT_EQ(state::NewestDatabaseFileName(dir, true), QStringLiteral("Data_new_17.mdb"));
 
     touch("Data_new_19.mdb");
-    EXPECT_EQ(shell::NewestDatabaseFileName(dir, true), QStringLiteral("Data_new_19.mdb"));
+    EXPECT_EQ(state::NewestDatabaseFileName(dir, true), QStringLiteral("Data_new_19.mdb"));
 
     // A folder of that name counts as the file.
     ASSERT_TRUE(QDir(folder.path()).mkdir("Data_new_20.mdb"));
-    EXPECT_EQ(shell::NewestDatabaseFileName(dir, true), QStringLiteral("Data_new_20.mdb"));
+    EXPECT_EQ(state::NewestDatabaseFileName(dir, true), QStringLiteral("Data_new_20.mdb"));
     // Without the method choice the newest one is not looked for.
-    EXPECT_EQ(shell::NewestDatabaseFileName(dir, false), QStringLiteral("Data_new_19.mdb"));
+    EXPECT_EQ(state::NewestDatabaseFileName(dir, false), QStringLiteral("Data_new_19.mdb"));
 
-    shell::ResetGlobals();
+    state::ResetGlobals();
     EXPECT_EQ(gstrDBFileName, QStringLiteral("Data_new_20.mdb"));
     EXPECT_EQ(gstrDBFilePath, dir + "Data_new_20.mdb");
 }

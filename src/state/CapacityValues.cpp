@@ -1,4 +1,4 @@
-#include "model/CapacityValues.h"
+#include "state/CapacityValues.h"
 
 double gdblMalh = 0;
 double gdblMalhf = 0;

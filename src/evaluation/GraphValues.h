@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/RingCheckResult.h"
-#include "model/CapacityValues.h"
+#include "state/CapacityValues.h"
 
 namespace modKVVELKORConnect {
 
 // Copies the capacities of one ring candidate into the ten values the
-// capacity diagrams draw (model/CapacityValues.h); nothing else changes.
+// capacity diagrams draw (state/CapacityValues.h); nothing else changes.
 inline void Set_GraphValues(const RingCheckResult &result)
 {
     gdblMalh = result.Malh;

@@ -2,7 +2,7 @@
 
 // The capacities of the ring chosen for the opening in view, which the
 // capacity diagrams of the main window and of the reports draw. Filled by
-// modKVVELKORConnect::Set_GraphValues (engine/GraphValues.h); the study
+// modKVVELKORConnect::Set_GraphValues (evaluation/GraphValues.h); the study
 // display sets the nine capacities to 0 while an opening has no ring.
 extern double gdblMalh;   // long-term allowable moment, pure bending (kN·m)
 extern double gdblMalhf;  // long-term allowable moment with the shear capacity taken into account

@@ -1,4 +1,4 @@
-#include "shell/state/Globals.h"
+#include "state/Globals.h"
 
 #include "core/File.h"
 #include "core/ProgramFolder.h"
@@ -8,8 +8,8 @@ int gintTypeSelectAllowed = vbTrue;
 int gintMethodType = 4;
 int gintKataPinMode = 26;
 int gintConvertSizeFlag = vbTrue;
-QString gstrProductName = shell::DefaultProductName();
-QString gstrSystemName = shell::DefaultSystemName();
+QString gstrProductName = state::DefaultProductName();
+QString gstrSystemName = state::DefaultSystemName();
 
 int gintDBFormat = 1;
 QString gstrNewestDBFileName;
@@ -35,7 +35,7 @@ zPBIni gobjIni;
 zPBGetSys gobjGetSys;
 zPBIni gobjIniSetting;
 
-namespace shell {
+namespace state {
 
 QString DefaultProductName()
 {
@@ -94,4 +94,4 @@ void ResetGlobals()
     gobjIniSetting.setPrpSecName(QStringLiteral("File"));
 }
 
-} // namespace shell
+} // namespace state
