@@ -2,7 +2,7 @@
 
 #include "engine/CheckedMath.h"
 #include "engine/Edition.h"
-#include "engine/FactorInForce.h"
+#include "engine/EngineArithmetic.h"
 
 #include <cmath>
 

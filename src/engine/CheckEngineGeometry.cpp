@@ -3,8 +3,7 @@
 #include "core/CADProc.h"
 #include "core/ComProc.h"
 #include "engine/Edition.h"
-#include "engine/MaxOf8.h"
-#include "engine/Rounding.h"
+#include "engine/EngineArithmetic.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,9 @@
 #include "engine/CheckEngine.h"
 
 #include "engine/CheckedMath.h"
-#include "engine/EndDistance.h"
+#include "engine/SectionFormulas.h"
 #include "engine/LoadCriteria.h"
-#include "engine/MinMax.h"
-#include "engine/QuadraticRoots.h"
-#include "engine/Rounding.h"
+#include "engine/EngineArithmetic.h"
 
 using engine::checkedDiv;
 using namespace modVelkorCalc;

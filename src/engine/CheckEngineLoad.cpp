@@ -2,7 +2,7 @@
 
 #include "engine/CheckedMath.h"
 #include "engine/LoadCriteria.h"
-#include "engine/RoundLoad.h"
+#include "engine/EngineArithmetic.h"
 
 void CheckEngine::Reset_LoadAndEndShears()
 {

@@ -1,8 +1,7 @@
 #include "engine/CheckEngine.h"
 
 #include "engine/CheckedMath.h"
-#include "engine/MinMax.h"
-#include "engine/VariantRounding.h"
+#include "engine/EngineArithmetic.h"
 
 #include "core/CADProc.h"
 

@@ -62,23 +62,4 @@ QString Get_NGName(std::uint8_t code)
     return QStringLiteral("Lh_NG");
 }
 
-void Select_ByGirderKind(std::uint8_t kind, double a, double b, double c, double d, double e,
-                         double f, double &r1, double &r2, double &r3)
-{
-    if (kind == 1) {
-        r1 = d;
-        r2 = e;
-        r3 = f;
-    } else {
-        r1 = a;
-        r2 = b;
-        r3 = c;
-    }
-}
-
-core::Variant CVarByte(std::uint8_t, std::uint8_t value)
-{
-    return core::Variant(int(value));
-}
-
 } // namespace modVelkorCalc

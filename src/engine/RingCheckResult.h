@@ -1,7 +1,9 @@
 #pragma once
 
 #include "catalog/RingRecord.h"
+#include "engine/EndShearQuantities.h"
 #include "engine/InteractionCoefficients.h"
+#include "engine/LimitQuantities.h"
 #include "engine/ZoneOrder.h"
 #include "model/SectionRecord.h"
 
@@ -99,7 +101,6 @@ struct RingCheckResult
     // Participation of the load criteria 4 (floor load), 2 (capacity),
     // 3 (deflection) and 5 (Mp), in this order.
     std::array<bool, 4> WCaseUse{};
-    double X1 = 0;
     double Mduh1 = 0;
     double Qduh1 = 0;
     double Mdu_Right1 = 0;
@@ -119,48 +120,10 @@ struct RingCheckResult
     double Zf = 0;
     double I = 0;
 
-    // 7. Limit positions, quadratic coefficients, method-2 ultimate quantities.
-    double Lh1Uncorrected = 0; // 補正しないLh1
-    double Lh1 = 0;
-    double Lh2 = 0;
-    double Lh2_3 = 0;
-    double Lh2_1L = 0;
-    double Lh2_2L = 0;
-    double Lh2_3L = 0;
-    double Lh3_L1m = 0;
-    double Lh3_L1p = 0;
-    double Lh3_r2m = 0;
-    double Lh3_L4m = 0;
-    double xL = 0;
-    double MtaL = 0; // 耐力左MtaL
-    double MduL = 0;
-    double QduL = 0;
-    double Lh2_1R = 0;
-    double Lh2_2R = 0;
-    double Lh2_3R = 0;
-    double xR = 0;
-    double MtaR = 0; // 耐力左MtaR
-    double MduR = 0;
-    double QduR = 0;
-    double aS1 = 0;
-    double aS2 = 0;
-    double aS3 = 0;
-    double cS1 = 0;
-    double cS2 = 0;
-    double cS3 = 0;
-    double aC1 = 0;
-    double aC2 = 0;
-    double aC3 = 0;
-    double aLh4 = 0;
-    double bC1 = 0;
-    double bC2 = 0;
-    double bC3 = 0;
-    double bLh4 = 0;
-    double Lh5_l = 0;
-    double Lh5_r = 0;
-    double Lh6_l = 0;
-    double Lh6_r = 0;
-    double Lh11 = 0;
+    // 7. Limit positions, quadratic coefficients, method-2 ultimate
+    // quantities, the one-pin limits and the end distance, as the placement
+    // routines left them.
+    LimitQuantities Limits;
 
     // 8. Interaction coefficients, as the capacity routines left them.
     InteractionCoefficients Coefficients;
@@ -226,7 +189,6 @@ struct RingCheckResult
     SectionRecord Section;    // in force at the hole
     SectionRecord SectionEnd; // for the beam-end capacity
     quint8 IsSRC = 0;
-    double EndDistance = 0;   // rounded up, before any joint-zone waiver
     bool MinPositionMoved = false; // moved to Lp + 1
     double StrengthPercent = 0;    // 100 when the criterion is off
     double DeflectionLimit = 0;    // in force for the support mode
@@ -246,40 +208,8 @@ struct RingCheckResult
     double MinHoleRatio = 0;
     double MinHoleDiameter = 0;
     double MinPosition = 0;        // final minimum position
-    double kLh4_1_r = 0;
-    double kLh4_2_l = 0;
-    double kLh4_2_r = 0;
-    double kLh4_3_l = 0;
-    double kLh4_3_r = 0;
-    double kpLh_1_r = 0;
-    double kpLh_1_l = 0;
-    double kpLh_2_r = 0;
-    double kpLh_2_l = 0;
-    double kpLh_3_r = 0;
-    double kpLh_3_l = 0;
-    double Qk = 0;        // end shears of the short-term (Qk) and ultimate (Qm) states
-    double QkDash = 0;
-    double QkDDash = 0;
-    double Qm = 0;
-    double QmDash = 0;
-    double QmDDash = 0;
-    double cC1 = 0;
-    double cC2 = 0;
-    double cC3 = 0;
-    double Xs = 0;
-    double Qk1 = 0;       // end shears of the one-pin method
-    double Qk1Dash = 0;
-    double Qk1DDash = 0;
-    double Qk2 = 0;
-    double Qk2Dash = 0;
-    double Qk2DDash = 0;
-    double Qm1 = 0;
-    double Qm1Dash = 0;
-    double Qm1DDash = 0;
-    double Qm2 = 0;
-    double Qm2Dash = 0;
-    double Qm2DDash = 0;
-    QString NewLhInfo;    // new-position note of the one-pin routine
+    // End shears Qk, Qm, the one-pin end shears and the distances X1, Xs.
+    EndShearQuantities Shears;
     double PClearance = 0; // P models: flange-side clearance
     QVector<quint8> PlacementCodes; // placement NG codes
     QVector<quint8> PlacementList2;

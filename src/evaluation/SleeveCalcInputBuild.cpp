@@ -1,7 +1,7 @@
 #include "evaluation/SleeveCalcInputBuild.h"
 
 #include "core/CADProc.h"
-#include "engine/ResultCodes.h"
+#include "engine/EngineArithmetic.h"
 #include "model/ModelGlobals.h"
 #include "model/ParaIni.h"
 #include "model/VelkorData.h"

@@ -100,7 +100,7 @@ public:
             readCirclesArcsAndNGList();
         if (m_v >= kNGSerialSince) {
             sectionName();
-            m_c.ngSerial = longValue();
+            m_c.tables.ngSerial = longValue();
         }
         if (m_damaged)
             return DataFileParse::Damaged;
@@ -162,17 +162,17 @@ private:
     void readFloors()
     {
         const qint32 count = longValue();
-        m_c.floorIdCounter = longValue();
+        m_c.tables.floorIdCounter = longValue();
         readRecords(
-            floorLayout(), count, m_c.floors,
+            floorLayout(), count, m_c.tables.floors,
             [](FloorRecord &f) {
                 f.PitchRatioS = 1.5;
                 f.PitchDepthRatioS = 0;
                 f.PitchValueS = 0;
             },
             [this](FloorRecord &f, qint32 position, qint32 dbVersion) { finishFloor(f, position, dbVersion); });
-        for (qsizetype i = 1; i < m_c.floors.size(); ++i)
-            m_c.floors[i] = withSettingsOf(m_c.floors.front(), m_c.floors[i]);
+        for (qsizetype i = 1; i < m_c.tables.floors.size(); ++i)
+            m_c.tables.floors[i] = withSettingsOf(m_c.tables.floors.front(), m_c.tables.floors[i]);
     }
 
     void finishFloor(FloorRecord &f, qint32 position, qint32 dbVersion)
@@ -199,23 +199,23 @@ private:
     {
         sectionName();
         const qint32 count = longValue();
-        m_c.assistIdCounter = longValue();
-        readPlainRecords(assistLineLayout(), count, m_c.assistLines);
+        m_c.tables.assistIdCounter = longValue();
+        readPlainRecords(assistLineLayout(), count, m_c.tables.assistLines);
     }
 
     void readGirders()
     {
         sectionName();
         const qint32 count = longValue();
-        m_c.girderIdCounter = longValue();
-        m_ctx.firstFloor = m_c.floors.isEmpty() ? nullptr : &m_c.floors.front();
+        m_c.tables.girderIdCounter = longValue();
+        m_ctx.firstFloor = m_c.tables.floors.isEmpty() ? nullptr : &m_c.tables.floors.front();
         readRecords(
-            girderLayout(), count, m_c.girders, [](GirderRecord &) {},
+            girderLayout(), count, m_c.tables.girders, [](GirderRecord &) {},
             [this](GirderRecord &g, qint32, qint32) { finishGirder(g); });
         m_ctx.firstFloor = nullptr;
-        m_c.girderNoCounter = 0;
-        for (const GirderRecord &g : std::as_const(m_c.girders))
-            m_c.girderNoCounter = std::max(m_c.girderNoCounter, g.GirderNo);
+        m_c.tables.girderNoCounter = 0;
+        for (const GirderRecord &g : std::as_const(m_c.tables.girders))
+            m_c.tables.girderNoCounter = std::max(m_c.tables.girderNoCounter, g.GirderNo);
     }
 
     void finishGirder(GirderRecord &g)
@@ -243,7 +243,7 @@ private:
 
     const GirderRecord *findGirder(qint32 girderId) const
     {
-        for (const GirderRecord &g : m_c.girders)
+        for (const GirderRecord &g : m_c.tables.girders)
             if (g.GirderID == girderId)
                 return &g;
         return nullptr;
@@ -253,18 +253,18 @@ private:
     {
         sectionName();
         const qint32 count = longValue();
-        m_c.sleeveIdCounter = longValue();
+        m_c.tables.sleeveIdCounter = longValue();
         m_ctx.findGirder = [this](qint32 id) { return findGirder(id); };
         readRecords(
-            sleeveLayout(), count, m_c.sleeves, [](SleeveRecord &) {},
+            sleeveLayout(), count, m_c.tables.sleeves, [](SleeveRecord &) {},
             [this](SleeveRecord &s, qint32, qint32) { finishSleeve(s); });
         m_ctx.findGirder = nullptr;
 
-        for (SleeveRecord &s : m_c.sleeves) {
+        for (SleeveRecord &s : m_c.tables.sleeves) {
             if (s.SleeveNo2 == 0)
                 s.SleeveNo2 = s.SleeveID;
-            m_c.sleeveNo1Counter = std::max(m_c.sleeveNo1Counter, s.SleeveNo1);
-            m_c.sleeveNo2Counter = std::max(m_c.sleeveNo2Counter, s.SleeveNo2);
+            m_c.tables.sleeveNo1Counter = std::max(m_c.tables.sleeveNo1Counter, s.SleeveNo1);
+            m_c.tables.sleeveNo2Counter = std::max(m_c.tables.sleeveNo2Counter, s.SleeveNo2);
         }
     }
 
@@ -299,11 +299,11 @@ private:
         for (const AssistTextRecord &t : std::as_const(texts)) {
             if (leftOut == t.AssistID)
                 continue;
-            const bool listed = std::any_of(m_c.floors.cbegin(), m_c.floors.cend(), [&t](const FloorRecord &f) {
+            const bool listed = std::any_of(m_c.tables.floors.cbegin(), m_c.tables.floors.cend(), [&t](const FloorRecord &f) {
                 return f.FloorID == t.FloorID && f.AssistTextIDs.contains(t.AssistID);
             });
             if (listed)
-                m_c.assistTexts.append(t);
+                m_c.tables.assistTexts.append(t);
             else
                 leftOut = t.AssistID;
         }
@@ -312,26 +312,26 @@ private:
     void readCirclesArcsAndNGList()
     {
         sectionName();
-        readPlainRecords(assistCircleLayout(), longValue(), m_c.assistCircles);
+        readPlainRecords(assistCircleLayout(), longValue(), m_c.tables.assistCircles);
         sectionName();
-        readPlainRecords(assistArcLayout(), longValue(), m_c.assistArcs);
+        readPlainRecords(assistArcLayout(), longValue(), m_c.tables.assistArcs);
         sectionName();
         const qint32 count = longValue();
-        m_c.ngInfoValue = longValue();
-        readPlainRecords(ngInfoLayout(), count, m_c.ngInfo);
+        m_c.tables.ngInfoValue = longValue();
+        readPlainRecords(ngInfoLayout(), count, m_c.tables.ngInfo);
     }
 
     // Older versions did not keep the beam's joint check in step with its
     // openings.
     void repairJointChecks()
     {
-        for (GirderRecord &g : m_c.girders) {
+        for (GirderRecord &g : m_c.tables.girders) {
             if (g.JointCheck != 0)
                 continue;
             for (qint32 id : std::as_const(g.SleeveIDs)) {
-                const auto s = std::find_if(m_c.sleeves.cbegin(), m_c.sleeves.cend(),
+                const auto s = std::find_if(m_c.tables.sleeves.cbegin(), m_c.tables.sleeves.cend(),
                                             [id](const SleeveRecord &r) { return r.SleeveID == id; });
-                if (s != m_c.sleeves.cend() && s->JointCheck == 1) {
+                if (s != m_c.tables.sleeves.cend() && s->JointCheck == 1) {
                     g.JointCheck = 1;
                     break;
                 }

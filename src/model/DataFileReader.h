@@ -1,10 +1,6 @@
 #pragma once
 
-#include "model/AssistEntities.h"
-#include "model/FloorRecord.h"
-#include "model/GirderRecord.h"
-#include "model/NGInfoEntry.h"
-#include "model/SleeveRecord.h"
+#include "model/ProjectTables.h"
 
 #include <QSet>
 #include <QString>
@@ -28,23 +24,7 @@ struct DataFileContent
     std::optional<qint32> dbVersionAtSave;
     qint32 reserved = 0;
 
-    QVector<FloorRecord> floors;
-    qint32 floorIdCounter = 0;
-    QVector<AssistLineRecord> assistLines;
-    qint32 assistIdCounter = 0;
-    QVector<GirderRecord> girders;
-    qint32 girderIdCounter = 0;
-    qint32 girderNoCounter = 0;
-    QVector<SleeveRecord> sleeves;
-    qint32 sleeveIdCounter = 0;
-    qint32 sleeveNo1Counter = 0;
-    qint32 sleeveNo2Counter = 0;
-    QVector<AssistTextRecord> assistTexts;
-    QVector<AssistCircleRecord> assistCircles;
-    QVector<AssistArcRecord> assistArcs;
-    QVector<NGInfoEntry> ngInfo;
-    qint32 ngInfoValue = 0;
-    qint32 ngSerial = 0;
+    ProjectTables tables;
 
     // An opening names a ring that the catalogue lacks.
     bool missingRing = false;

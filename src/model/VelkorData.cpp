@@ -18,52 +18,36 @@ clsVELKORData::clsVELKORData() = default;
 
 void clsVELKORData::initialise()
 {
-    m_floors.clear();
-    m_floorIdCounter = 0;
-    m_assistLines.clear();
-    m_assistCircles.clear();
-    m_assistArcs.clear();
-    m_assistTexts.clear();
-    m_assistIdCounter = 0;
-    m_girders.clear();
-    m_girderIdCounter = 0;
-    m_girderNoCounter = 0;
-    m_sleeves.clear();
-    m_sleeveIdCounter = 0;
-    m_sleeveNo1Counter = 0;
-    m_sleeveNo2Counter = 0;
-    m_ngInfo.clear();
-    m_ngInfoValue = 0;
-    m_ngSerial = 0;
+    m_tables = ProjectTables{};
 }
 
 int clsVELKORData::floorIndex(qint32 floorId) const
 {
-    for (int i = 0; i < m_floors.size(); ++i)
-        if (m_floors[i].FloorID == floorId)
+    for (int i = 0; i < m_tables.floors.size(); ++i)
+        if (m_tables.floors[i].FloorID == floorId)
             return i;
     return -1;
 }
 
 int clsVELKORData::girderIndex(qint32 girderId) const
 {
-    for (int i = 0; i < m_girders.size(); ++i)
-        if (m_girders[i].GirderID == girderId)
+    for (int i = 0; i < m_tables.girders.size(); ++i)
+        if (m_tables.girders[i].GirderID == girderId)
             return i;
     return -1;
 }
 
 int clsVELKORData::sleeveIndex(qint32 sleeveId) const
 {
-    for (int i = 0; i < m_sleeves.size(); ++i)
-        if (m_sleeves[i].SleeveID == sleeveId)
+    for (int i = 0; i < m_tables.sleeves.size(); ++i)
+        if (m_tables.sleeves[i].SleeveID == sleeveId)
             return i;
     return -1;
 }
 
 const FloorRecord *clsVELKORData::firstFloor() const
 {
-    return m_floors.isEmpty() ? nullptr : &m_floors.front();
+    return m_tables.floors.isEmpty() ? nullptr : &m_tables.floors.front();
 }
 
 // --- floors -------------------------------------------------------------------
@@ -71,29 +55,29 @@ const FloorRecord *clsVELKORData::firstFloor() const
 qint32 clsVELKORData::Add_Floor(FloorRecord &floor)
 {
     m_dataChanged = true;
-    m_floors.append(floor);
+    m_tables.floors.append(floor);
     qint32 order = 0;
-    for (const FloorRecord &f : std::as_const(m_floors))
+    for (const FloorRecord &f : std::as_const(m_tables.floors))
         order = std::max(order, f.OrderNo);
     // A new record with OrderNo 0 gets the next position.
     floor.OrderNo = order + 1;
-    floor.FloorID = ++m_floorIdCounter;
-    m_floors.back().OrderNo = floor.OrderNo;
-    m_floors.back().FloorID = floor.FloorID;
+    floor.FloorID = ++m_tables.floorIdCounter;
+    m_tables.floors.back().OrderNo = floor.OrderNo;
+    m_tables.floors.back().FloorID = floor.FloorID;
     return floor.FloorID;
 }
 
 FloorRecord clsVELKORData::Get_FirstFloor() const
 {
-    return m_floors.isEmpty() ? FloorRecord{} : m_floors.front();
+    return m_tables.floors.isEmpty() ? FloorRecord{} : m_tables.floors.front();
 }
 
 bool clsVELKORData::Get_Floor(qint32 key, FloorRecord &floor, bool byIndex) const
 {
     const int at = byIndex ? key - 1 : floorIndex(key);
-    if (at < 0 || at >= m_floors.size())
+    if (at < 0 || at >= m_tables.floors.size())
         return false;
-    floor = m_floors[at];
+    floor = m_tables.floors[at];
     return true;
 }
 
@@ -104,11 +88,11 @@ bool clsVELKORData::Edit_Floor(const FloorRecord &floor, bool mark)
     const int at = floorIndex(floor.FloorID);
     if (at < 0)
         return false;
-    m_floors[at] = floor;
+    m_tables.floors[at] = floor;
     if (at == 0) {
         // The project settings edited on floor 1 hold for every floor.
-        for (int i = 1; i < m_floors.size(); ++i) {
-            FloorRecord &f = m_floors[i];
+        for (int i = 1; i < m_tables.floors.size(); ++i) {
+            FloorRecord &f = m_tables.floors[i];
             f.ProjectDate = floor.ProjectDate;
             f.PersonInCharge = floor.PersonInCharge;
             f.ProjectName = floor.ProjectName;
@@ -136,13 +120,13 @@ bool clsVELKORData::Del_Floor(qint32 floorId)
         return false;
     // A target makes the beam deletions take their openings along.
     const zKVF5 target;
-    const IdList girderIds = m_floors[at].GirderIDs;
+    const IdList girderIds = m_tables.floors[at].GirderIDs;
     for (qint32 id : girderIds)
         Del_Girder(id, &target);
     at = floorIndex(floorId);
-    const qint32 order = m_floors[at].OrderNo;
-    m_floors.remove(at);
-    for (FloorRecord &f : m_floors)
+    const qint32 order = m_tables.floors[at].OrderNo;
+    m_tables.floors.remove(at);
+    for (FloorRecord &f : m_tables.floors)
         if (f.OrderNo > order)
             --f.OrderNo;
     return true;
@@ -167,15 +151,15 @@ qint32 clsVELKORData::Add_GirderCore(GirderRecord &girder, bool keepNumber, qint
     m_dataChanged = true;
     if (applyDefaults)
         VELKOR_Para::Set_GirderDefault(girder);
-    m_girders.append(girder);
-    GirderRecord &stored = m_girders.back();
+    m_tables.girders.append(girder);
+    GirderRecord &stored = m_tables.girders.back();
     stored.SleeveIDs.clear(); // a new beam holds no openings
-    girder.GirderID = stored.GirderID = ++m_girderIdCounter;
+    girder.GirderID = stored.GirderID = ++m_tables.girderIdCounter;
     if (keepNumber) {
         stored.GirderNo = girderNo;
-        m_girderNoCounter = std::max(m_girderNoCounter, girderNo);
+        m_tables.girderNoCounter = std::max(m_tables.girderNoCounter, girderNo);
     } else {
-        stored.GirderNo = ++m_girderNoCounter;
+        stored.GirderNo = ++m_tables.girderNoCounter;
     }
     FloorRecord floor;
     if (Get_Floor(stored.FloorID, floor)) {
@@ -193,9 +177,9 @@ bool clsVELKORData::Get_GirderByIndex(qint32 position, GirderRecord &girder) con
 bool clsVELKORData::Get_Girder(qint32 key, GirderRecord &girder, bool byIndex) const
 {
     const int at = byIndex ? key - 1 : girderIndex(key);
-    if (at < 0 || at >= m_girders.size())
+    if (at < 0 || at >= m_tables.girders.size())
         return false;
-    girder = m_girders[at];
+    girder = m_tables.girders[at];
     return true;
 }
 
@@ -203,7 +187,7 @@ QString clsVELKORData::Get_SleeveLabel(const GirderRecord &girder, qint32 sleeve
                                        qint32 &sleevePosition, qint32 &girderPosition) const
 {
     qint32 i = 0;
-    for (const GirderRecord &g : m_girders) {
+    for (const GirderRecord &g : m_tables.girders) {
         if (g.FloorID != girder.FloorID)
             continue;
         ++i;
@@ -221,11 +205,11 @@ QString clsVELKORData::Get_SleeveLabel(const GirderRecord &girder, qint32 sleeve
 
 bool clsVELKORData::Edit_GirderByIndex(qint32 position, const GirderRecord &girder, bool mark)
 {
-    if (position < 1 || position > m_girders.size())
+    if (position < 1 || position > m_tables.girders.size())
         return false;
     if (mark)
         m_dataChanged = true;
-    m_girders[position - 1] = girder;
+    m_tables.girders[position - 1] = girder;
     return true;
 }
 
@@ -236,7 +220,7 @@ bool clsVELKORData::Edit_Girder(const GirderRecord &girder, bool mark)
     const int at = girderIndex(girder.GirderID);
     if (at < 0)
         return false;
-    m_girders[at] = girder;
+    m_tables.girders[at] = girder;
     return true;
 }
 
@@ -247,17 +231,17 @@ bool clsVELKORData::Del_Girder(qint32 girderId, const zKVF5 *draw)
     if (at < 0)
         return false;
     if (draw) {
-        const IdList sleeveIds = m_girders[at].SleeveIDs;
+        const IdList sleeveIds = m_tables.girders[at].SleeveIDs;
         for (qint32 id : sleeveIds)
             Del_Sleeve(id, draw);
         at = girderIndex(girderId);
     }
     FloorRecord floor;
-    if (Get_Floor(m_girders[at].FloorID, floor)) {
+    if (Get_Floor(m_tables.girders[at].FloorID, floor)) {
         removeFirst(floor.GirderIDs, girderId);
         Edit_Floor(floor, true);
     }
-    m_girders.remove(at);
+    m_tables.girders.remove(at);
     return true;
 }
 
@@ -277,17 +261,17 @@ qint32 clsVELKORData::Add_SleeveCore(SleeveRecord &sleeve, bool keepNumbers, qin
                                      const zKVF5 * /*draw*/)
 {
     m_dataChanged = true;
-    sleeve.SleeveID = ++m_sleeveIdCounter;
+    sleeve.SleeveID = ++m_tables.sleeveIdCounter;
     if (keepNumbers) {
         sleeve.SleeveNo1 = no1;
         sleeve.SleeveNo2 = no2;
-        m_sleeveNo1Counter = std::max(m_sleeveNo1Counter, no1);
-        m_sleeveNo2Counter = std::max(m_sleeveNo2Counter, no2);
+        m_tables.sleeveNo1Counter = std::max(m_tables.sleeveNo1Counter, no1);
+        m_tables.sleeveNo2Counter = std::max(m_tables.sleeveNo2Counter, no2);
     } else {
-        sleeve.SleeveNo2 = ++m_sleeveNo2Counter;
-        sleeve.SleeveNo1 = ++m_sleeveNo1Counter;
+        sleeve.SleeveNo2 = ++m_tables.sleeveNo2Counter;
+        sleeve.SleeveNo1 = ++m_tables.sleeveNo1Counter;
     }
-    m_sleeves.append(sleeve);
+    m_tables.sleeves.append(sleeve);
     GirderRecord girder;
     if (Get_Girder(sleeve.GirderID, girder)) {
         girder.SleeveIDs.append(sleeve.SleeveID);
@@ -301,9 +285,9 @@ qint32 clsVELKORData::Add_SleeveCore(SleeveRecord &sleeve, bool keepNumbers, qin
 bool clsVELKORData::Get_Sleeve(qint32 key, SleeveRecord &sleeve, bool byIndex) const
 {
     const int at = byIndex ? key - 1 : sleeveIndex(key);
-    if (at < 0 || at >= m_sleeves.size())
+    if (at < 0 || at >= m_tables.sleeves.size())
         return false;
-    sleeve = m_sleeves[at];
+    sleeve = m_tables.sleeves[at];
     return true;
 }
 
@@ -314,7 +298,7 @@ bool clsVELKORData::Edit_Sleeve(const SleeveRecord &sleeve, const zKVF5 * /*draw
     const int at = sleeveIndex(sleeve.SleeveID);
     if (at < 0)
         return false;
-    m_sleeves[at] = sleeve;
+    m_tables.sleeves[at] = sleeve;
     GirderRecord girder;
     if (Get_Girder(sleeve.GirderID, girder)) {
         sortSleeveIds(girder.SleeveIDs);
@@ -326,9 +310,9 @@ bool clsVELKORData::Edit_Sleeve(const SleeveRecord &sleeve, const zKVF5 * /*draw
 bool clsVELKORData::Edit_SleeveByIndex(qint32 position, const SleeveRecord &sleeve, const zKVF5 *draw,
                                        bool mark)
 {
-    if (position < 1 || position > m_sleeves.size())
+    if (position < 1 || position > m_tables.sleeves.size())
         return false;
-    if (m_sleeves[position - 1].SleeveID != sleeve.SleeveID)
+    if (m_tables.sleeves[position - 1].SleeveID != sleeve.SleeveID)
         return false;
     return Edit_Sleeve(sleeve, draw, mark);
 }
@@ -338,7 +322,7 @@ bool clsVELKORData::Edit_SleeveNGInfo(const SleeveRecord &sleeve)
     const int at = sleeveIndex(sleeve.SleeveID);
     if (at < 0)
         return false;
-    SleeveRecord &s = m_sleeves[at];
+    SleeveRecord &s = m_tables.sleeves[at];
     s.NGCode = sleeve.NGCode;
     s.NoteText1 = sleeve.NoteText1;
     s.NoteText2 = sleeve.NoteText2;
@@ -352,11 +336,11 @@ bool clsVELKORData::Del_Sleeve(qint32 sleeveId, const zKVF5 * /*draw*/)
     if (at < 0)
         return false;
     GirderRecord girder;
-    if (Get_Girder(m_sleeves[at].GirderID, girder)) {
+    if (Get_Girder(m_tables.sleeves[at].GirderID, girder)) {
         removeFirst(girder.SleeveIDs, sleeveId);
         Edit_Girder(girder, true);
     }
-    m_sleeves.remove(at);
+    m_tables.sleeves.remove(at);
     return true;
 }
 
@@ -368,10 +352,10 @@ bool clsVELKORData::Get_NG_CountNo(qint32 ringTypeCode, quint8 ngCode, qint32 &n
         return false;
     if (ngNo != 0)
         return false;
-    ++m_ngSerial;
-    if (m_ngSerial >= 10000)
-        m_ngSerial = 1;
-    ngNo = m_ngSerial;
+    ++m_tables.ngSerial;
+    if (m_tables.ngSerial >= 10000)
+        m_tables.ngSerial = 1;
+    ngNo = m_tables.ngSerial;
     return true;
 }
 
@@ -392,15 +376,15 @@ void clsVELKORData::setAssistEntities(QVector<AssistLineRecord> lines,
                                       QVector<AssistArcRecord> arcs,
                                       QVector<AssistTextRecord> texts, qint32 idCounter)
 {
-    m_assistLines = std::move(lines);
-    m_assistCircles = std::move(circles);
-    m_assistArcs = std::move(arcs);
-    m_assistTexts = std::move(texts);
-    m_assistIdCounter = idCounter;
+    m_tables.assistLines = std::move(lines);
+    m_tables.assistCircles = std::move(circles);
+    m_tables.assistArcs = std::move(arcs);
+    m_tables.assistTexts = std::move(texts);
+    m_tables.assistIdCounter = idCounter;
 }
 
 void clsVELKORData::setNGInfo(QVector<NGInfoEntry> entries, qint32 value)
 {
-    m_ngInfo = std::move(entries);
-    m_ngInfoValue = value;
+    m_tables.ngInfo = std::move(entries);
+    m_tables.ngInfoValue = value;
 }

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "model/AssistEntities.h"
-#include "model/FloorRecord.h"
-#include "model/GirderRecord.h"
 #include "model/GirderSleeveSnapshot.h"
-#include "model/NGInfoEntry.h"
 #include "model/NullDrawingTarget.h"
-#include "model/SleeveRecord.h"
+#include "model/ProjectTables.h"
 
 #include <QString>
 #include <QStringList>
@@ -98,7 +94,7 @@ public:
     static QString Get_UnquotedText(const QString &text);
 
     // --- floors --------------------------------------------------------------
-    qint32 Get_FloorCount() const { return qint32(m_floors.size()); }
+    qint32 Get_FloorCount() const { return qint32(m_tables.floors.size()); }
     qint32 Add_Floor(FloorRecord &floor);
     FloorRecord Get_FirstFloor() const;
     bool Get_Floor(qint32 key, FloorRecord &floor, bool byIndex = false) const;
@@ -106,7 +102,7 @@ public:
     bool Del_Floor(qint32 floorId);
 
     // --- beams ---------------------------------------------------------------
-    qint32 Get_GirderCount() const { return qint32(m_girders.size()); }
+    qint32 Get_GirderCount() const { return qint32(m_tables.girders.size()); }
     // applyDefaults fills the beam's defaults by kind first
     // (VELKOR_Para::Set_GirderDefault); no caller of this system sets it.
     qint32 Add_GirderNo(GirderRecord &girder, qint32 girderNo, const zKVF5 *draw = nullptr,
@@ -126,7 +122,7 @@ public:
     bool Del_Girder(qint32 girderId, const zKVF5 *draw = nullptr);
 
     // --- openings ------------------------------------------------------------
-    qint32 Get_SleeveCount() const { return qint32(m_sleeves.size()); }
+    qint32 Get_SleeveCount() const { return qint32(m_tables.sleeves.size()); }
     qint32 Add_SleeveNo(SleeveRecord &sleeve, qint32 no1, qint32 no2, const zKVF5 *draw = nullptr);
     qint32 Add_Sleeve(SleeveRecord &sleeve, const zKVF5 *draw = nullptr);
     bool Get_Sleeve(qint32 key, SleeveRecord &sleeve, bool byIndex = false) const;
@@ -147,19 +143,19 @@ public:
     bool Get_DataChanged() const { return m_dataChanged; }
 
     // --- assist entities and NG list: loaded and saved only -------------------
-    const QVector<AssistLineRecord> &AssistLines() const { return m_assistLines; }
-    const QVector<AssistCircleRecord> &AssistCircles() const { return m_assistCircles; }
-    const QVector<AssistArcRecord> &AssistArcs() const { return m_assistArcs; }
-    const QVector<AssistTextRecord> &AssistTexts() const { return m_assistTexts; }
-    qint32 AssistIDCounter() const { return m_assistIdCounter; }
+    const QVector<AssistLineRecord> &AssistLines() const { return m_tables.assistLines; }
+    const QVector<AssistCircleRecord> &AssistCircles() const { return m_tables.assistCircles; }
+    const QVector<AssistArcRecord> &AssistArcs() const { return m_tables.assistArcs; }
+    const QVector<AssistTextRecord> &AssistTexts() const { return m_tables.assistTexts; }
+    qint32 AssistIDCounter() const { return m_tables.assistIdCounter; }
     void setAssistEntities(QVector<AssistLineRecord> lines, QVector<AssistCircleRecord> circles,
                            QVector<AssistArcRecord> arcs, QVector<AssistTextRecord> texts,
                            qint32 idCounter);
 
-    const QVector<NGInfoEntry> &NGInfo() const { return m_ngInfo; }
-    qint32 NGInfoValue() const { return m_ngInfoValue; }
+    const QVector<NGInfoEntry> &NGInfo() const { return m_tables.ngInfo; }
+    qint32 NGInfoValue() const { return m_tables.ngInfoValue; }
     void setNGInfo(QVector<NGInfoEntry> entries, qint32 value);
-    qint32 NGSerialCounter() const { return m_ngSerial; }
+    qint32 NGSerialCounter() const { return m_tables.ngSerial; }
 
     // --- beam order ------------------------------------------------------------
     // Swaps a beam with its neighbour among the beams of its own floor
@@ -189,27 +185,7 @@ private:
     int sleeveIndex(qint32 sleeveId) const;
     const FloorRecord *firstFloor() const;
 
-    QVector<FloorRecord> m_floors;
-    qint32 m_floorIdCounter = 0;
-
-    QVector<AssistLineRecord> m_assistLines;
-    QVector<AssistCircleRecord> m_assistCircles;
-    QVector<AssistArcRecord> m_assistArcs;
-    QVector<AssistTextRecord> m_assistTexts;
-    qint32 m_assistIdCounter = 0;
-
-    QVector<GirderRecord> m_girders;
-    qint32 m_girderIdCounter = 0;
-    qint32 m_girderNoCounter = 0;
-
-    QVector<SleeveRecord> m_sleeves;
-    qint32 m_sleeveIdCounter = 0;
-    qint32 m_sleeveNo1Counter = 0;
-    qint32 m_sleeveNo2Counter = 0;
-
-    QVector<NGInfoEntry> m_ngInfo;
-    qint32 m_ngInfoValue = 0;
-    qint32 m_ngSerial = 0;
+    ProjectTables m_tables;
 
     bool m_dataChanged = false;
     bool m_linkFlag = false;
@@ -224,7 +200,7 @@ qint32 clsVELKORData::Get_RingModelList(const QVector<Ring> &table, qint32 count
 {
     out.clear();
     out.resize(1); // slot 0 unused
-    if (m_floors.isEmpty())
+    if (m_tables.floors.isEmpty())
         return 0;
     for (qint32 i = 1; i <= count && i < table.size(); ++i) {
         if (Chk_RingModelUsable(table[i].D, table[i].TypeCode))

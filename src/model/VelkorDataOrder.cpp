@@ -21,7 +21,7 @@ void clsVELKORData::sortSleeveIds(IdList &ids) const
     for (qsizetype i = 0; i < n; ++i) {
         glngSortIdx[i + 1] = ids[i];
         const int at = sleeveIndex(ids[i]);
-        gdblSortKey[i + 1] = at < 0 ? 0.0 : m_sleeves[at].Position;
+        gdblSortKey[i + 1] = at < 0 ? 0.0 : m_tables.sleeves[at].Position;
     }
     zPBSortProc::SortIndexDbl(false);
     for (qsizetype i = 0; i < n; ++i)
@@ -32,7 +32,7 @@ void clsVELKORData::sortSleeveIds(IdList &ids) const
 
 bool clsVELKORData::Edit_GirderUpDown(qint32 girderId, quint8 direction)
 {
-    if (m_girders.size() < 2)
+    if (m_tables.girders.size() < 2)
         return false;
     const int at = girderIndex(girderId);
     if (at < 0 || (direction != 1 && direction != 2))
@@ -40,23 +40,23 @@ bool clsVELKORData::Edit_GirderUpDown(qint32 girderId, quint8 direction)
 
     // The neighbour is the next beam of the same floor in the table: a beam
     // never moves into another floor's list.
-    const qint32 floorId = m_girders[at].FloorID;
+    const qint32 floorId = m_tables.girders[at].FloorID;
     const int step = direction == 1 ? -1 : 1;
     int other = at + step;
-    while (other >= 0 && other < m_girders.size() && m_girders[other].FloorID != floorId)
+    while (other >= 0 && other < m_tables.girders.size() && m_tables.girders[other].FloorID != floorId)
         other += step;
-    if (other < 0 || other >= m_girders.size())
+    if (other < 0 || other >= m_tables.girders.size())
         return false;
 
     // The IDs stay at their table positions; the contents change places.
-    const qint32 idAt = m_girders[at].GirderID;
-    const qint32 idOther = m_girders[other].GirderID;
-    std::swap(m_girders[at], m_girders[other]);
-    m_girders[at].GirderID = idAt;
-    m_girders[other].GirderID = idOther;
+    const qint32 idAt = m_tables.girders[at].GirderID;
+    const qint32 idOther = m_tables.girders[other].GirderID;
+    std::swap(m_tables.girders[at], m_tables.girders[other]);
+    m_tables.girders[at].GirderID = idAt;
+    m_tables.girders[other].GirderID = idOther;
 
     for (const int pos : {at, other}) {
-        const GirderRecord girder = m_girders[pos];
+        const GirderRecord girder = m_tables.girders[pos];
         for (qint32 sleeveId : girder.SleeveIDs) {
             SleeveRecord sleeve;
             if (!Get_Sleeve(sleeveId, sleeve))
@@ -71,25 +71,25 @@ bool clsVELKORData::Edit_GirderUpDown(qint32 girderId, quint8 direction)
 GirderSleeveSnapshot clsVELKORData::Get_GirderSleeveSnapshot() const
 {
     GirderSleeveSnapshot s;
-    s.Girders = m_girders;
-    s.GirderIDCounter = m_girderIdCounter;
-    s.GirderNoCounter = m_girderNoCounter;
-    s.Sleeves = m_sleeves;
-    s.SleeveIDCounter = m_sleeveIdCounter;
-    s.SleeveNo1Counter = m_sleeveNo1Counter;
-    s.SleeveNo2Counter = m_sleeveNo2Counter;
+    s.Girders = m_tables.girders;
+    s.GirderIDCounter = m_tables.girderIdCounter;
+    s.GirderNoCounter = m_tables.girderNoCounter;
+    s.Sleeves = m_tables.sleeves;
+    s.SleeveIDCounter = m_tables.sleeveIdCounter;
+    s.SleeveNo1Counter = m_tables.sleeveNo1Counter;
+    s.SleeveNo2Counter = m_tables.sleeveNo2Counter;
     return s;
 }
 
 void clsVELKORData::Set_GirderSleeveSnapshot(const GirderSleeveSnapshot &s)
 {
-    m_girders = s.Girders;
-    m_girderIdCounter = s.GirderIDCounter;
-    m_girderNoCounter = s.GirderNoCounter;
-    m_sleeves = s.Sleeves;
-    m_sleeveIdCounter = s.SleeveIDCounter;
-    m_sleeveNo1Counter = s.SleeveNo1Counter;
-    m_sleeveNo2Counter = s.SleeveNo2Counter;
+    m_tables.girders = s.Girders;
+    m_tables.girderIdCounter = s.GirderIDCounter;
+    m_tables.girderNoCounter = s.GirderNoCounter;
+    m_tables.sleeves = s.Sleeves;
+    m_tables.sleeveIdCounter = s.SleeveIDCounter;
+    m_tables.sleeveNo1Counter = s.SleeveNo1Counter;
+    m_tables.sleeveNo2Counter = s.SleeveNo2Counter;
 }
 
 void clsVELKORData::Sort_FloorGirders(qint32 floorId, quint8 keyKind, const zKVF5 * /*draw*/)

@@ -138,23 +138,7 @@ qint32 clsVELKORData::Read_DataFile(bool /*adjustHeights*/, qint32 &reserved, co
         return kDataFileDamaged;
     }
 
-    m_floors = std::move(c.floors);
-    m_floorIdCounter = c.floorIdCounter;
-    m_assistLines = std::move(c.assistLines);
-    m_assistIdCounter = c.assistIdCounter;
-    m_girders = std::move(c.girders);
-    m_girderIdCounter = c.girderIdCounter;
-    m_girderNoCounter = c.girderNoCounter;
-    m_sleeves = std::move(c.sleeves);
-    m_sleeveIdCounter = c.sleeveIdCounter;
-    m_sleeveNo1Counter = c.sleeveNo1Counter;
-    m_sleeveNo2Counter = c.sleeveNo2Counter;
-    m_assistTexts = std::move(c.assistTexts);
-    m_assistCircles = std::move(c.assistCircles);
-    m_assistArcs = std::move(c.assistArcs);
-    m_ngInfo = std::move(c.ngInfo);
-    m_ngInfoValue = c.ngInfoValue;
-    m_ngSerial = c.ngSerial;
+    m_tables = std::move(c.tables);
 
     fileVersion = c.fileVersion;
     if (c.dbVersionAtSave)
@@ -162,28 +146,28 @@ qint32 clsVELKORData::Read_DataFile(bool /*adjustHeights*/, qint32 &reserved, co
     reserved = c.reserved;
 
     // The ring database the project was made with.
-    if (!m_floors.isEmpty()) {
+    if (!m_tables.floors.isEmpty()) {
         if (m_changeMdbFile) {
-            gintKataPinMode = m_floors.front().KataPinMode;
+            gintKataPinMode = m_tables.floors.front().KataPinMode;
             const std::optional<QString> target =
-                databaseForOpen(m_floors.front().RingGeneration[0], m_floors.front().VelkorSelectMode);
+                databaseForOpen(m_tables.floors.front().RingGeneration[0], m_tables.floors.front().VelkorSelectMode);
             if (target) {
                 switchDatabase(*target);
                 dbChanged = true;
             }
-        } else if (fitInsertedProject(m_floors, c.missingRing)) {
+        } else if (fitInsertedProject(m_tables.floors, c.missingRing)) {
             dbChanged = true;
         }
     }
 
     // Openings without a ring, or NG, that have no NG number yet get one.
-    for (SleeveRecord &s : m_sleeves)
+    for (SleeveRecord &s : m_tables.sleeves)
         Get_NG_CountNo(s.RingNo, s.NGCode, s.NGNo);
 
     // Older versions did not keep a beam's openings in position order.
     if (c.fileVersion < 1261) {
-        for (qsizetype i = 0; i < m_girders.size(); ++i) {
-            const IdList ids = m_girders[i].SleeveIDs;
+        for (qsizetype i = 0; i < m_tables.girders.size(); ++i) {
+            const IdList ids = m_tables.girders[i].SleeveIDs;
             for (qint32 id : ids) {
                 SleeveRecord s;
                 if (Get_Sleeve(id, s))

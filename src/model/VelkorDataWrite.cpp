@@ -37,41 +37,41 @@ QString clsVELKORData::Get_UnquotedText(const QString &text)
 qint32 clsVELKORData::Write_DataFile(const QString &path, qint32 dbVersion)
 {
     // The file never holds an opening without its beam.
-    for (qsizetype i = m_sleeves.size() - 1; i >= 0; --i) {
-        if (girderIndex(m_sleeves[i].GirderID) < 0)
-            Del_Sleeve(m_sleeves[i].SleeveID);
+    for (qsizetype i = m_tables.sleeves.size() - 1; i >= 0; --i) {
+        if (girderIndex(m_tables.sleeves[i].GirderID) < 0)
+            Del_Sleeve(m_tables.sleeves[i].SleeveID);
     }
 
     QStringList lines;
     lines << text(kHeaderText) << text(QString::number(kCurrentVersion));
 
-    lines << number(m_floors.size()) << number(m_floorIdCounter);
-    appendRecords(lines, floorLayout(), m_floors, dbVersion);
+    lines << number(m_tables.floors.size()) << number(m_tables.floorIdCounter);
+    appendRecords(lines, floorLayout(), m_tables.floors, dbVersion);
 
-    lines << text(kAssistLineSection) << number(m_assistLines.size()) << number(m_assistIdCounter);
-    appendRecords(lines, assistLineLayout(), m_assistLines);
+    lines << text(kAssistLineSection) << number(m_tables.assistLines.size()) << number(m_tables.assistIdCounter);
+    appendRecords(lines, assistLineLayout(), m_tables.assistLines);
 
-    lines << text(kGirderSection) << number(m_girders.size()) << number(m_girderIdCounter);
-    appendRecords(lines, girderLayout(), m_girders);
+    lines << text(kGirderSection) << number(m_tables.girders.size()) << number(m_tables.girderIdCounter);
+    appendRecords(lines, girderLayout(), m_tables.girders);
 
-    lines << text(kSleeveSection) << number(m_sleeves.size()) << number(m_sleeveIdCounter);
-    appendRecords(lines, sleeveLayout(), m_sleeves);
+    lines << text(kSleeveSection) << number(m_tables.sleeves.size()) << number(m_tables.sleeveIdCounter);
+    appendRecords(lines, sleeveLayout(), m_tables.sleeves);
 
-    lines << text(kAssistTextSection) << number(m_assistTexts.size());
-    appendRecords(lines, assistTextLayout(), m_assistTexts);
+    lines << text(kAssistTextSection) << number(m_tables.assistTexts.size());
+    appendRecords(lines, assistTextLayout(), m_tables.assistTexts);
 
     lines << number(0); // reserved
 
-    lines << text(kAssistCircleSection) << number(m_assistCircles.size());
-    appendRecords(lines, assistCircleLayout(), m_assistCircles);
+    lines << text(kAssistCircleSection) << number(m_tables.assistCircles.size());
+    appendRecords(lines, assistCircleLayout(), m_tables.assistCircles);
 
-    lines << text(kAssistArcSection) << number(m_assistArcs.size());
-    appendRecords(lines, assistArcLayout(), m_assistArcs);
+    lines << text(kAssistArcSection) << number(m_tables.assistArcs.size());
+    appendRecords(lines, assistArcLayout(), m_tables.assistArcs);
 
-    lines << text(kNGInfoSection) << number(m_ngInfo.size()) << number(m_ngInfoValue);
-    appendRecords(lines, ngInfoLayout(), m_ngInfo);
+    lines << text(kNGInfoSection) << number(m_tables.ngInfo.size()) << number(m_tables.ngInfoValue);
+    appendRecords(lines, ngInfoLayout(), m_tables.ngInfo);
 
-    lines << text(kNGSerialSection) << number(m_ngSerial);
+    lines << text(kNGSerialSection) << number(m_tables.ngSerial);
 
     // A failed write leaves the previous file and the modified flag as they were.
     if (core::TextFile::writeLines(path, lines) != core::FileStatus::Ok)

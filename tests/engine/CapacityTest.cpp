@@ -2,9 +2,8 @@
 
 #include "engine/CheckEngine.h"
 #include "engine/CheckedMath.h"
-#include "engine/MaxOf8.h"
-#include "engine/RoundLoad.h"
-#include "engine/SectionMp.h"
+#include "engine/EngineArithmetic.h"
+#include "engine/SectionFormulas.h"
 #include "state/Globals.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,7 @@
 #include "engine/CheckedMath.h"
-#include "engine/EndDistance.h"
+#include "engine/SectionFormulas.h"
 #include "engine/LoadCriteria.h"
-#include "engine/MinMax.h"
-#include "engine/QuadraticRoots.h"
-#include "engine/Rounding.h"
-#include "engine/VariantRounding.h"
+#include "engine/EngineArithmetic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "engine/Material.h"
-#include "engine/Rounding.h"
+#include "engine/EngineArithmetic.h"
 
 #include <gtest/gtest.h>
 

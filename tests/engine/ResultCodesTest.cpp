@@ -1,3 +1,4 @@
+#include "engine/EngineArithmetic.h"
 #include "engine/ResultCodes.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@ TEST(RingCheckResult, ResetClearsEveryGroup)
     r.sQd = 3;             // 4 intermediates
     r.WCaseUse[2] = true;  // 5 load cases
     r.n = 1.5;             // 6
-    r.Lh1Uncorrected = 4;  // 7 limits
+    r.Limits.Lh1Uncorrected = 4; // 7 limits
     r.Coefficients.beta2DDash = 5; // 8 coefficients
     r.Ring.Mark = QStringLiteral("150S");
     r.Ring.SP.S1 = 6;      // 9 geometry with the ring record
@@ -24,7 +24,8 @@ TEST(RingCheckResult, ResetClearsEveryGroup)
     r.RatioMu[2] = 0.7;
     r.SectionEnd.H = 600;  // 11
     r.MduCalc[1] = 8;
-    r.NewLhInfo = QStringLiteral("x");
+    r.Limits.NewLhInfo = QStringLiteral("x");
+    r.Shears.Qm2 = 9;
     r.PlacementCodes = {1, 3};
     r.ZoneOrderRecord.ZoneEnd = 2;
     r.PZAxialNG = 1;

@@ -1,11 +1,18 @@
-#include "engine/SectionMp.h"
+#include "engine/SectionFormulas.h"
 
 #include "engine/CheckedMath.h"
 #include "engine/Edition.h"
-#include "engine/FactorInForce.h"
+#include "engine/EngineArithmetic.h"
 #include "engine/Material.h"
 
 namespace modVelkorCalc {
+
+double Calc_EndDistanceBase(quint8 isSRC, double rcDepthHole, double d, double D)
+{
+    if (isSRC != 0)
+        return 0.4 * rcDepthHole;
+    return d / 2.0 + Max2(D / 12.0, 100.0);
+}
 
 double Calc_SectionMp(const SectionRecord &section, double factor)
 {
