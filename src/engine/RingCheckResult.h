@@ -5,7 +5,7 @@
 #include "engine/InteractionCoefficients.h"
 #include "engine/LimitQuantities.h"
 #include "engine/ZoneOrder.h"
-#include "model/SectionRecord.h"
+#include "model/records/SectionRecord.h"
 
 #include <QString>
 #include <QStringList>

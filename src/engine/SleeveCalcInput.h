@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/SectionRecord.h"
+#include "model/records/SectionRecord.h"
 
 #include <QVector>
 

@@ -3,7 +3,7 @@
 #include "core/CADProc.h"
 #include "engine/EngineArithmetic.h"
 #include "model/ModelGlobals.h"
-#include "model/ParaIni.h"
+#include "model/para/ParaIni.h"
 #include "model/VelkorData.h"
 
 namespace modDummy {

@@ -2,8 +2,8 @@
 
 #include "evaluation/MinHoleRecord.h"
 #include "engine/SleeveCalcInput.h"
-#include "model/GirderRecord.h"
-#include "model/SleeveRecord.h"
+#include "model/records/GirderRecord.h"
+#include "model/records/SleeveRecord.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/GirderRecord.h"
-#include "model/SectionRecord.h"
+#include "model/records/GirderRecord.h"
+#include "model/records/SectionRecord.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "model/GirderDefaults.h"
 
 #include "core/CADProc.h"
-#include "model/ParaRecord.h"
+#include "model/para/ParaRecord.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/GirderRecord.h"
+#include "model/records/GirderRecord.h"
 
 // Defaults of a new beam by its kind, partly from the parameter set
 // gudtPara (read it first: until then its values are 0), the support code

@@ -1,7 +1,7 @@
 #include "model/MinPitchText.h"
 
 #include "catalog/MinPitch.h"
-#include "model/FloorRecord.h"
+#include "model/records/FloorRecord.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 

@@ -1,5 +1,6 @@
 #include "model/VelkorData.h"
 
+#include "model/records/FloorSettings.h"
 #include "model/GirderDefaults.h"
 
 namespace {
@@ -91,23 +92,8 @@ bool clsVELKORData::Edit_Floor(const FloorRecord &floor, bool mark)
     m_tables.floors[at] = floor;
     if (at == 0) {
         // The project settings edited on floor 1 hold for every floor.
-        for (int i = 1; i < m_tables.floors.size(); ++i) {
-            FloorRecord &f = m_tables.floors[i];
-            f.ProjectDate = floor.ProjectDate;
-            f.PersonInCharge = floor.PersonInCharge;
-            f.ProjectName = floor.ProjectName;
-            f.PitchRatioS = floor.PitchRatioS;
-            f.PitchDepthRatioS = floor.PitchDepthRatioS;
-            f.PitchValueS = floor.PitchValueS;
-            f.HalfTributary = floor.HalfTributary;
-            f.HoleRatioLimit = floor.HoleRatioLimit;
-            f.MaxHoleMainU = floor.MaxHoleMainU;
-            f.MaxHoleMainD = floor.MaxHoleMainD;
-            f.MaxHoleMainDia = floor.MaxHoleMainDia;
-            f.MaxHoleSubU = floor.MaxHoleSubU;
-            f.MaxHoleSubD = floor.MaxHoleSubD;
-            f.MaxHoleSubDia = floor.MaxHoleSubDia;
-        }
+        for (int i = 1; i < m_tables.floors.size(); ++i)
+            CopyEditedProjectSettings(floor, m_tables.floors[i]);
     }
     return true;
 }
@@ -299,6 +285,8 @@ bool clsVELKORData::Edit_Sleeve(const SleeveRecord &sleeve, const zKVF5 * /*draw
     if (at < 0)
         return false;
     m_tables.sleeves[at] = sleeve;
+    // A stored opening is a change, whether or not its beam is still there.
+    m_dataChanged = true;
     GirderRecord girder;
     if (Get_Girder(sleeve.GirderID, girder)) {
         sortSleeveIds(girder.SleeveIDs);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/GirderSleeveSnapshot.h"
-#include "model/NullDrawingTarget.h"
-#include "model/ProjectTables.h"
+#include "model/records/GirderSleeveSnapshot.h"
+#include "model/para/NullDrawingTarget.h"
+#include "model/records/ProjectTables.h"
 
 #include <QString>
 #include <QStringList>

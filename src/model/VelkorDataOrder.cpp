@@ -4,7 +4,7 @@
 
 #include "core/ComProc.h"
 #include "core/SortProc.h"
-#include "model/GirderTori.h"
+#include "model/records/GirderTori.h"
 
 using zPBSortProc::gdblSortKey;
 using zPBSortProc::glngSortIdx;

@@ -6,9 +6,9 @@
 #include "core/File.h"
 #include "core/ProgramFolder.h"
 #include "core/TextFile.h"
-#include "model/DataFileReadResult.h"
-#include "model/DataFileReader.h"
-#include "model/ToolDataFolder.h"
+#include "model/file/DataFileReadResult.h"
+#include "model/file/DataFileReader.h"
+#include "model/para/ToolDataFolder.h"
 #include "state/Globals.h"
 
 using namespace model;

@@ -2,7 +2,7 @@
 #include "model/VelkorData.h"
 
 #include "core/TextFile.h"
-#include "model/DataFileLayout.h"
+#include "model/file/DataFileLayout.h"
 
 using namespace model;
 using namespace model::DataFileLayout;

@@ -1,4 +1,4 @@
-#include "model/GirderTori.h"
+#include "model/records/GirderTori.h"
 #include "model/VelkorData.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/VbMath.h"
-#include "model/DataFileReadResult.h"
-#include "model/ParaIni.h"
+#include "model/file/DataFileReadResult.h"
+#include "model/para/ParaIni.h"
 #include "model/VelkorData.h"
 #include "state/Globals.h"
 

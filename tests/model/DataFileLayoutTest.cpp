@@ -1,6 +1,6 @@
 #include "core/TextFile.h"
-#include "model/DataFileLayout.h"
-#include "model/StdRemarks.h"
+#include "model/file/DataFileLayout.h"
+#include "model/records/StdRemarks.h"
 #include "state/Globals.h"
 
 #include <QTemporaryDir>

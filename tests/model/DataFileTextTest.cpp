@@ -1,4 +1,4 @@
-#include "model/DataFileText.h"
+#include "model/file/DataFileText.h"
 #include "model/VelkorData.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/TextFile.h"
-#include "model/DataFileText.h"
-#include "model/ProjectFileForm.h"
+#include "model/file/DataFileText.h"
+#include "model/file/ProjectFileForm.h"
 #include "model/VelkorData.h"
 
 #include "FullProject.h"

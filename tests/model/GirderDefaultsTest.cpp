@@ -1,5 +1,5 @@
 #include "model/GirderDefaults.h"
-#include "model/ParaIni.h"
+#include "model/para/ParaIni.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "core/ProgramFolder.h"
 #include "core/TextFile.h"
 #include "model/GirderDefaults.h"
-#include "model/ParaIni.h"
-#include "model/StdRemarks.h"
+#include "model/para/ParaIni.h"
+#include "model/records/StdRemarks.h"
 #include "state/Globals.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "model/StdRemarks.h"
+#include "model/records/StdRemarks.h"
 
 #include <gtest/gtest.h>
 

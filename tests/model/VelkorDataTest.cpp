@@ -1,4 +1,4 @@
-#include "model/ParaIni.h"
+#include "model/para/ParaIni.h"
 #include "model/VelkorData.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +210,11 @@ TEST_F(Store, ModifiedFlagFollowsEachOperation)
     store.Get_Floor(f, floor);
     store.Get_Girder(g, girder);
     store.Get_Sleeve(s, sleeve);
+    // An opening whose beam went without it.
+    SleeveRecord orphan;
+    const qint32 g2 = addGirder(f);
+    store.Get_Sleeve(addSleeve(g2, 200), orphan);
+    store.Del_Girder(g2);
 
     struct Case { const char *what; std::function<void()> op; bool changed; };
     const Case cases[] = {
@@ -218,6 +223,7 @@ TEST_F(Store, ModifiedFlagFollowsEachOperation)
         {"beam stored unmarked", [&] { store.Edit_Girder(girder, false); }, false},
         {"beam by position marked", [&] { store.Edit_GirderByIndex(1, girder, true); }, true},
         {"opening stored unmarked", [&] { store.Edit_Sleeve(sleeve, nullptr, false); }, true},
+        {"opening without beam stored", [&] { store.Edit_Sleeve(orphan, nullptr, false); }, true},
         {"NG info copied", [&] { store.Edit_SleeveNGInfo(sleeve); }, false},
         {"NG number given", [&] { qint32 n = 0; store.Get_NG_CountNo(0, 1, n); }, false},
         {"missing floor deleted", [&] { store.Del_Floor(99); }, true},

@@ -1,4 +1,4 @@
-#include "model/ProjectFileForm.h"
+#include "model/file/ProjectFileForm.h"
 
 #include "core/TextFile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ParaRecord.h"
+#include "model/para/ParaRecord.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/AssistEntities.h"
-#include "model/FloorRecord.h"
-#include "model/GirderRecord.h"
-#include "model/NGInfoEntry.h"
-#include "model/SleeveRecord.h"
+#include "model/records/AssistEntities.h"
+#include "model/records/FloorRecord.h"
+#include "model/records/GirderRecord.h"
+#include "model/records/NGInfoEntry.h"
+#include "model/records/SleeveRecord.h"
 
 #include <QVector>
 

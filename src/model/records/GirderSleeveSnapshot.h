@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/GirderRecord.h"
-#include "model/SleeveRecord.h"
+#include "model/records/GirderRecord.h"
+#include "model/records/SleeveRecord.h"
 
 #include <QVector>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Geometry.h"
-#include "model/GirderOverrides.h"
-#include "model/IdList.h"
-#include "model/SectionRecord.h"
+#include "model/records/GirderOverrides.h"
+#include "model/records/IdList.h"
+#include "model/records/SectionRecord.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/AssistEntities.h"
-#include "model/DataFileText.h"
-#include "model/FloorRecord.h"
-#include "model/GirderRecord.h"
-#include "model/NGInfoEntry.h"
-#include "model/SleeveRecord.h"
+#include "model/records/AssistEntities.h"
+#include "model/file/DataFileText.h"
+#include "model/records/FloorRecord.h"
+#include "model/records/GirderRecord.h"
+#include "model/records/NGInfoEntry.h"
+#include "model/records/SleeveRecord.h"
 
 #include <QHash>
 #include <QString>

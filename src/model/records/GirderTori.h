@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/GirderRecord.h"
+#include "model/records/GirderRecord.h"
 
 namespace modDummy {
 

@@ -1,10 +1,10 @@
-#include "model/DataFileLayout.h"
+#include "model/file/DataFileLayout.h"
 
 #include "catalog/RingTypes.h"
 #include "core/CADProc.h"
 #include "core/VbMath.h"
-#include "model/OldGradeText.h"
-#include "model/StdRemarks.h"
+#include "model/file/OldGradeText.h"
+#include "model/records/StdRemarks.h"
 #include "state/Globals.h"
 
 #include <type_traits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ProjectTables.h"
+#include "model/records/ProjectTables.h"
 
 #include <QSet>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "model/ToolDataFolder.h"
+#include "model/para/ToolDataFolder.h"
 
 #include "core/File.h"
 #include "core/ProgramFolder.h"
-#include "model/StdRemarks.h"
+#include "model/records/StdRemarks.h"
 
 #include <QDir>
 

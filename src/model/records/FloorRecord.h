@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/IdList.h"
-#include "model/RemarkLists.h"
+#include "model/records/IdList.h"
+#include "model/records/RemarkLists.h"
 
 #include <QString>
 

@@ -1,12 +1,13 @@
-#include "model/DataFileReader.h"
+#include "model/file/DataFileReader.h"
 
 #include "catalog/RingTypes.h"
 #include "core/CADProc.h"
 #include "core/ComProc.h"
-#include "model/DataFileLayout.h"
+#include "model/file/DataFileLayout.h"
+#include "model/records/FloorSettings.h"
 #include "model/GirderDefaults.h"
-#include "model/ParaRecord.h"
-#include "model/StdRemarks.h"
+#include "model/para/ParaRecord.h"
+#include "model/records/StdRemarks.h"
 
 #include <algorithm>
 
@@ -19,34 +20,6 @@ namespace {
 quint8 typeCodeOf(qint32 ringNo)
 {
     return ringNo >= 0 && ringNo <= 255 ? quint8(ringNo) : 0;
-}
-
-// Every floor carries the project settings of floor 1; only the floor's own
-// identity, drawing, print and study values and its ID lists stay its own.
-FloorRecord withSettingsOf(const FloorRecord &first, const FloorRecord &own)
-{
-    FloorRecord f = first;
-    f.FloorID = own.FloorID;
-    f.FloorName = own.FloorName;
-    f.DrawingFile = own.DrawingFile;
-    f.FloorReserved = own.FloorReserved;
-    f.FloorLevel = own.FloorLevel;
-    f.FloorKeptValue1 = own.FloorKeptValue1;
-    f.KeyPlanFlag = own.KeyPlanFlag;
-    f.KeyPlanOffsetX = own.KeyPlanOffsetX;
-    f.KeyPlanOffsetY = own.KeyPlanOffsetY;
-    f.PrintFlag = own.PrintFlag;
-    f.StudyMode = own.StudyMode;
-    f.CalcMode = own.CalcMode;
-    f.OrderNo = own.OrderNo;
-    f.GirderIDs = own.GirderIDs;
-    f.AssistLineIDs = own.AssistLineIDs;
-    f.AssistCircleIDs = own.AssistCircleIDs;
-    f.AssistArcIDs = own.AssistArcIDs;
-    f.AssistTextIDs = own.AssistTextIDs;
-    f.KeptIDs = own.KeptIDs;
-    f.NGAssignMode = own.NGAssignMode;
-    return f;
 }
 
 // An end part that is not there cannot be a member of its own; an end part
@@ -172,7 +145,7 @@ private:
             },
             [this](FloorRecord &f, qint32 position, qint32 dbVersion) { finishFloor(f, position, dbVersion); });
         for (qsizetype i = 1; i < m_c.tables.floors.size(); ++i)
-            m_c.tables.floors[i] = withSettingsOf(m_c.tables.floors.front(), m_c.tables.floors[i]);
+            m_c.tables.floors[i] = WithProjectSettingsOf(m_c.tables.floors.front(), m_c.tables.floors[i]);
     }
 
     void finishFloor(FloorRecord &f, qint32 position, qint32 dbVersion)

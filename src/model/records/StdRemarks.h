@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/RemarkLists.h"
+#include "model/records/RemarkLists.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/NullDrawingTarget.h"
-#include "model/RemarkLists.h"
+#include "model/para/NullDrawingTarget.h"
+#include "model/records/RemarkLists.h"
 
 #include <QString>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "model/StdRemarks.h"
+#include "model/records/StdRemarks.h"
 
 #include "state/Globals.h"
 

@@ -1,11 +1,11 @@
-#include "model/ParaIni.h"
+#include "model/para/ParaIni.h"
 
 #include "catalog/CatalogGlobals.h"
 #include "core/ComProc.h"
 #include "core/File.h"
 #include "core/Ini.h"
-#include "model/StdRemarks.h"
-#include "model/ToolDataFolder.h"
+#include "model/records/StdRemarks.h"
+#include "model/para/ToolDataFolder.h"
 #include "state/Globals.h"
 
 #include <algorithm>

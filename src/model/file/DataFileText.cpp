@@ -1,4 +1,4 @@
-#include "model/DataFileText.h"
+#include "model/file/DataFileText.h"
 
 #include "core/NumberText.h"
 #include "core/VbMath.h"

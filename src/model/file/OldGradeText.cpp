@@ -1,4 +1,4 @@
-#include "model/OldGradeText.h"
+#include "model/file/OldGradeText.h"
 
 namespace model {
 
