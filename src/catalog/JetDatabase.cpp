@@ -1,6 +1,6 @@
 #include "catalog/JetDatabase.h"
 
-#include "catalog/JetTableReader.h"
+#include "catalog/jet/JetTableReader.h"
 
 #include <QFile>
 
@@ -117,17 +117,24 @@ std::optional<std::vector<UserTable>> userTables(MdbHandle *mdb, TextEncoding en
     return tables;
 }
 
+// libmdb converts column names with iconv set up from the environment alone.
+// UTF-8 out keeps Jet 4 names exact; for Jet 3, Latin-1 in hands the stored
+// bytes through unchanged, and we decode them with the code page of the data
+// ourselves. Set once, before the first file is opened.
+bool setLibmdbEnvironment()
+{
+    qputenv("MDBICONV", "UTF-8");
+    qputenv("MDB_JET3_CHARSET", "ISO-8859-1");
+    return true;
+}
+
 std::optional<OpenFile> openFile(const QString &path)
 {
     const std::optional<TextEncoding> encoding = probe(path);
     if (!encoding)
         return std::nullopt;
-    // libmdb converts column names with iconv set up from the environment
-    // alone. UTF-8 out keeps Jet 4 names exact; for Jet 3, Latin-1 in hands the
-    // stored bytes through unchanged, and we decode them with the code page of
-    // the data ourselves.
-    qputenv("MDBICONV", "UTF-8");
-    qputenv("MDB_JET3_CHARSET", "ISO-8859-1");
+    static const bool environmentSet = setLibmdbEnvironment();
+    Q_UNUSED(environmentSet);
     Handle mdb(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
     if (!mdb)
         return std::nullopt;

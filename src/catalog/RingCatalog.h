@@ -12,7 +12,7 @@
 // leave it only as copies.
 //
 // Arrays handed in and out run from slot 1 (slot 0 unused), as the callers
-// index them by the original's positions.
+// count models from 1.
 class clsVelkor
 {
 public:

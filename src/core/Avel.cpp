@@ -1,5 +1,7 @@
 #include "core/Avel.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -78,55 +80,9 @@ void QuickSortDbl(std::vector<double> &values)
 {
     if (values.empty())
         return;
-    const std::ptrdiff_t upper = std::ptrdiff_t(values.size()) - 1;
-
-    // Ranges waiting for their partition; only the larger part of each split
-    // is pushed, so 32 entries cover any array.
-    std::pair<std::ptrdiff_t, std::ptrdiff_t> stack[32];
-    int depth = 0;
-    std::ptrdiff_t low = 1;
-    std::ptrdiff_t high = upper;
-    for (;;) {
-        if (high - low <= 10) {
-            if (depth == 0)
-                break;
-            --depth;
-            low = stack[depth].first;
-            high = stack[depth].second;
-            continue;
-        }
-        // Middle position rounded half to even, as the original's assignment
-        // of (low + high) / 2 to a Long does.
-        std::ptrdiff_t middle = (low + high) / 2;
-        if ((low + high) % 2 != 0 && middle % 2 != 0)
-            ++middle;
-        const double pivot = values[middle];
-
-        std::ptrdiff_t i = low;
-        std::ptrdiff_t j = high;
-        for (;;) {
-            while (i < high && values[i] < pivot)
-                ++i;
-            while (j > low && values[j] > pivot)
-                --j;
-            if (i >= j)
-                break;
-            std::swap(values[i], values[j]);
-            ++i;
-            --j;
-        }
-
-        if (high - j < i - low) {
-            if (i - low > 10 && depth < 32)
-                stack[depth++] = {low, i - 1};
-            low = j + 1;
-        } else {
-            if (high - j > 10 && depth < 32)
-                stack[depth++] = {j + 1, high};
-            high = i - 1;
-        }
-    }
-    InsertSortDbl(std::int32_t(upper), values);
+    std::sort(values.begin() + 1, values.end());
+    // Slot 0 holds the insertion sort's sentinel afterwards, as callers see it.
+    values[0] = -1.79769313486231E+308;
 }
 
 } // namespace modAvel

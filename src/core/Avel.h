@@ -11,7 +11,7 @@
 namespace modAvel {
 
 // Adds 1. At the top of the Long range the counter stays and false is given
-// (the original stops with an overflow there).
+// (counting on would overflow).
 bool IncLng(std::int32_t &counter);
 
 // count + 1, the array grown to slot count (contents kept, slot 0 included),
@@ -27,9 +27,9 @@ void KillFileSafe(const QString &path);
 // that fails midway leaves an existing target as it was.
 bool CopyFileSafe(const QString &source, const QString &target);
 
-// Ascending sort of slots 1 to the upper bound (size() - 1): a non-recursive
-// quicksort that leaves ranges of up to 11 values to a closing InsertSortDbl.
-// An empty vector (without slot 0) is left alone.
+// Ascending sort of slots 1 to the upper bound (size() - 1); slot 0 becomes
+// the sentinel -1.79769313486231E+308 that InsertSortDbl leaves. An empty
+// vector (without slot 0) is left alone.
 void QuickSortDbl(std::vector<double> &values);
 
 // Insertion sort of slots 1 to count; slot 0 is overwritten with the sentinel

@@ -22,8 +22,8 @@ double RoundEx(double value, int digits, int mode)
     const double unscale = std::pow(10.0, -digits);
     const double x = core::RoundOffset(value, scale, mode);
     const double result = core::Fix(x) * unscale;
-    // The original stops with an overflow where a power or product leaves the
-    // Double range and then answers with the value through its text form.
+    // A power or product that leaves the Double range cannot round: the value
+    // is answered through its text form instead.
     if (!std::isfinite(scale) || !std::isfinite(unscale) || !std::isfinite(x) || !std::isfinite(result))
         return zPBComProc::CleanDbl(value);
     return result;

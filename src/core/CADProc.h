@@ -1,7 +1,7 @@
 #pragma once
 
 // Tolerant comparison and rounding of Doubles, as the drawing and check code
-// of the original uses them. (GetPointAngle of the same module lives with the
+// uses them. (GetPointAngle of the same module lives with the
 // geometry in core/Geometry.h.)
 namespace zPBCADProc {
 

@@ -18,7 +18,7 @@
 // "." as the point (core::ParseDecimal). A Double that is not finite does not
 // convert.
 //
-// Arrays follow the original: the data lie in slots 1 to count, slot 0 exists
+// Arrays count from 1: the data lie in slots 1 to count, slot 0 exists
 // and is not data (a vector of count + 1 elements).
 namespace zPBComProc {
 

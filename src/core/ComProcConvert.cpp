@@ -14,7 +14,7 @@ namespace {
 
 using core::Variant;
 
-// A date as the original's runtime counts it: days since 1899-12-30, the time
+// A date as the files count it: days since 1899-12-30, the time
 // of day as the fraction (for dates before the epoch the fraction still counts
 // away from zero, -1.25 is 1899-12-29 06:00).
 std::optional<double> dateSerial(const QDateTime &t)
@@ -157,7 +157,7 @@ double RoundCy(double value, int digits, int mode)
     const auto currency = core::ToCurrency(x);
     if (!currency || !std::isfinite(scale) || !std::isfinite(unscale))
         return value;
-    // Integer division truncates towards zero, as the original's Fix does.
+    // Integer division truncates towards zero, as Fix does.
     const double result = double(*currency / 10000) * unscale;
     return std::isfinite(result) ? result : value;
 }

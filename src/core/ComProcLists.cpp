@@ -1,22 +1,21 @@
 #include "core/ComProc.h"
 
-#include "core/ShellSort.h"
-
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace zPBComProc {
 
 namespace {
 
-// Ascending Shell sort of slots 1 to n of values.
+// Ascending sort of slots 1 to n of values: plain values, so any sort gives
+// the same sequence.
 template<typename T>
 void sortAscending(std::vector<T> &values, std::ptrdiff_t n)
 {
-    core::ShellSortSlots(
-        n, [&](std::ptrdiff_t j, std::ptrdiff_t k) { return values[j] > values[k]; },
-        [&](std::ptrdiff_t j, std::ptrdiff_t k) { std::swap(values[j], values[k]); });
+    if (n > 1)
+        std::sort(values.begin() + 1, values.begin() + 1 + n);
 }
 
 bool fits(std::size_t size, std::int32_t count)
@@ -70,19 +69,12 @@ bool SortExceptLng(std::vector<std::int32_t> &values, std::int32_t &count,
         return true;
     sortAscending(removal, removalCount);
 
-    // Merge walk over both sorted lists: each removal entry takes out one
-    // equal value; values are written back in place behind the read position.
-    std::int32_t read = 1;
-    std::int32_t kept = 0;
-    for (std::int32_t r = 1; r <= removalCount; ++r) {
-        while (read <= n && values[read] < removal[r])
-            values[++kept] = values[read++];
-        if (read <= n && values[read] == removal[r])
-            ++read;
-    }
-    while (read <= n)
-        values[++kept] = values[read++];
-    values.resize(std::size_t(kept) + 1);
+    // Each removal entry takes out one equal value.
+    std::vector<std::int32_t> rest(1, values[0]);
+    std::set_difference(values.begin() + 1, values.begin() + 1 + n, removal.begin() + 1,
+                        removal.begin() + 1 + removalCount, std::back_inserter(rest));
+    const std::int32_t kept = std::int32_t(rest.size() - 1);
+    values = std::move(rest);
     count = kept;
     return true;
 }

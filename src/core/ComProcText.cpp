@@ -1,7 +1,6 @@
 #include "core/ComProc.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "core/Cp932.h"
 
 #include <algorithm>
 #include <utility>
@@ -74,9 +73,9 @@ QString bytesAsText(const QByteArray &bytes)
 
 QByteArray toCodePage(const QString &text)
 {
-    QStringEncoder encoder("CP932");
-    if (!encoder.isValid())
+    if (!core::Cp932Available())
         return {};
+    QStringEncoder encoder = core::Cp932Encoder();
     QByteArray bytes = encoder.encode(text);
     if (!encoder.hasError())
         return bytes;
@@ -85,7 +84,7 @@ QByteArray toCodePage(const QString &text)
     bytes.clear();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QStringEncoder single("CP932");
+        QStringEncoder single = core::Cp932Encoder();
         const QByteArray one = single.encode(QStringView(text).mid(i, length));
         bytes += single.hasError() || one.isEmpty() ? QByteArray("?") : one;
         i += length - 1;
@@ -111,10 +110,9 @@ QString StrConvSafe(const QString &text, int mode)
                                             [](QChar c) { return c.unicode() <= 0xFF; });
         if (!byteString)
             return text;
-        QStringDecoder decoder("CP932");
-        if (!decoder.isValid())
+        if (!core::Cp932Available())
             return text;
-        return decoder.decode(text.toLatin1());
+        return core::Cp932Decoder().decode(text.toLatin1());
     }
     default:
         return text;

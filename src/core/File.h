@@ -4,11 +4,11 @@
 
 // Path texts and the file system checks the program needs.
 //
-// The original worked on Windows paths, with "\" between levels, a drive part
-// ("C:") or a network server ("\\srv") at the front. Here the text members keep
-// those rules but read "\" and "/" alike as the separator, and every path they
-// hand back is in the native form: levels separated by '/', and '/' where the
-// original appended "\" (AddFolderYen, vblnYen). So "C:\dir\file.txt" gives the
+// Paths in project files and settings may be Windows paths, with "\" between
+// levels, a drive part ("C:") or a network server ("\\srv") at the front. The
+// text members keep those rules but read "\" and "/" alike as the separator,
+// and every path they hand back is in the native form: levels separated by
+// '/', and '/' where a folder ends (AddFolderYen, vblnYen). So "C:\dir\file.txt" gives the
 // folder "C:/dir" and the file name "file.txt".
 //
 // A native path has no drive part: an absolute path "/a/b" has the empty drive
@@ -16,8 +16,8 @@
 // current folder, as on Windows. A path that reaches the file system has every
 // "\" turned into '/' first (core::nativePath).
 //
-// The dated-backup helpers of the original (DeleteFolderSilent, GetFolders)
-// are left out: the only code that would call them never runs.
+// The dated-backup helpers (DeleteFolderSilent, GetFolders) are left out:
+// the only code that would call them never runs.
 namespace core {
 
 // path with every "\" read as '/'.

@@ -23,8 +23,8 @@ struct Line2D {
 
 namespace core {
 
-// The value of pi the whole system uses for angles. It is the original's
-// 15-digit literal, not M_PI, so that angles match it bit for bit; the
+// The value of pi the whole system uses for angles. It is a 15-digit
+// literal, not M_PI, so that angles in stored files match bit for bit; the
 // derived factors below are exact consequences of it.
 inline constexpr double kPi = 3.14159265358979;
 inline constexpr double kTwoPi = 2 * kPi;         // 6.28318530717958

@@ -143,7 +143,7 @@ QString zPBIni::Read_Str(const QString &vstr_KeyName, const QString &vstr_Defaul
         core::ProfileFile::readValue(mstrFileName, mstrSecName, vstr_KeyName);
     const QString raw = value.value_or(vstr_Default);
 
-    // The buffer sizes of the original's rereading; a result that nearly fills
+    // Growing buffer sizes of the rereading; a result that nearly fills
     // its buffer (at 2 bytes a character) is read again with the next one.
     static constexpr qsizetype kBuffers[] = {258, 514, 1026, 2050, 10002, 20002};
     QString text;
@@ -161,7 +161,8 @@ double zPBIni::Read_Dbl(const QString &vstr_KeyName, double vdbl_Default)
         return 0;
     const std::optional<QString> value =
         core::ProfileFile::readValue(mstrFileName, mstrSecName, vstr_KeyName);
-    // A missing key gives the default through its text, as the original did.
+    // A missing key gives the default through its text, so it rounds as a
+    // stored value would.
     const QString text = TrimNull(cutToBytes(value.value_or(core::NumberText(vdbl_Default)), 257));
     return core::ParseDecimal(text).value_or(vdbl_Default);
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The one place where a Double becomes text the way the original runtime wrote
+// The one place where a Double becomes text the way the project files write
 // it: at most 15 significant digits, no trailing zeros, "." as decimal point,
 // exponent form ("1E+16", "1E-05", "1.5E-07") outside 1E-04 <= |v| < 1E+15.
 namespace core {
@@ -12,7 +12,7 @@ enum class LeadingZero {
     Drop, // ".5", "-.25": the form of numbers in the project data file
 };
 
-// Non-finite values have no text in the original runtime; they give "".
+// Non-finite values have no text; they give "".
 QString NumberText(double value, LeadingZero zero = LeadingZero::Keep);
 
 } // namespace core

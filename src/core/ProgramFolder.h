@@ -7,7 +7,7 @@
 // The program folder is the folder of the executable: the ring databases and
 // the other files shipped with the program are read from there. Files the
 // program writes (INI files, work files, traces) go to the program folder too
-// when it is writable, as the original expects; an installation in a
+// when it is writable, where users look for them; an installation in a
 // read-only place sends them to a per-user folder instead
 // ($XDG_CONFIG_HOME/velkor, or ~/.config/velkor).
 //

@@ -26,8 +26,8 @@ ShellRequest NormalizeRequest(const QString &vstrFile, const QString &vstrFolder
 // Opens vstrFile (a document, or a folder with "explore") with the desktop's
 // associated program, without waiting. The file is handed over as one
 // argument, never through a shell command line. A relative file is looked for
-// in the working folder. Gives 0 on success, else an error code of the
-// original's shell call: 2 when the file does not exist, 31 when the desktop
+// in the working folder. Gives 0 on success, else the error code callers
+// test: 2 when the file does not exist, 31 when the desktop
 // has nothing that does the verb (printing has no desktop handler here). The
 // window handle is kept for the callers' sake and not used.
 std::int32_t ShellExec(std::intptr_t vlngHwnd, const QString &vstrFile, const QString &vstrFolder,

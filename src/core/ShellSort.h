@@ -4,7 +4,7 @@
 
 namespace core {
 
-// The Shell sort of the original's index sorts and list cleaners, over slots 1
+// The Shell sort of the index sorts and list cleaners, over slots 1
 // to n (slot 0 is not data). The gap is halved from n down to 1; a pair that
 // is in order, or equal, ends the inner walk, so entries with equal keys may
 // change their relative order, and callers see that order.

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-// The index sorts of the original: a caller fills the shared payload array
+// The index sorts: a caller fills the shared payload array
 // glngSortIdx (slots 1 to n; n is its upper bound, size() - 1) and one key
 // array of at least the same size, sorts, and reads both back within one
-// call. Each key moves with its payload. The sort is the original's Shell
+// call. Each key moves with its payload. The sort is a Shell
 // sort and not stable: equal keys may change their order.
 //
 // descending false sorts the smallest key first. A sort refuses (gives false,

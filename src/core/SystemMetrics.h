@@ -5,13 +5,13 @@
 #include <cstdint>
 
 // What the window layout code needs to know about the desktop, in the units
-// the original got them from the platform: pixel counts, the twips (1/1440
+// the layout code works in: pixel counts, the twips (1/1440
 // inch) per pixel of the screen, the work area and the version numbers. A
 // provider hands them to zPBGetSys; the windows install one that asks the
 // screen, the core has the stand-in below.
 namespace core {
 
-// Pixel counts, named after the metrics the original read.
+// Pixel counts, named after the desktop metrics.
 struct SystemMetrics {
     std::int32_t BorderWidth = 0;        // thin border
     std::int32_t BorderHeight = 0;

@@ -1,12 +1,11 @@
 #include "core/TextFile.h"
 
+#include "core/Cp932.h"
 #include "core/File.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace core {
 
@@ -46,7 +45,7 @@ FileStatus TextFile::writeBytes(const QString &path, const QByteArray &bytes)
 
 QByteArray TextFile::encode(const QString &text, bool *ok)
 {
-    QStringEncoder encoder("CP932", QStringConverter::Flag::Stateless);
+    QStringEncoder encoder = Cp932Encoder();
     QByteArray bytes = encoder.encode(text);
     if (ok)
         *ok = !encoder.hasError();
@@ -55,7 +54,7 @@ QByteArray TextFile::encode(const QString &text, bool *ok)
 
 QString TextFile::decode(const QByteArray &bytes)
 {
-    QStringDecoder decoder("CP932", QStringConverter::Flag::Stateless);
+    QStringDecoder decoder = Cp932Decoder();
     return decoder.decode(bytes);
 }
 

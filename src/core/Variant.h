@@ -8,7 +8,7 @@
 
 namespace core {
 
-// A value of any kind, as the original's conversions and database fields hand
+// A value of any kind, as the safe conversions and database fields hand
 // them around: nothing yet (Empty), a field without value (Null), a Boolean, a
 // whole number, a Double, a text or a date. The safe conversions of zPBComProc
 // accept it; database rows are made of it.

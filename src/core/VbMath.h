@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <optional>
 
-// Booleans of the original as stored in Integer flags and compared by callers:
+// Booleans as stored in Integer flags and compared by callers:
 // True is -1, False is 0.
 inline constexpr int vbTrue = -1;
 inline constexpr int vbFalse = 0;
 
-// The arithmetic of the original's runtime that several subsystems share: the
+// The number rules of the data files and results that several subsystems
+// share: the
 // two truncations, rounding to a whole number with ties to even (the rule of
 // every assignment of a Double to a whole-number type), the fixed-point
 // Currency type, and the reading of a decimal text. Plain functions without

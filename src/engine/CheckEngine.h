@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-// The hole check engine: the routines of the original's engine module that
+// The hole check engine: the routines of the engine module that
 // share working quantities are members of this class, and its EngineState is
 // their module storage. One engine checks one opening at a time.
 //

@@ -54,7 +54,7 @@ void CheckEngine::Search_UltimateRange(double upperLongTerm, double &lh2, double
     const auto moment = [&](double x) {
         return TruncVar(std::abs(-Mue - (Qm - W * x / 2000.0) * (L0 - x) / 1000.0), 5);
     };
-    // Every term is evaluated, as the original's And did.
+    // Every term is evaluated (no short cut): each may fault on its own.
     const auto passes = [&](double x) {
         const double m1 = moment(x), c1 = capacity(x), q1 = shear(x);
         const double m2 = moment(L0 - x), c2 = capacity(L0 - x), q2 = shear(L0 - x);

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <stdexcept>
 
-// Arithmetic of the hole check engine with the run-time faults of the original
-// language made explicit. Where the original stopped on a division by zero, a
+// Arithmetic of the hole check engine with its run-time faults made
+// explicit. Where a calculation cannot go on after a division by zero, a
 // square root or power out of domain, an overflow of a Double or of a 16-bit
 // Integer, these helpers throw EngineFault; the candidate level catches it and
 // turns it into result code 13 ("その他のエラー"). No inf or NaN ever leaves them,
@@ -23,7 +23,7 @@ double checkedDiv(double a, double b);
 // Square root; a negative argument faults.
 double checkedSqrt(double x);
 
-// base ^ exponent as the original's power operator: 0 raised to a negative
+// base ^ exponent with the power operator's faults: 0 raised to a negative
 // power, a negative base with a fractional exponent and an overflowing
 // result fault. 0 ^ 0 is 1.
 double checkedPow(double base, double exponent);

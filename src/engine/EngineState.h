@@ -15,8 +15,8 @@
 #include "engine/SleeveWork.h"
 
 // The working quantities the engine's routines share while one opening is
-// checked with one ring: what the original kept in the variables of its
-// engine module, under the names its calculation trace prints, grouped by
+// checked with one ring: the variables of the engine module, under the
+// names its calculation trace prints, grouped by
 // what they describe. Every check of a ring overwrites them, so after a
 // candidate loop they hold the last candidate's values.
 //

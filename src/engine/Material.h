@@ -30,7 +30,7 @@ double Calc_Ny(const SectionRecord &section);
 
 // Flange area (mm²) that carries the axial force N at the section's mean
 // strength: |N| A / Ny, 0 when N or Ny is 0. N and Ny are converted to
-// numbers as the original's Variants were.
+// numbers by the safe conversions (Empty and Null as 0).
 double Calc_AxialRatio(const SectionRecord &section, const core::Variant &N, const core::Variant &Ny);
 
 } // namespace modVelkorCalc

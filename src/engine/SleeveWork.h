@@ -6,7 +6,7 @@
 
 // One opening and its beam as seen from the governing beam end, rebuilt by
 // every main run and copied into the engine state by every check.
-// Booleans of the original are bool; the two-slot and ten-slot arrays are
+// Flags are bool; the two-slot and ten-slot arrays are
 // 0-based (HandStresses in the order Mdl, Qdl, Mds1, Qds1, Mds2, Qds2, Mdu1,
 // Qdu1, Mdu2, Qdu2; JointDistKept start then finish).
 struct SleeveWork

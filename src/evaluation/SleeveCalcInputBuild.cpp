@@ -10,8 +10,8 @@ namespace modDummy {
 
 namespace {
 
-// The module flag of the original: the parameter set is read by the first
-// build of a run and never again.
+// The parameter set is read by the first build of a run and never again:
+// one file read per run, not one per opening.
 bool gParaIniLoaded = false;
 
 // The parameter set's own reader fills gudtPara unless another is installed.

@@ -9,12 +9,12 @@
 #include <array>
 #include <cstdint>
 
-// The program-wide state of the original: the globals of its main module and
+// The program-wide state: the globals of the main module and
 // of the engine module, under their own names, read and written by the
 // catalogue loader, the project store, the engine and the shell. One thread
 // uses them; no one keeps copies across commands.
 //
-// Integer flags hold the original's Booleans: vbTrue (-1) or vbFalse (0)
+// Integer flags hold Booleans as vbTrue (-1) or vbFalse (0)
 // (core/VbMath.h). The start-up values are those after the start-up procedure;
 // the values the catalogue loader sets start at zero until it runs. The
 // database and file paths depend on the program folder: they are empty until
@@ -41,7 +41,7 @@ extern int gblnType4Mode;         // vbTrue while the サルドーラ line is in
 extern std::int32_t glngDBVersion; // column "Ver" of table "バージョン" in "DataKDX.mdb"
 // Default ring generation per nominal hole diameter; index 0 to 14 for 100,
 // 125, 150, 175, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650, 700 mm
-// (the original's slots 1 to 15).
+// (the INI file's slots 1 to 15).
 extern std::array<std::uint8_t, 15> gbytDBGeneration;
 extern int gblnUnknownRingKind;   // vbTrue once a model of unknown kind was loaded; never cleared
 

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-// Answers of a message box, as the original's callers compare them.
+// Answers of a message box, as callers compare them.
 inline constexpr int vbOK = 1;
 inline constexpr int vbCancel = 2;
 inline constexpr int vbYes = 6;

@@ -208,6 +208,59 @@ TEST_F(CatalogLoaderTest, PModelsOtherThanFourCharactersWithPAreOfUnknownKind)
     }
 }
 
+// The column each numeric field of a catalogue record is read from.
+const std::pair<const char *, double RingRecord::*> kRingModelFields[] = {
+    {"ｄ", &RingRecord::D},
+    {"tw範囲(MIN)", &RingRecord::TwMin},
+    {"tw範囲(MAX)", &RingRecord::TwMax},
+    {"bs", &RingRecord::Bs},
+    {"tR", &RingRecord::TR},
+    {"T", &RingRecord::T},
+    {"d1", &RingRecord::D1},
+    {"d2", &RingRecord::D2},
+    {"d3", &RingRecord::D3},
+    {"d4", &RingRecord::D4},
+    {"a", &RingRecord::A},
+    {"下孔径", &RingRecord::PilotHole},
+    {"weight", &RingRecord::Weight},
+    {"71_リング外径", &RingRecord::OuterDia},
+    {"72_WEB面からの突出寸法", &RingRecord::WebProjection},
+    {"73_リングクリア１", &RingRecord::Clear1},
+    {"74_リングクリア２", &RingRecord::Clear2},
+};
+const std::pair<const char *, double RingRecord::*> kPModelFields[] = {
+    {"ｄ", &RingRecord::D},
+    {"bs", &RingRecord::PBs},
+    {"bh", &RingRecord::PBh},
+    {"d4", &RingRecord::PD4},
+    {"d5", &RingRecord::PD5},
+    {"d6", &RingRecord::PD6},
+    {"w2", &RingRecord::PW2},
+    {"AP", &RingRecord::PAP},
+    {"ds(下孔径)", &RingRecord::PDs},
+    {"71_リング外径", &RingRecord::OuterDia},
+    {"72_WEB面からの突出寸法", &RingRecord::WebProjection},
+    {"73_リングクリア１", &RingRecord::Clear1},
+    {"74_リングクリア２", &RingRecord::Clear2},
+};
+const std::pair<const char *, double SPRecord::*> kSPFields[] = {
+    {"d", &SPRecord::D},
+    {"B1", &SPRecord::B1},
+    {"B2", &SPRecord::B2},
+    {"S1", &SPRecord::S1},
+    {"sb", &SPRecord::Sb},
+    {"tb", &SPRecord::Tb},
+    {"w1", &SPRecord::W1},
+    {"72_WEB面からの突出寸法", &SPRecord::WebProjection},
+    {"73_リングクリア１", &SPRecord::Clear1},
+    {"74_リングクリア２", &SPRecord::Clear2},
+    {"75_スティック長さ", &SPRecord::StickLength},
+    {"76_スティックの巾寸法", &SPRecord::StickWidth},
+    {"77_スティックの突出寸法", &SPRecord::StickProjection},
+    {"78_スティック取付寸法", &SPRecord::StickMount},
+    {"79_スティッククリア", &SPRecord::StickClear},
+};
+
 // Tables whose columns stand in reverse order: read by name, each field must
 // get the value of its own column (d + the column's position).
 TEST_F(CatalogLoaderTest, NamedColumnsMapToTheirFieldsAndOptionalOnesDefaultToZero)
@@ -246,60 +299,21 @@ TEST_F(CatalogLoaderTest, NamedColumnsMapToTheirFieldsAndOptionalOnesDefaultToZe
         RingRecord r;
         r.Mark = "150R";
         r.TypeCode = 9;
-        r.D = value(vq, "ｄ");
-        r.TwMin = value(vq, "tw範囲(MIN)");
-        r.TwMax = value(vq, "tw範囲(MAX)");
-        r.Bs = value(vq, "bs");
-        r.TR = value(vq, "tR");
-        r.T = value(vq, "T");
-        r.D1 = value(vq, "d1");
-        r.D2 = value(vq, "d2");
-        r.D3 = value(vq, "d3");
-        r.D4 = value(vq, "d4");
-        r.A = value(vq, "a");
-        r.PilotHole = value(vq, "下孔径");
-        r.Weight = value(vq, "weight");
-        r.OuterDia = value(vq, "71_リング外径");
-        r.WebProjection = value(vq, "72_WEB面からの突出寸法");
-        r.Clear1 = value(vq, "73_リングクリア１");
-        r.Clear2 = value(vq, "74_リングクリア２");
+        for (const auto &[column, field] : kRingModelFields)
+            r.*field = value(vq, column);
         EXPECT_EQ(ringByMark("150R"), r);
 
         RingRecord p;
         p.Mark = "P150";
         p.TypeCode = 14;
-        p.D = value(znt, "ｄ");
-        p.PBs = value(znt, "bs");
-        p.PBh = value(znt, "bh");
-        p.PD4 = value(znt, "d4");
-        p.PD5 = value(znt, "d5");
-        p.PD6 = value(znt, "d6");
-        p.PW2 = value(znt, "w2");
-        p.PAP = value(znt, "AP");
-        p.PDs = value(znt, "ds(下孔径)");
-        p.OuterDia = value(znt, "71_リング外径");
-        p.WebProjection = value(znt, "72_WEB面からの突出寸法");
-        p.Clear1 = value(znt, "73_リングクリア１");
-        p.Clear2 = value(znt, "74_リングクリア２");
+        for (const auto &[column, field] : kPModelFields)
+            p.*field = value(znt, column);
         EXPECT_EQ(ringByMark("P150"), p);
 
         SPRecord s;
         s.SPMark = "SP150";
-        s.D = value(sp, "d");
-        s.B1 = value(sp, "B1");
-        s.B2 = value(sp, "B2");
-        s.S1 = value(sp, "S1");
-        s.Sb = value(sp, "sb");
-        s.Tb = value(sp, "tb");
-        s.W1 = value(sp, "w1");
-        s.WebProjection = value(sp, "72_WEB面からの突出寸法");
-        s.Clear1 = value(sp, "73_リングクリア１");
-        s.Clear2 = value(sp, "74_リングクリア２");
-        s.StickLength = value(sp, "75_スティック長さ");
-        s.StickWidth = value(sp, "76_スティックの巾寸法");
-        s.StickProjection = value(sp, "77_スティックの突出寸法");
-        s.StickMount = value(sp, "78_スティック取付寸法");
-        s.StickClear = value(sp, "79_スティッククリア");
+        for (const auto &[column, field] : kSPFields)
+            s.*field = value(sp, column);
         const auto generated = ringByMark(core::NumberText(s.D) + "S");
         ASSERT_TRUE(generated);
         EXPECT_EQ(generated->SP, s);

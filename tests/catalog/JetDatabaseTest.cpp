@@ -1,6 +1,6 @@
 #include "catalog/Database.h"
 #include "catalog/JetDatabase.h"
-#include "catalog/JetValueReader.h"
+#include "catalog/jet/JetValueReader.h"
 #include "catalog/MemoryDatabase.h"
 
 #include <gmock/gmock.h>

@@ -12,7 +12,7 @@ using namespace zPBSortProc;
 
 namespace {
 
-// Slot 0 of the original's arrays is not data; these fixtures put a marker there.
+// Slot 0 of the arrays is not data; these fixtures put a marker there.
 std::vector<std::int32_t> longs(std::initializer_list<std::int32_t> data)
 {
     std::vector<std::int32_t> v{-99};

@@ -174,13 +174,32 @@ const std::vector<Output> &cantileverOutputs()
 #undef STATE
 #undef WIN
 
-void compare(const Row &row, const std::vector<Output> &outputs, const EngineState &s,
-             const PlacementWindows &windows, double minimum)
+// Columns a routine's table may leave out: the simply supported beam and the
+// cantilever have no Mp criterion, the cantilever no second window. Any other
+// missing column fails, so a renamed column cannot turn a check off.
+QStringList absentColumns(int routine)
 {
+    switch (routine) {
+    case 1:
+        return {QStringLiteral("WUse5")};
+    case 2:
+        return {QStringLiteral("WUse5"), QStringLiteral("win2_flag"), QStringLiteral("win2_from"),
+                QStringLiteral("win2_to")};
+    default:
+        return {};
+    }
+}
+
+void compare(const Row &row, const std::vector<Output> &outputs, const EngineState &s,
+             const PlacementWindows &windows, double minimum, int routine)
+{
+    const QStringList mayBeAbsent = absentColumns(routine);
     for (const Output &o : outputs) {
         const QString column = QString::fromUtf8(o.column);
-        if (!row.has(column))
+        if (!row.has(column)) {
+            EXPECT_TRUE(mayBeAbsent.contains(column)) << "column missing: " << o.column;
             continue;
+        }
         const double expected = row.num(column);
         const double actual = o.value(s, windows, minimum);
         if (o.exact)
@@ -207,15 +226,15 @@ void runLimitTable(const char *file, int routine)
             minimum = engine.Solve_LhLimitFixed(lh1Only, quint8(row.num("joint_check")), windows,
                                                 quint8(row.num("ultimate_check")),
                                                 quint8(row.num("kind")));
-            compare(row, fixedOutputs(), s, windows, minimum);
+            compare(row, fixedOutputs(), s, windows, minimum, routine);
         } else if (routine == 1) {
             minimum = engine.Solve_LhLimitSimple(lh1Only, windows);
-            compare(row, simpleOutputs(), s, windows, minimum);
+            compare(row, simpleOutputs(), s, windows, minimum, routine);
         } else {
             minimum = engine.Solve_LhLimitCantilever(windows);
-            compare(row, cantileverOutputs(), s, windows, minimum);
+            compare(row, cantileverOutputs(), s, windows, minimum, routine);
         }
-        compare(row, commonOutputs(), s, windows, minimum);
+        compare(row, commonOutputs(), s, windows, minimum, routine);
         EXPECT_EQ(windows.Flag[3], 0);
     }
 }

@@ -25,7 +25,7 @@ struct KeptPair
 
 // One beam. Default-constructed it is all 0 and empty; new beams take their
 // values from the new-project builder or from the current beam.
-// Arrays are 0-based (the original's element k is index k - 1).
+// Arrays are 0-based (the data file's element k is index k - 1).
 // Fields not written to the data file are marked "unsaved".
 struct GirderRecord
 {

@@ -5,7 +5,7 @@
 #include <array>
 
 // Index of each of the ten design stresses in SleeveRecord::DesignStress and
-// SleeveRecord::ManualStress (the original's elements 1 to 10).
+// SleeveRecord::ManualStress (the data file's elements 1 to 10).
 enum StressIndex : int {
     kMdl = 0, kQdl, kMds1, kQds1, kMds2, kQds2, kMdu1, kQdu1, kMdu2, kQdu2,
 };

@@ -1,6 +1,6 @@
-#include "catalog/JetValueReader.h"
+#include "catalog/jet/JetValueReader.h"
 
-#include <QStringDecoder>
+#include "core/Cp932.h"
 
 #include <bit>
 #include <cmath>
@@ -62,8 +62,7 @@ QString unicodeText(QByteArrayView bytes)
 
 QString codePageText(QByteArrayView bytes)
 {
-    QStringDecoder decode("CP932", QStringDecoder::Flag::Stateless);
-    return decode(bytes);
+    return core::Cp932Decoder().decode(bytes);
 }
 
 } // namespace

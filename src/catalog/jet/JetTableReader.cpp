@@ -1,4 +1,4 @@
-#include "catalog/JetTableReader.h"
+#include "catalog/jet/JetTableReader.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,10 +1,10 @@
 #pragma once
 
 // Internal to the Jet layer (JetDatabase.cpp): the one place that walks the
-// rows of a libmdb table. Nothing outside src/catalog includes libmdb.
+// rows of a libmdb table. Nothing outside src/catalog/jet includes libmdb.
 
 #include "catalog/Database.h"
-#include "catalog/JetValueReader.h"
+#include "catalog/jet/JetValueReader.h"
 
 #include <mdbtools.h>
 
