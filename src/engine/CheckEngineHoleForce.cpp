@@ -1,6 +1,7 @@
 #include "engine/CheckEngine.h"
 
 #include "engine/CheckedMath.h"
+#include "engine/Units.h"
 
 #include <cmath>
 
@@ -64,18 +65,18 @@ void CheckEngine::Calc_HoleForce(std::uint8_t mode, std::uint8_t ultimateSwitch)
     switch (mode) {
     case 0: {
         const double M = W / 2.0 * (L0 * Lh - Lh * Lh) - W * L0 * L0 / 12.0;
-        f.Mdlh = std::abs(M) / 1000000.0;
-        f.Qdlh = std::abs((L0 / 2.0 - Lh) * W) / 1000.0;
+        f.Mdlh = engine::MomentKNm(std::abs(M));
+        f.Qdlh = engine::ForceKN(std::abs((L0 / 2.0 - Lh) * W));
         break;
     }
     case 1:
-        f.Mdlh = std::abs(Lh * W / 2.0 * (L0 - Lh) / 1000000.0);
-        f.Qdlh = std::abs((L0 / 2.0 - Lh) * W) / 1000.0;
+        f.Mdlh = std::abs(engine::MomentKNm(Lh * W / 2.0 * (L0 - Lh)));
+        f.Qdlh = engine::ForceKN(std::abs((L0 / 2.0 - Lh) * W));
         break;
     case 2:
         // Signed: a position beyond the free end gives a negative shear.
-        f.Mdlh = (L0 - Lh) * (L0 - Lh) * W / 2.0 / 1000000.0;
-        f.Qdlh = (L0 - Lh) * W / 1000.0;
+        f.Mdlh = engine::MomentKNm((L0 - Lh) * (L0 - Lh) * W / 2.0);
+        f.Qdlh = engine::ForceKN((L0 - Lh) * W);
         break;
     default:
         break;
@@ -83,15 +84,15 @@ void CheckEngine::Calc_HoleForce(std::uint8_t mode, std::uint8_t ultimateSwitch)
 
     // Short-term and ultimate forces are those of the fixed beam in every
     // mode; the second loading direction is the first mirrored.
-    f.Mdsh1 = Calc_ShortTermMoment(Lh) / 1000000.0;
-    f.Qdsh1 = Calc_ShortTermShear(Lh) / 1000.0;
-    f.Mdsh2 = Calc_ShortTermMoment(L0 - Lh) / 1000000.0;
-    f.Qdsh2 = Calc_ShortTermShear(L0 - Lh) / 1000.0;
+    f.Mdsh1 = engine::MomentKNm(Calc_ShortTermMoment(Lh));
+    f.Qdsh1 = engine::ForceKN(Calc_ShortTermShear(Lh));
+    f.Mdsh2 = engine::MomentKNm(Calc_ShortTermMoment(L0 - Lh));
+    f.Qdsh2 = engine::ForceKN(Calc_ShortTermShear(L0 - Lh));
     if (ultimateSwitch == 1) {
-        f.Mduh1 = Calc_UltimateMoment(Lh) / 1000000.0;
-        f.Qduh1 = Calc_UltimateShear(Lh) / 1000.0;
-        f.Mduh2 = Calc_UltimateMoment(L0 - Lh) / 1000000.0;
-        f.Qduh2 = Calc_UltimateShear(L0 - Lh) / 1000.0;
+        f.Mduh1 = engine::MomentKNm(Calc_UltimateMoment(Lh));
+        f.Qduh1 = engine::ForceKN(Calc_UltimateShear(Lh));
+        f.Mduh2 = engine::MomentKNm(Calc_UltimateMoment(L0 - Lh));
+        f.Qduh2 = engine::ForceKN(Calc_UltimateShear(L0 - Lh));
     }
 
     for (double v : {f.Mdlh, f.Qdlh, f.Mdsh1, f.Qdsh1, f.Mdsh2, f.Qdsh2, f.Mduh1, f.Qduh1, f.Mduh2,
@@ -111,19 +112,19 @@ void CheckEngine::Calc_HoleForce_KataPin(std::uint8_t mode, std::uint8_t ultimat
     // Positions from the fixed end; the pinned end is at L0.
     if (mode == 0 || mode == 1) {
         const double M = W / 2.0 * (5.0 / 4.0 * L0 * Lh - Lh * Lh) - W * L0 * L0 / 8.0;
-        f.Mdlh = std::abs(M) / 1000000.0;
-        f.Qdlh = std::abs((5.0 / 8.0 * L0 - Lh) * W) / 1000.0;
+        f.Mdlh = engine::MomentKNm(std::abs(M));
+        f.Qdlh = engine::ForceKN(std::abs((5.0 / 8.0 * L0 - Lh) * W));
     }
     // Both loading directions at the same position, told apart by the end shears.
-    f.Mdsh1 = Calc_KataPinMoment(Lh, sh.Qk1) / 1000000.0;
-    f.Qdsh1 = Calc_KataPinShear(Lh, sh.Qk1) / 1000.0;
-    f.Mdsh2 = Calc_KataPinMoment(Lh, sh.Qk2) / 1000000.0;
-    f.Qdsh2 = Calc_KataPinShear(Lh, sh.Qk2) / 1000.0;
+    f.Mdsh1 = engine::MomentKNm(Calc_KataPinMoment(Lh, sh.Qk1));
+    f.Qdsh1 = engine::ForceKN(Calc_KataPinShear(Lh, sh.Qk1));
+    f.Mdsh2 = engine::MomentKNm(Calc_KataPinMoment(Lh, sh.Qk2));
+    f.Qdsh2 = engine::ForceKN(Calc_KataPinShear(Lh, sh.Qk2));
     if (ultimateSwitch == 1) {
-        f.Mduh1 = Calc_KataPinUltMoment(Lh, sh.Qm1) / 1000000.0;
-        f.Qduh1 = Calc_KataPinShear(Lh, sh.Qm1) / 1000.0;
-        f.Mduh2 = Calc_KataPinUltMoment(Lh, sh.Qm2) / 1000000.0;
-        f.Qduh2 = Calc_KataPinShear(Lh, sh.Qm2) / 1000.0;
+        f.Mduh1 = engine::MomentKNm(Calc_KataPinUltMoment(Lh, sh.Qm1));
+        f.Qduh1 = engine::ForceKN(Calc_KataPinShear(Lh, sh.Qm1));
+        f.Mduh2 = engine::MomentKNm(Calc_KataPinUltMoment(Lh, sh.Qm2));
+        f.Qduh2 = engine::ForceKN(Calc_KataPinShear(Lh, sh.Qm2));
     }
 
     for (double v : {f.Mdlh, f.Qdlh, f.Mdsh1, f.Qdsh1, f.Mdsh2, f.Qdsh2, f.Mduh1, f.Qduh1, f.Mduh2,

@@ -2,6 +2,7 @@
 
 #include "engine/CheckedMath.h"
 #include "engine/EngineArithmetic.h"
+#include "engine/Units.h"
 
 #include "core/CADProc.h"
 
@@ -32,18 +33,18 @@ void CheckEngine::Search_UltimateRange(double upperLongTerm, double &lh2, double
     LimitQuantities &lim = s.Limits;
 
     // kN·m and kN from here on.
-    const double Mue = s.Capacity.Mue / 1000000.0;
-    const double Muh = s.Capacity.Muh / 1000000.0;
-    const double Muhf = s.Capacity.Muhf / 1000000.0;
-    const double Qm = s.Shears.Qm / 1000.0;
-    const double Quh = s.Capacity.Quh / 1000.0;
+    const double Mue = engine::MomentKNm(s.Capacity.Mue);
+    const double Muh = engine::MomentKNm(s.Capacity.Muh);
+    const double Muhf = engine::MomentKNm(s.Capacity.Muhf);
+    const double Qm = engine::ForceKN(s.Shears.Qm);
+    const double Quh = engine::ForceKN(s.Capacity.Quh);
     const double n = s.Capacity.n;
     const double W = s.Load.W;
     const double L0 = s.Work.L0;
     const double X1 = s.Shears.X1;
     const double half = L0 / 2.0;
 
-    const auto shear = [&](double x) { return std::abs(W * (L0 / 2.0 - x) / 1000.0 + Qm); };
+    const auto shear = [&](double x) { return std::abs(engine::ForceKN(W * (L0 / 2.0 - x)) + Qm); };
     const auto capacity = [&](double x) {
         const double q = shear(x);
         if (q > Quh)

@@ -1,7 +1,8 @@
 #include "engine/CheckedMath.h"
-#include "engine/SectionFormulas.h"
-#include "engine/LoadCriteria.h"
 #include "engine/EngineArithmetic.h"
+#include "engine/LoadCriteria.h"
+#include "engine/SectionFormulas.h"
+#include "engine/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -107,4 +108,23 @@ TEST(LimitHelpers, GoverningLoadKeepsTheLowerCriterionOnATie)
     const GoverningLoad none = Select_GoverningLoad(w, {});
     EXPECT_EQ(none.Case, 0);
     EXPECT_EQ(none.W, 0);
+}
+
+// Both boundaries are divisions and multiplications by the exact factors, so
+// a value crosses and comes back unchanged and results keep their last bit.
+TEST(Units, BoundariesConvertByTheExactFactor)
+{
+    const struct
+    {
+        double kN, N, kNm, Nmm;
+    } cases[] = {{1.5, 1500, 2.25, 2250000}, {-0.001, -1, 0.1, 100000}, {0, 0, 0, 0}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(engine::ForceN(c.kN), c.N);
+        EXPECT_EQ(engine::ForceKN(c.N), c.kN);
+        EXPECT_EQ(engine::MomentNmm(c.kNm), c.Nmm);
+        EXPECT_EQ(engine::MomentKNm(c.Nmm), c.kNm);
+    }
+    // A result is the quotient, not a product with the reciprocal.
+    EXPECT_EQ(engine::MomentKNm(123456789.0), 123456789.0 / 1000000.0);
+    EXPECT_EQ(engine::ForceKN(0.3), 0.3 / 1000.0);
 }
