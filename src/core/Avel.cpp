@@ -1,9 +1,10 @@
 #include "core/Avel.h"
 
+#include "core/TextFile.h"
+
 #include <algorithm>
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <limits>
 #include <utility>
@@ -35,27 +36,10 @@ void KillFileSafe(const QString &path)
 
 bool CopyFileSafe(const QString &source, const QString &target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (core::TextFile::readBytes(source, bytes) != core::FileStatus::Ok)
         return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 got = in.read(buffer, sizeof buffer);
-        if (got < 0) {
-            out.cancelWriting();
-            return false;
-        }
-        if (got == 0)
-            break;
-        if (out.write(buffer, got) != got) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    return out.commit();
+    return core::TextFile::writeBytes(target, bytes) == core::FileStatus::Ok;
 }
 
 void InsertSortDbl(std::int32_t count, std::vector<double> &values)

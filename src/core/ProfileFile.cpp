@@ -4,6 +4,8 @@
 #include "core/TextFile.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QList>
@@ -87,8 +89,64 @@ Document load(const QString &path)
     return doc;
 }
 
+// The values of a file as readValue sees them: the first section of a name,
+// the first key of a name in it; names case-folded. A reading pass (a window's
+// placement, the parameter set's thousands of keys) parses the file once: the
+// parse is kept while the file's size and modification time stay the same,
+// and dropped by every write of ours.
+struct ParsedValues {
+    QDateTime modified;
+    qint64 size = -1;
+    QHash<QString, QHash<QString, QString>> sections;
+};
+
+QHash<QString, ParsedValues> &parseCache()
+{
+    static QHash<QString, ParsedValues> cache;
+    return cache;
+}
+
+void forget(const QString &path)
+{
+    parseCache().remove(QFileInfo(nativePath(path)).absoluteFilePath());
+}
+
+const ParsedValues &parsedValues(const QString &path)
+{
+    static const ParsedValues none;
+    const QFileInfo info(nativePath(path));
+    if (path.isEmpty() || !info.exists())
+        return none;
+    const QString key = info.absoluteFilePath();
+    QHash<QString, ParsedValues> &cache = parseCache();
+    const auto hit = cache.constFind(key);
+    if (hit != cache.cend() && hit->size == info.size() && hit->modified == info.lastModified())
+        return *hit;
+
+    const Document doc = load(path);
+    ParsedValues parsed;
+    parsed.size = info.size();
+    parsed.modified = info.lastModified();
+    QHash<QString, QString> *current = nullptr;
+    for (const Line &line : doc.lines) {
+        if (line.kind == Line::Kind::Section) {
+            const QString name = line.name.toCaseFolded();
+            // A later section of a name already seen is never read.
+            current = parsed.sections.contains(name) ? nullptr : &parsed.sections[name];
+        } else if (line.kind == Line::Kind::Entry && current) {
+            const QString name = line.name.toCaseFolded();
+            if (!current->contains(name))
+                current->insert(name, line.value);
+        }
+    }
+    if (cache.size() >= 16)
+        cache.clear();
+    return *cache.insert(key, std::move(parsed));
+}
+
 bool save(const QString &path, const Document &doc)
 {
+    forget(path);
     QByteArray bytes;
     for (const Line &line : doc.lines) {
         bytes += line.raw;
@@ -156,14 +214,14 @@ std::optional<QByteArray> encodeLine(const QString &text)
 std::optional<QString> ProfileFile::readValue(const QString &path, const QString &section,
                                               const QString &key)
 {
-    const Document doc = load(path);
-    const SectionRange range = findSection(doc, trimBlanks(section));
-    if (range.heading < 0)
+    const ParsedValues &parsed = parsedValues(path);
+    const auto sectionAt = parsed.sections.constFind(trimBlanks(section).toCaseFolded());
+    if (sectionAt == parsed.sections.cend())
         return std::nullopt;
-    const qsizetype at = findKey(doc, range, trimBlanks(key));
-    if (at < 0)
+    const auto keyAt = sectionAt->constFind(trimBlanks(key).toCaseFolded());
+    if (keyAt == sectionAt->cend())
         return std::nullopt;
-    QString value = doc.lines.at(at).value;
+    QString value = *keyAt;
     if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
         value = value.mid(1, value.size() - 2);
     return value;

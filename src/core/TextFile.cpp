@@ -5,7 +5,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QDir>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace core {
 
@@ -29,18 +33,52 @@ FileStatus TextFile::readBytes(const QString &path, QByteArray &bytes)
     return FileStatus::Ok;
 }
 
+namespace {
+
+// Temporary files of a safe write are named "<target>.velkor-save-XXXXXX":
+// one left behind by a write that was killed is recognised by that name and
+// removed by the next write of the same target.
+const QString kSaveTag = QStringLiteral(".velkor-save-");
+
+void removeLeftovers(const QFileInfo &target)
+{
+    const QDir folder = target.absoluteDir();
+    const QString prefix = target.fileName() + kSaveTag;
+    for (const QString &name : folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden))
+        QFile::remove(folder.filePath(name));
+}
+
+} // namespace
+
 FileStatus TextFile::writeBytes(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty())
         return FileStatus::NotWritten;
-    QSaveFile file(nativePath(path));
-    if (!file.open(QIODevice::WriteOnly))
+    const QFileInfo target(nativePath(path));
+    if (target.isDir())
         return FileStatus::NotWritten;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    removeLeftovers(target);
+
+    QTemporaryFile temp(target.absoluteFilePath() + kSaveTag + QStringLiteral("XXXXXX"));
+    if (!temp.open())
         return FileStatus::NotWritten;
-    }
-    return file.commit() ? FileStatus::Ok : FileStatus::NotWritten;
+    // Every step is checked down to the disk: a full disk may only show at
+    // the flush or the sync, and must never pass for a saved file.
+    if (temp.write(bytes) != bytes.size() || !temp.flush() || ::fsync(temp.handle()) != 0)
+        return FileStatus::NotWritten;
+    const QFileDevice::Permissions keep = target.exists()
+        ? target.permissions()
+        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    temp.setPermissions(keep);
+    const QByteArray from = QFile::encodeName(temp.fileName());
+    const QByteArray to = QFile::encodeName(target.absoluteFilePath());
+    temp.close();
+    // rename replaces the target in one step: readers see the old file or the
+    // new one, never a part.
+    if (::rename(from.constData(), to.constData()) != 0)
+        return FileStatus::NotWritten;
+    temp.setAutoRemove(false);
+    return FileStatus::Ok;
 }
 
 QByteArray TextFile::encode(const QString &text, bool *ok)
@@ -56,6 +94,19 @@ QString TextFile::decode(const QByteArray &bytes)
 {
     QStringDecoder decoder = Cp932Decoder();
     return decoder.decode(bytes);
+}
+
+std::optional<QString> TextFile::decodeExact(const QByteArray &bytes)
+{
+    QStringDecoder decoder = Cp932Decoder();
+    QString text = decoder.decode(bytes);
+    // A byte sequence that is no CP932 character comes out as U+FFFD or as
+    // the substitute U+001A; a real 0x1A byte is U+001A too, so the
+    // substitutes are told by their count.
+    const qsizetype substitutes = text.count(QChar(0x1A)) - bytes.count('\x1A');
+    if (decoder.hasError() || substitutes > 0 || text.contains(QChar::ReplacementCharacter))
+        return std::nullopt;
+    return text;
 }
 
 QStringList TextFile::splitLines(const QString &text)
@@ -82,8 +133,12 @@ FileStatus TextFile::readLines(const QString &path, QStringList &lines)
     lines.clear();
     QByteArray bytes;
     const FileStatus status = readBytes(path, bytes);
-    if (status == FileStatus::Ok)
-        lines = splitLines(decode(bytes));
+    if (status != FileStatus::Ok)
+        return status;
+    const std::optional<QString> text = decodeExact(bytes);
+    if (!text)
+        return FileStatus::Undecodable;
+    lines = splitLines(*text);
     return status;
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Text files in the system code page (CP932, the Windows form of Shift-JIS),
 // the form of every file the program reads and writes.
 //
@@ -19,13 +21,15 @@ enum class FileStatus {
     Unreadable,   // there, but a folder or not readable
     NotWritten,   // the file could not be written (folder missing, no right, disk)
     Unencodable,  // a character has no CP932 form; nothing was written
+    Undecodable,  // the file holds bytes that are no CP932 character; nothing was read
 };
 
 class TextFile
 {
 public:
-    // Reads path as CP932 lines into lines (emptied first). Bytes that are no
-    // CP932 character are read as U+FFFD, as the decoder gives them.
+    // Reads path as CP932 lines into lines (emptied first). A file with bytes
+    // that are no CP932 character is refused (Undecodable): read on, it would
+    // be saved back with other bytes than it had.
     static FileStatus readLines(const QString &path, QStringList &lines);
 
     // Writes lines as CP932, each ended by CR LF.
@@ -41,8 +45,12 @@ public:
     // form (it is then written as the encoder's substitute).
     static QByteArray encode(const QString &text, bool *ok = nullptr);
 
-    // CP932 bytes as text.
+    // CP932 bytes as text; bytes that are no CP932 character become the
+    // decoder's substitutes.
     static QString decode(const QByteArray &bytes);
+    // CP932 bytes as text, or nothing when a byte sequence is no CP932
+    // character.
+    static std::optional<QString> decodeExact(const QByteArray &bytes);
 
     // Splits decoded file text into lines by the rules above.
     static QStringList splitLines(const QString &text);

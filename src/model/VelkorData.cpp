@@ -20,6 +20,7 @@ clsVELKORData::clsVELKORData() = default;
 void clsVELKORData::initialise()
 {
     m_tables = ProjectTables{};
+    tablesChanged();
 }
 
 int clsVELKORData::floorIndex(qint32 floorId) const
@@ -32,18 +33,12 @@ int clsVELKORData::floorIndex(qint32 floorId) const
 
 int clsVELKORData::girderIndex(qint32 girderId) const
 {
-    for (int i = 0; i < m_tables.girders.size(); ++i)
-        if (m_tables.girders[i].GirderID == girderId)
-            return i;
-    return -1;
+    return m_girderIndex.find(m_tables.girders, girderId, [](const GirderRecord &g) { return g.GirderID; });
 }
 
 int clsVELKORData::sleeveIndex(qint32 sleeveId) const
 {
-    for (int i = 0; i < m_tables.sleeves.size(); ++i)
-        if (m_tables.sleeves[i].SleeveID == sleeveId)
-            return i;
-    return -1;
+    return m_sleeveIndex.find(m_tables.sleeves, sleeveId, [](const SleeveRecord &s) { return s.SleeveID; });
 }
 
 const FloorRecord *clsVELKORData::firstFloor() const
@@ -138,6 +133,7 @@ qint32 clsVELKORData::Add_GirderCore(GirderRecord &girder, bool keepNumber, qint
     if (applyDefaults)
         VELKOR_Para::Set_GirderDefault(girder);
     m_tables.girders.append(girder);
+    tablesChanged();
     GirderRecord &stored = m_tables.girders.back();
     stored.SleeveIDs.clear(); // a new beam holds no openings
     girder.GirderID = stored.GirderID = ++m_tables.girderIdCounter;
@@ -196,6 +192,7 @@ bool clsVELKORData::Edit_GirderByIndex(qint32 position, const GirderRecord &gird
     if (mark)
         m_dataChanged = true;
     m_tables.girders[position - 1] = girder;
+    tablesChanged();
     return true;
 }
 
@@ -228,6 +225,7 @@ bool clsVELKORData::Del_Girder(qint32 girderId, const zKVF5 *draw)
         Edit_Floor(floor, true);
     }
     m_tables.girders.remove(at);
+    tablesChanged();
     return true;
 }
 
@@ -258,6 +256,7 @@ qint32 clsVELKORData::Add_SleeveCore(SleeveRecord &sleeve, bool keepNumbers, qin
         sleeve.SleeveNo1 = ++m_tables.sleeveNo1Counter;
     }
     m_tables.sleeves.append(sleeve);
+    tablesChanged();
     GirderRecord girder;
     if (Get_Girder(sleeve.GirderID, girder)) {
         girder.SleeveIDs.append(sleeve.SleeveID);
@@ -329,6 +328,7 @@ bool clsVELKORData::Del_Sleeve(qint32 sleeveId, const zKVF5 * /*draw*/)
         Edit_Girder(girder, true);
     }
     m_tables.sleeves.remove(at);
+    tablesChanged();
     return true;
 }
 

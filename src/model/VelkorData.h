@@ -2,6 +2,7 @@
 
 #include "model/records/GirderSleeveSnapshot.h"
 #include "model/para/NullDrawingTarget.h"
+#include "model/records/IdIndex.h"
 #include "model/records/ProjectTables.h"
 
 #include <QString>
@@ -186,6 +187,15 @@ private:
     const FloorRecord *firstFloor() const;
 
     ProjectTables m_tables;
+    // Positions by ID of the beam and opening tables; every change of a
+    // table's shape calls tablesChanged().
+    IdIndex m_girderIndex;
+    IdIndex m_sleeveIndex;
+    void tablesChanged()
+    {
+        m_girderIndex.invalidate();
+        m_sleeveIndex.invalidate();
+    }
 
     bool m_dataChanged = false;
     bool m_linkFlag = false;

@@ -87,6 +87,7 @@ void clsVELKORData::Set_GirderSleeveSnapshot(const GirderSleeveSnapshot &s)
     m_tables.girderIdCounter = s.GirderIDCounter;
     m_tables.girderNoCounter = s.GirderNoCounter;
     m_tables.sleeves = s.Sleeves;
+    tablesChanged();
     m_tables.sleeveIdCounter = s.SleeveIDCounter;
     m_tables.sleeveNo1Counter = s.SleeveNo1Counter;
     m_tables.sleeveNo2Counter = s.SleeveNo2Counter;

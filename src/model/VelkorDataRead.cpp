@@ -139,6 +139,7 @@ qint32 clsVELKORData::Read_DataFile(bool /*adjustHeights*/, qint32 &reserved, co
     }
 
     m_tables = std::move(c.tables);
+    tablesChanged();
 
     fileVersion = c.fileVersion;
     if (c.dbVersionAtSave)
@@ -164,16 +165,11 @@ qint32 clsVELKORData::Read_DataFile(bool /*adjustHeights*/, qint32 &reserved, co
     for (SleeveRecord &s : m_tables.sleeves)
         Get_NG_CountNo(s.RingNo, s.NGCode, s.NGNo);
 
-    // Older versions did not keep a beam's openings in position order.
+    // Older versions did not keep a beam's openings in position order: each
+    // beam's list is sorted once.
     if (c.fileVersion < 1261) {
-        for (qsizetype i = 0; i < m_tables.girders.size(); ++i) {
-            const IdList ids = m_tables.girders[i].SleeveIDs;
-            for (qint32 id : ids) {
-                SleeveRecord s;
-                if (Get_Sleeve(id, s))
-                    Edit_Sleeve(s, nullptr, false);
-            }
-        }
+        for (GirderRecord &g : m_tables.girders)
+            sortSleeveIds(g.SleeveIDs);
     }
 
     m_dataChanged = false;

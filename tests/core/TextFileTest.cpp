@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using core::FileStatus;
 using core::TextFile;
 
@@ -69,6 +72,33 @@ TEST(TextFile, ReadFailuresAreTold)
     EXPECT_EQ(TextFile::readLines(dir.path(), lines), FileStatus::Unreadable);
 }
 
+// Bytes that are no CP932 character would come back as substitutes and be
+// saved as other bytes: such a file is refused. A real 0x1A byte is text.
+TEST(TextFile, BytesThatAreNoCp932CharacterRefuseTheFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        FileStatus status;
+    } cases[] = {
+        {"lead byte without its trail byte", QByteArray("ab\x81\r\n"), FileStatus::Undecodable},
+        {"undefined lead byte", QByteArray("\xA0x\r\n"), FileStatus::Undecodable},
+        {"undefined double byte", QByteArray("\x85\x40\r\n"), FileStatus::Undecodable},
+        {"a real control character", QByteArray("a\x1A" "b\r\n"), FileStatus::Ok},
+        {"Shift-JIS text", TextFile::encode(q("ベルコール～㎡\r\n")), FileStatus::Ok},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.what));
+        ASSERT_EQ(TextFile::writeBytes(path, c.bytes), FileStatus::Ok);
+        QStringList lines{q("stale")};
+        EXPECT_EQ(TextFile::readLines(path, lines), c.status) << c.what;
+        EXPECT_EQ(lines.isEmpty(), c.status != FileStatus::Ok) << c.what;
+    }
+}
+
 TEST(TextFile, FailedWritesKeepThePreviousFile)
 {
     QTemporaryDir dir;
@@ -87,6 +117,52 @@ TEST(TextFile, FailedWritesKeepThePreviousFile)
               FileStatus::NotWritten);
     EXPECT_EQ(TextFile::writeLines(dir.path(), {q("x")}), FileStatus::NotWritten);
     EXPECT_TRUE(QDir(dir.path()).exists());
+}
+
+// A full disk, played by a file size limit: the write fails and says so,
+// whether the data would have sat in a buffer (small) or not, and the
+// previous file stays whole.
+TEST(TextFile, WriteOntoAFullDiskFailsAndKeepsThePreviousFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(q("project.KDX"));
+    const QByteArray old(300, 'o');
+    ASSERT_EQ(TextFile::writeBytes(path, old), FileStatus::Ok);
+
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 512;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const FileStatus smallWrite = TextFile::writeBytes(path, QByteArray(4 * 1024, 'n'));
+    const FileStatus largeWrite = TextFile::writeBytes(path, QByteArray(64 * 1024, 'n'));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(smallWrite, FileStatus::NotWritten);
+    EXPECT_EQ(largeWrite, FileStatus::NotWritten);
+    QByteArray back;
+    ASSERT_EQ(TextFile::readBytes(path, back), FileStatus::Ok);
+    EXPECT_EQ(back, old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{q("project.KDX")});
+}
+
+// A save killed between writing its temporary file and renaming it leaves
+// that file behind; the next save of the same target clears it, and nothing
+// of other files.
+TEST(TextFile, LeftoversOfAnInterruptedSaveGoAtTheNextSave)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList others = {q("a.KDX.velkor-save-Ab12Cd"), q("b.KDX.backup"), q("b.KDX.velkor-save-x")};
+    for (const QString &name : QStringList{q("b.KDX.velkor-save-Ab12Cd"), q("b.KDX.velkor-save-zzzzzz")} + others)
+        ASSERT_EQ(TextFile::writeBytes(dir.filePath(name), "left"), FileStatus::Ok);
+    ASSERT_EQ(TextFile::writeBytes(dir.filePath(q("b.KDX")), "saved"), FileStatus::Ok);
+    QStringList expected = others + QStringList{q("b.KDX")};
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
 }
 
 TEST(TextFile, Bytes)

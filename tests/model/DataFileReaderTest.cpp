@@ -825,3 +825,72 @@ TEST_F(RingDatabase, InsertionSwitchesForAMissingRingAndFitsTheGenerations)
 }
 
 } // namespace
+
+// Files made to hurt: each is refused or read, and quickly (a hang would hit
+// the test's time limit; before the mend the first ran out of memory).
+TEST_F(ReadDataFile, HostileFilesAreRefusedAsDamaged)
+{
+    const QString header = QStringLiteral("\"ベルコール情報取り込みシステムデータファイル\"");
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        // A version before any known one reads records of no lines at all.
+        {"negative version with two billion floors",
+         core::TextFile::encode(header + QStringLiteral("\r\n\"-1\"\r\n2000000000\r\n1\r\n"))},
+        // Bytes that are no CP932 character in a floor name.
+        {"text with an invalid byte",
+         core::TextFile::encode(header + QStringLiteral("\r\n\"1261\"\r\n1\r\n1\r\n1\r\n\""))
+             + QByteArray("\x81\x7f\"\r\n")},
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(core::TextFile::writeBytes(path(), c.bytes), core::FileStatus::Ok);
+        buildFullProject(store);
+        EXPECT_EQ(readPath(path()), kDataFileDamaged) << c.what;
+        EXPECT_EQ(store.Get_FloorCount(), 0) << c.what;
+        EXPECT_FALSE(store.Get_DataChanged()) << c.what;
+    }
+}
+
+// A file older than 1261 keeps a beam's openings in any order; they are put
+// in position order on reading, once per beam (3,000 openings on one beam
+// took seconds when each opening re-sorted its beam).
+TEST_F(RoundTrip, OldFileWithManyOpeningsOnOneBeamReadsSorted)
+{
+    clsVELKORData big;
+    big.setPrpExamineSys(true);
+    FloorRecord floor;
+    const qint32 floorId = big.Add_Floor(floor);
+    GirderRecord girder;
+    girder.FloorID = floorId;
+    const qint32 girderId = big.Add_Girder(girder);
+    constexpr int kOpenings = 3000;
+    GirderSleeveSnapshot snapshot = big.Get_GirderSleeveSnapshot();
+    for (int i = 1; i <= kOpenings; ++i) {
+        SleeveRecord s;
+        s.FloorID = floorId;
+        s.GirderID = girderId;
+        s.SleeveID = i;
+        s.SleeveNo1 = i;
+        s.Position = (i * 7919) % kOpenings; // scattered
+        snapshot.Sleeves.append(s);
+        snapshot.Girders[0].SleeveIDs.append(i);
+    }
+    snapshot.SleeveIDCounter = kOpenings;
+    big.Set_GirderSleeveSnapshot(snapshot);
+
+    QStringList lines = written(big);
+    lines[1] = QStringLiteral("\"1260\"");
+    ASSERT_EQ(read(lines), kDataFileRead);
+    GirderRecord back;
+    ASSERT_TRUE(store.Get_Girder(girderId, back));
+    ASSERT_EQ(back.SleeveIDs.size(), kOpenings);
+    double previous = -1;
+    for (qint32 id : back.SleeveIDs) {
+        SleeveRecord s;
+        ASSERT_TRUE(store.Get_Sleeve(id, s));
+        EXPECT_GT(s.Position, previous);
+        previous = s.Position;
+    }
+}

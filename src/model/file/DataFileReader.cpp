@@ -58,6 +58,11 @@ public:
         if (!versionLine)
             return DataFileParse::Damaged;
         m_v = zPBComProc::CLngSafe(DataFileText::decodeString(*versionLine));
+        // Version 0 stands for every file older than 1001 (and a version line
+        // that is no number); no version was ever negative. Such a file would
+        // read records of no lines at all.
+        if (m_v < 0)
+            return DataFileParse::Damaged;
         m_c.fileVersion = m_v;
         m_ctx.fileVersion = m_v;
 
@@ -119,7 +124,10 @@ private:
             prepare(r);
             m_ctx.recordNo = i;
             qint32 dbVersion = 0;
-            if (!readRecord(layout, m_in, m_ctx, r, &dbVersion))
+            const qsizetype before = m_in.position();
+            // Every record of a known version holds at least one line; one
+            // that holds none would repeat for whatever count the file gives.
+            if (!readRecord(layout, m_in, m_ctx, r, &dbVersion) || m_in.position() == before)
                 m_damaged = true;
             finish(r, i, dbVersion);
             out.append(r);
