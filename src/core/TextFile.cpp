@@ -100,11 +100,10 @@ std::optional<QString> TextFile::decodeExact(const QByteArray &bytes)
 {
     QStringDecoder decoder = Cp932Decoder();
     QString text = decoder.decode(bytes);
-    // A byte sequence that is no CP932 character comes out as U+FFFD or as
-    // the substitute U+001A; a real 0x1A byte is U+001A too, so the
-    // substitutes are told by their count.
-    const qsizetype substitutes = text.count(QChar(0x1A)) - bytes.count('\x1A');
-    if (decoder.hasError() || substitutes > 0 || text.contains(QChar::ReplacementCharacter))
+    // A byte sequence that is no CP932 character comes out as a substitute
+    // (U+FFFD or U+001A, which is also the text of a real 0x7F byte); the
+    // decoder tells them apart by its error state.
+    if (decoder.hasError() || text.contains(QChar::ReplacementCharacter))
         return std::nullopt;
     return text;
 }

@@ -73,7 +73,7 @@ TEST(TextFile, ReadFailuresAreTold)
 }
 
 // Bytes that are no CP932 character would come back as substitutes and be
-// saved as other bytes: such a file is refused. A real 0x1A byte is text.
+// saved as other bytes: such a file is refused. Real control bytes are text.
 TEST(TextFile, BytesThatAreNoCp932CharacterRefuseTheFile)
 {
     QTemporaryDir dir;
@@ -87,7 +87,8 @@ TEST(TextFile, BytesThatAreNoCp932CharacterRefuseTheFile)
         {"lead byte without its trail byte", QByteArray("ab\x81\r\n"), FileStatus::Undecodable},
         {"undefined lead byte", QByteArray("\xA0x\r\n"), FileStatus::Undecodable},
         {"undefined double byte", QByteArray("\x85\x40\r\n"), FileStatus::Undecodable},
-        {"a real control character", QByteArray("a\x1A" "b\r\n"), FileStatus::Ok},
+        {"lead byte at the end of the file", QByteArray("ab\x81"), FileStatus::Undecodable},
+        {"real control characters", QByteArray("a\x1A\x7F" "b\r\n"), FileStatus::Ok},
         {"Shift-JIS text", TextFile::encode(q("ベルコール～㎡\r\n")), FileStatus::Ok},
     };
     for (const auto &c : cases) {
