@@ -111,6 +111,7 @@ std::optional<QString> TextFile::decodeExact(const QByteArray &bytes)
 QStringList TextFile::splitLines(const QString &text)
 {
     QStringList lines;
+    lines.reserve(text.count(u'\n') + 1);
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype lf = text.indexOf(u'\n', start);

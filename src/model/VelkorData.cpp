@@ -133,10 +133,10 @@ qint32 clsVELKORData::Add_GirderCore(GirderRecord &girder, bool keepNumber, qint
     if (applyDefaults)
         VELKOR_Para::Set_GirderDefault(girder);
     m_tables.girders.append(girder);
-    tablesChanged();
     GirderRecord &stored = m_tables.girders.back();
     stored.SleeveIDs.clear(); // a new beam holds no openings
     girder.GirderID = stored.GirderID = ++m_tables.girderIdCounter;
+    m_girderIndex.appended(stored.GirderID, int(m_tables.girders.size() - 1));
     if (keepNumber) {
         stored.GirderNo = girderNo;
         m_tables.girderNoCounter = std::max(m_tables.girderNoCounter, girderNo);
@@ -256,7 +256,7 @@ qint32 clsVELKORData::Add_SleeveCore(SleeveRecord &sleeve, bool keepNumbers, qin
         sleeve.SleeveNo1 = ++m_tables.sleeveNo1Counter;
     }
     m_tables.sleeves.append(sleeve);
-    tablesChanged();
+    m_sleeveIndex.appended(sleeve.SleeveID, int(m_tables.sleeves.size() - 1));
     GirderRecord girder;
     if (Get_Girder(sleeve.GirderID, girder)) {
         girder.SleeveIDs.append(sleeve.SleeveID);

@@ -186,6 +186,7 @@ public:
         return m_lines[m_next++];
     }
     qsizetype position() const { return m_next; }
+    qsizetype remaining() const { return m_lines.size() - m_next; }
 
 private:
     const QStringList &m_lines;

@@ -115,6 +115,10 @@ private:
     void readRecords(const RecordLayout<Rec> &layout, qint32 count, QVector<Rec> &out, Prepare prepare,
                      Finish finish)
     {
+        // Every record takes at least one line: the lines left bound the room
+        // to reserve, whatever count the file gives.
+        if (count > 0)
+            out.reserve(out.size() + std::min<qsizetype>(count, m_in.remaining()));
         for (qint32 i = 1; i <= count && !m_damaged; ++i) {
             if (m_in.atEnd()) {
                 m_damaged = true;

@@ -23,6 +23,14 @@ public:
         return m_positions.value(id, -1);
     }
 
+    // A record was appended at position: kept up to date rather than rebuilt,
+    // so adding n records costs n, not n².
+    void appended(qint32 id, int position)
+    {
+        if (m_valid && !m_positions.contains(id))
+            m_positions.insert(id, position);
+    }
+
     void invalidate() { m_valid = false; }
 
 private:
