@@ -145,6 +145,10 @@ FileStatus TextFile::readLines(const QString &path, QStringList &lines)
 FileStatus TextFile::writeLines(const QString &path, const QStringList &lines)
 {
     QString text;
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 2;
+    text.reserve(size);
     for (const QString &line : lines) {
         text += line;
         text += QStringLiteral("\r\n");

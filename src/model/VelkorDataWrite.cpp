@@ -23,8 +23,10 @@ template <class Rec>
 void appendRecords(QStringList &lines, const RecordLayout<Rec> &layout, const QVector<Rec> &records,
                    qint32 dbVersion = 0)
 {
+    // Room for the records' fixed positions; lists add their own.
+    lines.reserve(lines.size() + records.size() * (layout.fields.size() + 1));
     for (const Rec &r : records)
-        lines << recordLines(layout, r, dbVersion);
+        appendRecordLines(lines, layout, r, dbVersion);
 }
 
 } // namespace

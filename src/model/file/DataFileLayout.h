@@ -140,37 +140,44 @@ const RecordLayout<AssistCircleRecord> &assistCircleLayout();
 const RecordLayout<AssistArcRecord> &assistArcLayout();
 const RecordLayout<NGInfoEntry> &ngInfoLayout();
 
-// The lines of one record as the writer puts them, end marker included.
-// dbVersion fills the DbVersion position.
+// Appends the lines of one record as the writer puts them, end marker
+// included, to lines. dbVersion fills the DbVersion position.
 template <class Rec>
-QStringList recordLines(const RecordLayout<Rec> &layout, const Rec &record, qint32 dbVersion = 0)
+void appendRecordLines(QStringList &lines, const RecordLayout<Rec> &layout, const Rec &record,
+                       qint32 dbVersion = 0)
 {
-    QStringList lines;
     for (const FieldLayout<Rec> &f : layout.fields) {
         switch (f.role) {
         case FieldRole::Spare:
-            lines << DataFileText::formatValue(f.type, f.spareValue);
+            lines.append(DataFileText::formatValue(f.type, f.spareValue));
             break;
         case FieldRole::DbVersion:
-            lines << DataFileText::formatValue(f.type, qint64(dbVersion));
+            lines.append(DataFileText::formatValue(f.type, qint64(dbVersion)));
             break;
         case FieldRole::Field:
             if (f.isList) {
                 const QVector<FieldValue> items = f.getItems(record);
                 const qsizetype width = f.itemTypes.size();
-                lines << DataFileText::formatValue(f.type, qint64(items.size() / width));
+                lines.append(DataFileText::formatValue(f.type, qint64(items.size() / width)));
                 for (qsizetype i = 0; i < items.size(); ++i)
-                    lines << DataFileText::formatValue(f.itemTypes[i % width], items[i]);
+                    lines.append(DataFileText::formatValue(f.itemTypes[i % width], items[i]));
             } else {
-                lines << DataFileText::formatValue(f.type, f.get(record));
+                lines.append(DataFileText::formatValue(f.type, f.get(record)));
             }
             break;
         }
     }
-    lines << DataFileText::encodeString(kEndMarker);
-    return lines;
+    lines.append(DataFileText::encodeString(kEndMarker));
 }
 
+// The lines of one record alone.
+template <class Rec>
+QStringList recordLines(const RecordLayout<Rec> &layout, const Rec &record, qint32 dbVersion = 0)
+{
+    QStringList lines;
+    appendRecordLines(lines, layout, record, dbVersion);
+    return lines;
+}
 
 // The lines of a data file being read, one value per line.
 class LineCursor
