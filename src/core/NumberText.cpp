@@ -1,31 +1,39 @@
 #include "core/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace core {
 
-QString NumberText(double value, LeadingZero zero)
+std::string_view NumberText(double value, LeadingZero zero, NumberChars &buffer)
 {
     if (!std::isfinite(value))
         return {};
     if (value == 0.0)
-        return QStringLiteral("0"); // also for -0
+        return "0"; // also for -0
 
     // "%.15G" semantics: the general form switches to the exponent form when
     // the decimal exponent is below -4 or at least the precision.
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-    QString text = QString::fromLatin1(buf, int(res.ptr - buf));
-    text.replace(QLatin1Char('e'), QLatin1Char('E'));
-
+    char *begin = buffer.data();
+    char *const end = std::to_chars(begin, begin + buffer.size(), value, std::chars_format::general, 15).ptr;
+    std::replace(begin, end, 'e', 'E');
     if (zero == LeadingZero::Drop) {
-        if (text.startsWith(QLatin1String("0.")))
-            text.remove(0, 1);
-        else if (text.startsWith(QLatin1String("-0.")))
-            text.remove(1, 1);
+        if (end - begin >= 2 && begin[0] == '0' && begin[1] == '.') {
+            ++begin;
+        } else if (end - begin >= 3 && begin[0] == '-' && begin[1] == '0' && begin[2] == '.') {
+            begin[1] = '-';
+            ++begin;
+        }
     }
-    return text;
+    return std::string_view(begin, std::size_t(end - begin));
+}
+
+QString NumberText(double value, LeadingZero zero)
+{
+    NumberChars buffer;
+    const std::string_view text = NumberText(value, zero, buffer);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 } // namespace core

@@ -81,13 +81,50 @@ FileStatus TextFile::writeBytes(const QString &path, const QByteArray &bytes)
     return FileStatus::Ok;
 }
 
+namespace {
+
+// Printable ASCII and the line ends are their own bytes in CP932.
+bool isOwnByte(char16_t c)
+{
+    return (c >= 0x20 && c <= 0x7E) || c == u'\r' || c == u'\n';
+}
+
+} // namespace
+
+Cp932Bytes::Cp932Bytes(qsizetype reserve) : m_encoder(Cp932Encoder())
+{
+    m_bytes.reserve(std::size_t(reserve));
+}
+
+void Cp932Bytes::append(QStringView text)
+{
+    // A file is mostly numbers and ASCII: those characters are copied as
+    // bytes, and only the runs between them go through the converter, which
+    // costs far more per character.
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size) {
+        for (; i < size && isOwnByte(text[i].unicode()); ++i)
+            m_bytes.push_back(char(text[i].unicode()));
+        qsizetype j = i;
+        while (j < size && !isOwnByte(text[j].unicode()))
+            ++j;
+        if (j > i) {
+            const QByteArray run = m_encoder.encode(text.sliced(i, j - i));
+            m_encoded = m_encoded && !m_encoder.hasError();
+            m_bytes.append(run.constData(), std::size_t(run.size()));
+            i = j;
+        }
+    }
+}
+
 QByteArray TextFile::encode(const QString &text, bool *ok)
 {
-    QStringEncoder encoder = Cp932Encoder();
-    QByteArray bytes = encoder.encode(text);
+    Cp932Bytes bytes(2 * text.size());
+    bytes.append(text);
     if (ok)
-        *ok = !encoder.hasError();
-    return bytes;
+        *ok = bytes.encoded();
+    return bytes.bytes();
 }
 
 QString TextFile::decode(const QByteArray &bytes)
@@ -108,37 +145,60 @@ std::optional<QString> TextFile::decodeExact(const QByteArray &bytes)
     return text;
 }
 
+QStringView TextLines::next()
+{
+    const qsizetype lf = m_text.indexOf(u'\n', m_start);
+    const qsizetype start = m_start;
+    if (lf < 0) {
+        m_start = m_text.size();
+        return m_text.sliced(start);
+    }
+    qsizetype end = lf;
+    if (end > start && m_text[end - 1] == u'\r')
+        --end;
+    m_start = lf + 1;
+    return m_text.sliced(start, end - start);
+}
+
+qsizetype TextLines::count(QStringView text)
+{
+    if (text.isEmpty())
+        return 0;
+    const qsizetype breaks = text.count(u'\n');
+    return text.back() == u'\n' ? breaks : breaks + 1;
+}
+
 QStringList TextFile::splitLines(const QString &text)
 {
     QStringList lines;
-    lines.reserve(text.count(u'\n') + 1);
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype lf = text.indexOf(u'\n', start);
-        if (lf < 0) {
-            lines.append(text.mid(start));
-            break;
-        }
-        qsizetype end = lf;
-        if (end > start && text.at(end - 1) == u'\r')
-            --end;
-        lines.append(text.mid(start, end - start));
-        start = lf + 1;
-    }
+    lines.reserve(TextLines::count(text));
+    TextLines in(text);
+    while (!in.atEnd())
+        lines.append(in.next().toString());
     return lines;
+}
+
+FileStatus TextFile::readText(const QString &path, QString &text)
+{
+    text.clear();
+    QByteArray bytes;
+    const FileStatus status = readBytes(path, bytes);
+    if (status != FileStatus::Ok)
+        return status;
+    std::optional<QString> decoded = decodeExact(bytes);
+    if (!decoded)
+        return FileStatus::Undecodable;
+    text = std::move(*decoded);
+    return status;
 }
 
 FileStatus TextFile::readLines(const QString &path, QStringList &lines)
 {
     lines.clear();
-    QByteArray bytes;
-    const FileStatus status = readBytes(path, bytes);
-    if (status != FileStatus::Ok)
-        return status;
-    const std::optional<QString> text = decodeExact(bytes);
-    if (!text)
-        return FileStatus::Undecodable;
-    lines = splitLines(*text);
+    QString text;
+    const FileStatus status = readText(path, text);
+    if (status == FileStatus::Ok)
+        lines = splitLines(text);
     return status;
 }
 
@@ -153,6 +213,11 @@ FileStatus TextFile::writeLines(const QString &path, const QStringList &lines)
         text += line;
         text += QStringLiteral("\r\n");
     }
+    return writeText(path, text);
+}
+
+FileStatus TextFile::writeText(const QString &path, const QString &text)
+{
     bool ok = false;
     const QByteArray bytes = encode(text, &ok);
     if (!ok)

@@ -4,7 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <QStringEncoder>
+
 #include <optional>
+#include <string>
+#include <string_view>
 
 // Text files in the system code page (CP932, the Windows form of Shift-JIS),
 // the form of every file the program reads and writes.
@@ -35,6 +39,11 @@ public:
     // Writes lines as CP932, each ended by CR LF.
     static FileStatus writeLines(const QString &path, const QStringList &lines);
 
+    // Reads path as CP932 text (emptied first), refused as readLines does.
+    static FileStatus readText(const QString &path, QString &text);
+    // Writes text, whose lines are already ended, as CP932.
+    static FileStatus writeText(const QString &path, const QString &text);
+
     // The whole file as bytes (bytes emptied first).
     static FileStatus readBytes(const QString &path, QByteArray &bytes);
 
@@ -54,6 +63,45 @@ public:
 
     // Splits decoded file text into lines by the rules above.
     static QStringList splitLines(const QString &text);
+};
+
+// CP932 bytes built piece by piece, for writers of long files: printable
+// ASCII goes in as it is, and only other text through the converter.
+class Cp932Bytes
+{
+public:
+    explicit Cp932Bytes(qsizetype reserve = 0);
+    // Printable ASCII characters only.
+    void appendAscii(std::string_view chars) { m_bytes.append(chars); }
+    void append(QStringView text);
+    void endLine() { m_bytes.append("\r\n"); }
+    // False once a character had no CP932 form (written as the converter's
+    // substitute).
+    bool encoded() const { return m_encoded; }
+    QByteArray bytes() const { return QByteArray(m_bytes.data(), qsizetype(m_bytes.size())); }
+
+private:
+    std::string m_bytes;
+    QStringEncoder m_encoder;
+    bool m_encoded = true;
+};
+
+// The lines of decoded file text by the rules above, as views into the text,
+// which must outlive them. Long files are read this way without a string per
+// line.
+class TextLines
+{
+public:
+    explicit TextLines(QStringView text) : m_text(text) {}
+    bool atEnd() const { return m_start >= m_text.size(); }
+    // The next line; only when not atEnd.
+    QStringView next();
+    // How many lines text holds.
+    static qsizetype count(QStringView text);
+
+private:
+    QStringView m_text;
+    qsizetype m_start = 0;
 };
 
 } // namespace core

@@ -1,8 +1,9 @@
 #include "core/VbMath.h"
 
+#include <QVarLengthArray>
+
 #include <charconv>
 #include <cmath>
-#include <string>
 
 namespace core {
 
@@ -81,7 +82,7 @@ std::optional<std::int64_t> ToCurrency(double x)
     return static_cast<std::int64_t>(units);
 }
 
-std::optional<double> ParseDecimal(const QString &text)
+std::optional<double> ParseDecimal(QStringView text)
 {
     qsizetype pos = 0;
     qsizetype end = text.size();
@@ -90,12 +91,31 @@ std::optional<double> ParseDecimal(const QString &text)
     while (end > pos && isBlank(text[end - 1]))
         --end;
 
-    std::string number; // the text as std::from_chars reads it: no '+'
+    // Most numbers of a file are whole and short: read exactly without the
+    // general path (15 digits stay below 2^53).
+    {
+        qsizetype at = pos;
+        const bool minus = at < end && text[at] == QLatin1Char('-');
+        if (at < end && (minus || text[at] == QLatin1Char('+')))
+            ++at;
+        if (end > at && end - at <= 15) {
+            qint64 whole = 0;
+            qsizetype i = at;
+            for (; i < end && isDigit(text[i]); ++i)
+                whole = whole * 10 + (text[i].unicode() - '0');
+            if (i == end)
+                return minus ? -double(whole) : double(whole);
+        }
+    }
+
+    // The text as std::from_chars reads it (no '+'); numbers of a file fit
+    // the inline room, longer ones spill to the heap.
+    QVarLengthArray<char, 48> number;
     bool negative = false;
     if (pos < end && (text[pos] == QLatin1Char('+') || text[pos] == QLatin1Char('-'))) {
         negative = text[pos] == QLatin1Char('-');
         if (negative)
-            number += '-';
+            number.append('-');
         ++pos;
     }
 
@@ -116,10 +136,10 @@ std::optional<double> ParseDecimal(const QString &text)
                 nonZeroSeen = true;
             else if (!nonZeroSeen)
                 ++leadingZeros;
-            number += char(c.unicode());
+            number.append(char(c.unicode()));
         } else if (c == QLatin1Char('.') && !point) {
             point = true;
-            number += '.';
+            number.append('.');
         } else {
             break;
         }
@@ -129,18 +149,18 @@ std::optional<double> ParseDecimal(const QString &text)
 
     long exponent = 0;
     if (pos < end && (text[pos] == QLatin1Char('e') || text[pos] == QLatin1Char('E'))) {
-        number += 'e';
+        number.append('e');
         ++pos;
         bool negativeExponent = false;
         if (pos < end && (text[pos] == QLatin1Char('+') || text[pos] == QLatin1Char('-'))) {
             negativeExponent = text[pos] == QLatin1Char('-');
             if (negativeExponent)
-                number += '-';
+                number.append('-');
             ++pos;
         }
         const qsizetype exponentStart = pos;
         for (; pos < end && isDigit(text[pos]); ++pos) {
-            number += char(text[pos].unicode());
+            number.append(char(text[pos].unicode()));
             if (exponent < 100000)
                 exponent = exponent * 10 + (text[pos].unicode() - '0');
         }

@@ -47,6 +47,6 @@ std::optional<std::int64_t> ToCurrency(double x);
 // empty text included, gives an empty result; so does a value beyond the
 // Double range. A value too small for a Double reads as 0. Group separators,
 // hexadecimal prefixes and full-width digits are not numbers here.
-std::optional<double> ParseDecimal(const QString &text);
+std::optional<double> ParseDecimal(QStringView text);
 
 } // namespace core

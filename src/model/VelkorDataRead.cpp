@@ -118,8 +118,8 @@ qint32 clsVELKORData::Read_DataFile(bool /*adjustHeights*/, qint32 &reserved, co
         source = folder + QStringLiteral("VELKORData.dat");
     }
 
-    QStringList lines;
-    switch (core::TextFile::readLines(source, lines)) {
+    QString text;
+    switch (core::TextFile::readText(source, text)) {
     case core::FileStatus::Ok:
         break;
     case core::FileStatus::Missing:
@@ -129,7 +129,7 @@ qint32 clsVELKORData::Read_DataFile(bool /*adjustHeights*/, qint32 &reserved, co
     }
 
     DataFileContent c;
-    switch (ReadDataFileLines(lines, catalogueRingMarks(), m_examineSys, c)) {
+    switch (ReadDataFileText(text, catalogueRingMarks(), m_examineSys, c)) {
     case DataFileParse::Read:
         break;
     case DataFileParse::NotAProject:

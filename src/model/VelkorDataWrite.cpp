@@ -9,24 +9,25 @@ using namespace model::DataFileLayout;
 
 namespace {
 
-QString text(const QString &value)
+// The file's own lines (header, sections, counts), each ended by CR LF.
+void textLine(core::Cp932Bytes &out, const QString &value)
 {
-    return DataFileText::encodeString(value);
+    DataFileText::appendString(out, value);
+    out.endLine();
 }
 
-QString number(qint64 value)
+void numberLine(core::Cp932Bytes &out, qint64 value)
 {
-    return QString::number(value);
+    DataFileText::appendValue(out, FieldType::Long, value);
+    out.endLine();
 }
 
 template <class Rec>
-void appendRecords(QStringList &lines, const RecordLayout<Rec> &layout, const QVector<Rec> &records,
+void appendRecords(core::Cp932Bytes &out, const RecordLayout<Rec> &layout, const QVector<Rec> &records,
                    qint32 dbVersion = 0)
 {
-    // Room for the records' fixed positions; lists add their own.
-    lines.reserve(lines.size() + records.size() * (layout.fields.size() + 1));
     for (const Rec &r : records)
-        appendRecordLines(lines, layout, r, dbVersion);
+        appendRecordText(out, layout, r, dbVersion);
 }
 
 } // namespace
@@ -44,39 +45,61 @@ qint32 clsVELKORData::Write_DataFile(const QString &path, qint32 dbVersion)
             Del_Sleeve(m_tables.sleeves[i].SleeveID);
     }
 
-    QStringList lines;
-    lines << text(kHeaderText) << text(QString::number(kCurrentVersion));
+    // Room for about eight characters a value, so the text is built
+    // without moving; a larger project only grows it.
+    const qsizetype values = m_tables.floors.size() * floorLayout().fields.size()
+        + m_tables.girders.size() * girderLayout().fields.size()
+        + m_tables.sleeves.size() * sleeveLayout().fields.size()
+        + (m_tables.assistLines.size() + m_tables.assistTexts.size() + m_tables.assistCircles.size()
+           + m_tables.assistArcs.size() + m_tables.ngInfo.size()) * 16;
+    core::Cp932Bytes out(values * 8 + 1024);
 
-    lines << number(m_tables.floors.size()) << number(m_tables.floorIdCounter);
-    appendRecords(lines, floorLayout(), m_tables.floors, dbVersion);
+    textLine(out, kHeaderText);
+    textLine(out, QString::number(kCurrentVersion));
 
-    lines << text(kAssistLineSection) << number(m_tables.assistLines.size()) << number(m_tables.assistIdCounter);
-    appendRecords(lines, assistLineLayout(), m_tables.assistLines);
+    numberLine(out, m_tables.floors.size());
+    numberLine(out, m_tables.floorIdCounter);
+    appendRecords(out, floorLayout(), m_tables.floors, dbVersion);
 
-    lines << text(kGirderSection) << number(m_tables.girders.size()) << number(m_tables.girderIdCounter);
-    appendRecords(lines, girderLayout(), m_tables.girders);
+    textLine(out, kAssistLineSection);
+    numberLine(out, m_tables.assistLines.size());
+    numberLine(out, m_tables.assistIdCounter);
+    appendRecords(out, assistLineLayout(), m_tables.assistLines);
 
-    lines << text(kSleeveSection) << number(m_tables.sleeves.size()) << number(m_tables.sleeveIdCounter);
-    appendRecords(lines, sleeveLayout(), m_tables.sleeves);
+    textLine(out, kGirderSection);
+    numberLine(out, m_tables.girders.size());
+    numberLine(out, m_tables.girderIdCounter);
+    appendRecords(out, girderLayout(), m_tables.girders);
 
-    lines << text(kAssistTextSection) << number(m_tables.assistTexts.size());
-    appendRecords(lines, assistTextLayout(), m_tables.assistTexts);
+    textLine(out, kSleeveSection);
+    numberLine(out, m_tables.sleeves.size());
+    numberLine(out, m_tables.sleeveIdCounter);
+    appendRecords(out, sleeveLayout(), m_tables.sleeves);
 
-    lines << number(0); // reserved
+    textLine(out, kAssistTextSection);
+    numberLine(out, m_tables.assistTexts.size());
+    appendRecords(out, assistTextLayout(), m_tables.assistTexts);
 
-    lines << text(kAssistCircleSection) << number(m_tables.assistCircles.size());
-    appendRecords(lines, assistCircleLayout(), m_tables.assistCircles);
+    numberLine(out, 0); // reserved
 
-    lines << text(kAssistArcSection) << number(m_tables.assistArcs.size());
-    appendRecords(lines, assistArcLayout(), m_tables.assistArcs);
+    textLine(out, kAssistCircleSection);
+    numberLine(out, m_tables.assistCircles.size());
+    appendRecords(out, assistCircleLayout(), m_tables.assistCircles);
 
-    lines << text(kNGInfoSection) << number(m_tables.ngInfo.size()) << number(m_tables.ngInfoValue);
-    appendRecords(lines, ngInfoLayout(), m_tables.ngInfo);
+    textLine(out, kAssistArcSection);
+    numberLine(out, m_tables.assistArcs.size());
+    appendRecords(out, assistArcLayout(), m_tables.assistArcs);
 
-    lines << text(kNGSerialSection) << number(m_tables.ngSerial);
+    textLine(out, kNGInfoSection);
+    numberLine(out, m_tables.ngInfo.size());
+    numberLine(out, m_tables.ngInfoValue);
+    appendRecords(out, ngInfoLayout(), m_tables.ngInfo);
+
+    textLine(out, kNGSerialSection);
+    numberLine(out, m_tables.ngSerial);
 
     // A failed write leaves the previous file and the modified flag as they were.
-    if (core::TextFile::writeLines(path, lines) != core::FileStatus::Ok)
+    if (!out.encoded() || core::TextFile::writeBytes(path, out.bytes()) != core::FileStatus::Ok)
         return 1;
     m_dataChanged = false;
     return 0;

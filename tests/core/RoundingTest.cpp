@@ -124,6 +124,8 @@ TEST(VbMath, ParseDecimal)
         {" 12.5 ", 12.5}, {"\t-3\t", -3}, {"1e3", 1000}, {"1E+3", 1000}, {"2.5e-3", 0.0025},
         {".5", 0.5},      {"5.", 5},      {"-.5", -0.5}, {"+7", 7},      {"007", 7},
         {"1e-400", 0},    {"0e999", 0},
+        // Whole numbers either side of the short form's 15 digits.
+        {"-123456789012345", -123456789012345.0}, {"12345678901234567", 12345678901234567.0},
     };
     for (const auto &c : numbers) {
         const auto value = core::ParseDecimal(QString::fromUtf8(c.text));
@@ -132,7 +134,7 @@ TEST(VbMath, ParseDecimal)
     }
 
     const char *notNumbers[] = {"", "  ", ".", "-", "+", "abc", "1.2.3", "1e", "1e+", "1,000",
-                                "&H10", "12abc", "1 2", "１２", "1e400", "--1"};
+                                "&H10", "12abc", "1 2", "１２", "1e400", "--1", "-+1", "12 3"};
     for (const char *text : notNumbers)
         EXPECT_FALSE(core::ParseDecimal(QString::fromUtf8(text))) << text;
 }

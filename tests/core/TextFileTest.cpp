@@ -1,5 +1,7 @@
 #include "core/TextFile.h"
 
+#include "core/Cp932.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,6 +45,25 @@ TEST(TextFile, Cp932RoundTrip)
     EXPECT_EQ(back, lines);
 }
 
+// Characters copied as bytes must give what the converter gives, and a
+// character without a CP932 form is told wherever it stands.
+TEST(TextFile, EncodeMatchesTheConverterCharacterForCharacter)
+{
+    QString all;
+    for (char16_t c = 0; c < 0x80; ++c)
+        all += QChar(c);
+    all += q("梁ベルコール～\\~");
+    QStringEncoder converter = core::Cp932Encoder();
+    bool ok = false;
+    EXPECT_EQ(TextFile::encode(all, &ok), QByteArray(converter.encode(all)));
+    EXPECT_TRUE(ok);
+
+    for (const char *unencodable : {"\u00E9 12", "12 \u00E9", "1 \u00E9 梁 2"}) {
+        TextFile::encode(q(unencodable), &ok);
+        EXPECT_FALSE(ok) << unencodable;
+    }
+}
+
 TEST(TextFile, LineEnds)
 {
     const struct {
@@ -57,8 +78,10 @@ TEST(TextFile, LineEnds)
         {"a\rb\r\n", {q("a\rb")}}, // a lone CR stays in its line
         {"\n\n", {QString(), QString()}},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(TextFile::splitLines(q(c.text)), c.lines) << c.text;
+        EXPECT_EQ(core::TextLines::count(q(c.text)), c.lines.size()) << c.text;
+    }
 }
 
 TEST(TextFile, ReadFailuresAreTold)

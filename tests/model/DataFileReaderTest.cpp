@@ -894,3 +894,62 @@ TEST_F(RoundTrip, OldFileWithManyOpeningsOnOneBeamReadsSorted)
         previous = s.Position;
     }
 }
+
+// A project of 10,000 openings with values of every form (fractions, signs,
+// exponents, Japanese and multi-line texts) reads back into a store that
+// writes the very same bytes.
+TEST_F(RoundTrip, LargeGeneratedProjectWritesTheSameBytesAfterReadingBack)
+{
+    clsVELKORData large;
+    large.setPrpExamineSys(true);
+    for (int f = 0; f < 5; ++f) {
+        FloorRecord floor;
+        floor.FloorName = QStringLiteral("%1階").arg(f + 1);
+        const qint32 floorId = large.Add_Floor(floor);
+        for (int b = 0; b < 100; ++b) {
+            GirderRecord g;
+            g.FloorID = floorId;
+            g.GirderMark = QStringLiteral("G%1\r\n梁").arg(b);
+            g.Span = 6000 + 10 * b;
+            g.FloorLoad = -0.125 * b;
+            const qint32 girderId = large.Add_Girder(g);
+            for (int o = 0; o < 20; ++o) {
+                SleeveRecord s;
+                s.FloorID = floorId;
+                s.GirderID = girderId;
+                s.Position = 400 + 250.5 * o;
+                s.Diameter = 100 + 25 * (o % 8);
+                s.ManualStress[kMdl] = (o % 3 == 0) ? 1e16 * o : o / 3.0;
+                s.RingMark = o % 2 ? QStringLiteral("Ⅱ-%1").arg(o) : QString();
+                large.Add_Sleeve(s);
+            }
+        }
+    }
+
+    // The first reading takes the steps of its version (defaults of 0
+    // values, rounded loads); from then on the store and its file agree.
+    ASSERT_EQ(large.Write_DataFile(path("large.dat"), 157), 0);
+    ASSERT_EQ(readPath(path("large.dat")), kDataFileRead);
+    QByteArray first;
+    ASSERT_EQ(store.Write_DataFile(path("again.dat"), 157), 0);
+    ASSERT_EQ(core::TextFile::readBytes(path("again.dat"), first), core::FileStatus::Ok);
+    ASSERT_EQ(readPath(path("again.dat")), kDataFileRead);
+    EXPECT_EQ(store.Get_GirderSleeveSnapshot().Sleeves.size(), 10000);
+
+    QByteArray second;
+    ASSERT_EQ(store.Write_DataFile(path("third.dat"), 157), 0);
+    ASSERT_EQ(core::TextFile::readBytes(path("third.dat"), second), core::FileStatus::Ok);
+    EXPECT_EQ(second.size(), first.size());
+    EXPECT_TRUE(second == first);
+
+    SleeveRecord last;
+    ASSERT_TRUE(store.Get_Sleeve(10000, last));
+    EXPECT_EQ(last.Position, 400 + 250.5 * 19);
+    EXPECT_EQ(last.RingMark, QStringLiteral("Ⅱ-19"));
+    GirderRecord beam;
+    ASSERT_TRUE(store.Get_Girder(1, beam));
+    EXPECT_EQ(beam.GirderMark, QStringLiteral("G0\r\n梁"));
+    SleeveRecord big;
+    ASSERT_TRUE(store.Get_Sleeve(4, big));
+    EXPECT_EQ(big.ManualStress[kMdl], 3e16);
+}

@@ -13,13 +13,15 @@ namespace model {
 
 qint64 LayoutContext::spareNumber(int position) const
 {
-    const auto it = spares.constFind(position);
-    if (it == spares.constEnd())
+    for (const auto &[at, value] : spares) {
+        if (at != position)
+            continue;
+        if (const auto *n = std::get_if<qint64>(&value))
+            return *n;
+        if (const auto *d = std::get_if<double>(&value))
+            return qint64(*d);
         return 0;
-    if (const auto *n = std::get_if<qint64>(&*it))
-        return *n;
-    if (const auto *d = std::get_if<double>(&*it))
-        return qint64(*d);
+    }
     return 0;
 }
 

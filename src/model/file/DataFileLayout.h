@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TextFile.h"
 #include "model/records/AssistEntities.h"
 #include "model/file/DataFileText.h"
 #include "model/records/FloorRecord.h"
@@ -7,7 +8,8 @@
 #include "model/records/NGInfoEntry.h"
 #include "model/records/SleeveRecord.h"
 
-#include <QHash>
+#include <QStringList>
+#include <QVarLengthArray>
 #include <QString>
 #include <QVector>
 
@@ -50,7 +52,9 @@ struct LayoutContext
     // When girder is not given: finds an opening's beam by its ID, which is
     // known only once the record's second value is read; nullptr when none.
     std::function<const GirderRecord *(qint32 girderId)> findGirder;
-    QHash<int, FieldValue> spares;           // spare values of the current record by position
+    // Spare values of the current record with their positions; a record has
+    // a handful at most.
+    QVarLengthArray<std::pair<int, FieldValue>, 4> spares;
 
     // A spare value of the current record as a whole number (0 when unknown).
     qint64 spareNumber(int position) const;
@@ -140,63 +144,89 @@ const RecordLayout<AssistCircleRecord> &assistCircleLayout();
 const RecordLayout<AssistArcRecord> &assistArcLayout();
 const RecordLayout<NGInfoEntry> &ngInfoLayout();
 
-// Appends the lines of one record as the writer puts them, end marker
-// included, to lines. dbVersion fills the DbVersion position.
+// Appends the lines of one record as the writer puts them, each ended by
+// CR LF, end marker included, to text. dbVersion fills the DbVersion position.
 template <class Rec>
-void appendRecordLines(QStringList &lines, const RecordLayout<Rec> &layout, const Rec &record,
-                       qint32 dbVersion = 0)
+void appendRecordText(core::Cp932Bytes &text, const RecordLayout<Rec> &layout, const Rec &record,
+                      qint32 dbVersion = 0)
 {
+    const auto endLine = [&text] { text.endLine(); };
     for (const FieldLayout<Rec> &f : layout.fields) {
         switch (f.role) {
         case FieldRole::Spare:
-            lines.append(DataFileText::formatValue(f.type, f.spareValue));
+            DataFileText::appendValue(text, f.type, f.spareValue);
             break;
         case FieldRole::DbVersion:
-            lines.append(DataFileText::formatValue(f.type, qint64(dbVersion)));
+            DataFileText::appendValue(text, f.type, qint64(dbVersion));
             break;
         case FieldRole::Field:
             if (f.isList) {
                 const QVector<FieldValue> items = f.getItems(record);
                 const qsizetype width = f.itemTypes.size();
-                lines.append(DataFileText::formatValue(f.type, qint64(items.size() / width)));
-                for (qsizetype i = 0; i < items.size(); ++i)
-                    lines.append(DataFileText::formatValue(f.itemTypes[i % width], items[i]));
+                DataFileText::appendValue(text, f.type, qint64(items.size() / width));
+                for (qsizetype i = 0; i < items.size(); ++i) {
+                    endLine();
+                    DataFileText::appendValue(text, f.itemTypes[i % width], items[i]);
+                }
             } else {
-                lines.append(DataFileText::formatValue(f.type, f.get(record)));
+                DataFileText::appendValue(text, f.type, f.get(record));
             }
             break;
         }
+        endLine();
     }
-    lines.append(DataFileText::encodeString(kEndMarker));
+    DataFileText::appendString(text, kEndMarker);
+    endLine();
 }
 
 // The lines of one record alone.
 template <class Rec>
 QStringList recordLines(const RecordLayout<Rec> &layout, const Rec &record, qint32 dbVersion = 0)
 {
-    QStringList lines;
-    appendRecordLines(lines, layout, record, dbVersion);
-    return lines;
+    core::Cp932Bytes text;
+    appendRecordText(text, layout, record, dbVersion);
+    return core::TextFile::splitLines(core::TextFile::decode(text.bytes()));
 }
 
-// The lines of a data file being read, one value per line.
+// The lines of a data file being read, one value per line, as views into the
+// decoded text (which must outlive the cursor).
 class LineCursor
 {
 public:
-    explicit LineCursor(const QStringList &lines) : m_lines(lines) {}
-    bool atEnd() const { return m_next >= m_lines.size(); }
+    explicit LineCursor(QStringView text) : m_lines(text), m_count(core::TextLines::count(text)) {}
+    // Over lines of their own (tests and small callers): the cursor keeps
+    // their text.
+    explicit LineCursor(const QStringList &lines)
+        : m_own(joined(lines)), m_lines(m_own), m_count(lines.size())
+    {
+    }
+    LineCursor(const LineCursor &) = delete;
+    LineCursor &operator=(const LineCursor &) = delete;
+
+    bool atEnd() const { return m_next >= m_count; }
     // The next line, or nothing at the end of the file.
-    std::optional<QString> take()
+    std::optional<QStringView> take()
     {
         if (atEnd())
             return std::nullopt;
-        return m_lines[m_next++];
+        ++m_next;
+        return m_lines.next();
     }
     qsizetype position() const { return m_next; }
-    qsizetype remaining() const { return m_lines.size() - m_next; }
+    qsizetype remaining() const { return m_count - m_next; }
 
 private:
-    const QStringList &m_lines;
+    static QString joined(const QStringList &lines)
+    {
+        QString text;
+        for (const QString &line : lines)
+            text += line + QLatin1String("\r\n");
+        return text;
+    }
+
+    const QString m_own;
+    core::TextLines m_lines;
+    const qsizetype m_count;
     qsizetype m_next = 0;
 };
 
@@ -228,12 +258,12 @@ bool readRecord(const RecordLayout<Rec> &layout, LineCursor &in, LayoutContext &
             break;
         if (ctx.fileVersion < f.since) {
             if (f.role == FieldRole::Spare)
-                ctx.spares.insert(f.position, f.spareValue);
+                ctx.spares.append({f.position, f.spareValue});
             else if (f.whenAbsent)
                 f.whenAbsent(record, ctx);
             continue;
         }
-        const std::optional<QString> line = in.take();
+        const std::optional<QStringView> line = in.take();
         if (!line) {
             whole = false;
             continue;
@@ -244,7 +274,7 @@ bool readRecord(const RecordLayout<Rec> &layout, LineCursor &in, LayoutContext &
         else if (f.whenRead)
             value = f.whenRead(*value, ctx);
         if (f.role == FieldRole::Spare) {
-            ctx.spares.insert(f.position, value ? *value : f.spareValue);
+            ctx.spares.append({f.position, value ? *value : f.spareValue});
         } else if (f.role == FieldRole::DbVersion) {
             if (value && dbVersion)
                 *dbVersion = qint32(std::get<qint64>(*value));
@@ -257,7 +287,7 @@ bool readRecord(const RecordLayout<Rec> &layout, LineCursor &in, LayoutContext &
                     break;
                 }
                 for (FieldType t : f.itemTypes) {
-                    const std::optional<QString> itemLine = in.take();
+                    const std::optional<QStringView> itemLine = in.take();
                     std::optional<FieldValue> item;
                     if (itemLine)
                         item = DataFileText::parseValue(t, *itemLine);
@@ -274,9 +304,9 @@ bool readRecord(const RecordLayout<Rec> &layout, LineCursor &in, LayoutContext &
         }
     }
     if (marked) {
-        const QString marker = DataFileText::encodeString(kEndMarker);
+        static const QString marker = DataFileText::encodeString(kEndMarker);
         bool found = false;
-        while (const std::optional<QString> line = in.take()) {
+        while (const std::optional<QStringView> line = in.take()) {
             if (*line == marker) {
                 found = true;
                 break;

@@ -9,6 +9,8 @@
 #include "model/para/ParaRecord.h"
 #include "model/records/StdRemarks.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace model {
@@ -43,18 +45,17 @@ void applyEndFlags(GirderRecord &g)
 class Reader
 {
 public:
-    Reader(const QStringList &lines, const QSet<QString> &ringMarks, bool examineSys,
-           DataFileContent &content)
-        : m_in(lines), m_ringMarks(ringMarks), m_examineSys(examineSys), m_c(content)
+    Reader(QStringView text, const QSet<QString> &ringMarks, bool examineSys, DataFileContent &content)
+        : m_in(text), m_ringMarks(ringMarks), m_examineSys(examineSys), m_c(content)
     {
     }
 
     DataFileParse read()
     {
-        const std::optional<QString> header = m_in.take();
+        const std::optional<QStringView> header = m_in.take();
         if (!header || !DataFileText::decodeString(*header).contains(kProductWord))
             return DataFileParse::NotAProject;
-        const std::optional<QString> versionLine = m_in.take();
+        const std::optional<QStringView> versionLine = m_in.take();
         if (!versionLine)
             return DataFileParse::Damaged;
         m_v = zPBComProc::CLngSafe(DataFileText::decodeString(*versionLine));
@@ -91,7 +92,7 @@ private:
     // A Long of its own line (a count, a counter); 0 when it does not read.
     qint32 longValue()
     {
-        const std::optional<QString> line = m_in.take();
+        const std::optional<QStringView> line = m_in.take();
         std::optional<FieldValue> value;
         if (line)
             value = DataFileText::parseValue(FieldType::Long, *line);
@@ -226,12 +227,11 @@ private:
         VELKOR_Para::Set_SupportCode(g);
     }
 
+    // The first beam of the ID, as the file lists them.
     const GirderRecord *findGirder(qint32 girderId) const
     {
-        for (const GirderRecord &g : m_c.tables.girders)
-            if (g.GirderID == girderId)
-                return &g;
-        return nullptr;
+        const auto it = m_girderAt.constFind(girderId);
+        return it == m_girderAt.constEnd() ? nullptr : &m_c.tables.girders[*it];
     }
 
     void readSleeves()
@@ -239,6 +239,11 @@ private:
         sectionName();
         const qint32 count = longValue();
         m_c.tables.sleeveIdCounter = longValue();
+        m_girderAt.reserve(m_c.tables.girders.size());
+        for (qsizetype i = 0; i < m_c.tables.girders.size(); ++i) {
+            if (!m_girderAt.contains(m_c.tables.girders[i].GirderID))
+                m_girderAt.insert(m_c.tables.girders[i].GirderID, i);
+        }
         m_ctx.findGirder = [this](qint32 id) { return findGirder(id); };
         readRecords(
             sleeveLayout(), count, m_c.tables.sleeves, [](SleeveRecord &) {},
@@ -310,13 +315,18 @@ private:
     // openings.
     void repairJointChecks()
     {
+        // The joint check of the first opening of each ID.
+        QHash<qint32, quint8> jointCheckOf;
+        jointCheckOf.reserve(m_c.tables.sleeves.size());
+        for (const SleeveRecord &s : std::as_const(m_c.tables.sleeves)) {
+            if (!jointCheckOf.contains(s.SleeveID))
+                jointCheckOf.insert(s.SleeveID, quint8(s.JointCheck));
+        }
         for (GirderRecord &g : m_c.tables.girders) {
             if (g.JointCheck != 0)
                 continue;
             for (qint32 id : std::as_const(g.SleeveIDs)) {
-                const auto s = std::find_if(m_c.tables.sleeves.cbegin(), m_c.tables.sleeves.cend(),
-                                            [id](const SleeveRecord &r) { return r.SleeveID == id; });
-                if (s != m_c.tables.sleeves.cend() && s->JointCheck == 1) {
+                if (jointCheckOf.value(id) == 1) {
                     g.JointCheck = 1;
                     break;
                 }
@@ -325,6 +335,7 @@ private:
     }
 
     LineCursor m_in;
+    QHash<qint32, qsizetype> m_girderAt; // beams by ID, once all are read
     const QSet<QString> &m_ringMarks;
     const bool m_examineSys;
     DataFileContent &m_c;
@@ -335,10 +346,10 @@ private:
 
 } // namespace
 
-DataFileParse ReadDataFileLines(const QStringList &lines, const QSet<QString> &ringMarks, bool examineSys,
-                                DataFileContent &content)
+DataFileParse ReadDataFileText(QStringView text, const QSet<QString> &ringMarks, bool examineSys,
+                               DataFileContent &content)
 {
-    return Reader(lines, ringMarks, examineSys, content).read();
+    return Reader(text, ringMarks, examineSys, content).read();
 }
 
 } // namespace model

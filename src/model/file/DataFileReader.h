@@ -36,12 +36,12 @@ enum class DataFileParse {
     Damaged,     // ends early, or a value of the wrong kind inside the layout
 };
 
-// Reads the lines of a project data file of any version. ringMarks: the marks
+// Reads the decoded text of a project data file of any version. ringMarks: the marks
 // of the catalogue in use, against which the openings' rings are checked;
 // examineSys: the store's mode (false makes every opening's mark anew).
 // Never reads beyond the last line, whatever the file's counts say; a count
 // below 1 reads nothing. content is filled as far as the file was read.
-DataFileParse ReadDataFileLines(const QStringList &lines, const QSet<QString> &ringMarks,
-                                bool examineSys, DataFileContent &content);
+DataFileParse ReadDataFileText(QStringView text, const QSet<QString> &ringMarks, bool examineSys,
+                               DataFileContent &content);
 
 } // namespace model
