@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/CheckCache.h"
 #include "engine/EngineState.h"
+#include "engine/KataPinZone.h"
 
 #include <array>
 #include <cstdint>
@@ -111,6 +113,26 @@ public:
     // Cantilever fixed at 0 with its free end at L0, long-term only.
     double Calc_LhLimitCantilever(PlacementWindows &windows);
     double Solve_LhLimitCantilever(PlacementWindows &windows);
+
+    // Beam fixed at x = 0 and pinned at L0 (one-pin method), support
+    // condition 0 (kataPinEnd -1: every check) or 1 (kataPinEnd 0: long-term
+    // only): load, end shears, long-term roots, then the zone check for up to
+    // three windows and their text. Returns the minimum position, or Lh1
+    // alone when lh1Only. code is set to 0, 17 when no position is allowed.
+    double Calc_LhLimitKataPin(int kataPinEnd, std::uint8_t &code, bool lh1Only,
+                               std::uint8_t jointCheck, PlacementWindows &windows,
+                               std::uint8_t ultimateCheck, std::uint8_t kind, QString &text);
+    double Solve_LhLimitKataPin(int kataPinEnd, std::uint8_t &code, bool lh1Only,
+                                std::uint8_t jointCheck, PlacementWindows &windows,
+                                std::uint8_t ultimateCheck, QString &text);
+    // The zone check of the one-pin beam: the boundary positions of every
+    // check, the window [lower, upper], split into up to three windows.
+    // Sets code to 17 when no position is allowed, else leaves it.
+    void Chk_KataPinZone(const KataPinZoneInput &in, KataPinZoneResult &out, std::uint8_t &code);
+    // The 1 mm walk of the curved ultimate check along the span for both
+    // load cases; P1 to P9 as texts, answered from the check cache when the
+    // same inputs were searched before.
+    void Scan_KataPinUltimate(const KataPinScanInput &in, KataPinPositions &positions);
 
     // Governing uniform load from the candidates [1..5] of the criteria that
     // take part (use[1..5]); a given W overrides them. Writes W (rounded by

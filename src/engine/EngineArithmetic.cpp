@@ -10,15 +10,31 @@
 
 namespace modVelkorCalc {
 
-double Max_Of8(double v1, double v2, double v3, double v4, double v5, double v6, double v7,
-               double v8)
+double Max_Array(std::span<const double> values)
 {
-    double result = v1;
-    for (double v : {v2, v3, v4, v5, v6, v7, v8}) {
+    double result = values.empty() ? 0.0 : values.front();
+    for (double v : values) {
         if (v > result)
             result = v;
     }
     return result;
+}
+
+double Min_Array(std::span<const double> values)
+{
+    double result = values.empty() ? 0.0 : values.front();
+    for (double v : values) {
+        if (v < result)
+            result = v;
+    }
+    return result;
+}
+
+double Max_Of8(double v1, double v2, double v3, double v4, double v5, double v6, double v7,
+               double v8)
+{
+    const double values[] = {v1, v2, v3, v4, v5, v6, v7, v8};
+    return Max_Array(values);
 }
 
 double Max2(double a, double b)

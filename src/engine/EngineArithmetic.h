@@ -3,6 +3,7 @@
 #include "core/Variant.h"
 
 #include <cstdint>
+#include <span>
 
 // The small arithmetic of the hole check: maxima and minima, whole-millimetre
 // and Variant rounding, the rounding of the design load, quadratic roots and
@@ -10,6 +11,12 @@
 namespace modVelkorCalc {
 
 // --- maxima and minima --------------------------------------------------------
+
+// The greatest (smallest) of values, the first of them the start value: a
+// later one replaces it only when strictly greater (smaller). Callers pass the
+// elements from index 1 on.
+double Max_Array(std::span<const double> values);
+double Min_Array(std::span<const double> values);
 
 // The greatest of eight values. A value replaces the running maximum only when
 // it is strictly greater, so of equal values the first one is returned.
