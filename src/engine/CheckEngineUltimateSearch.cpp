@@ -63,25 +63,32 @@ void CheckEngine::Search_UltimateRange(double upperLongTerm, double &lh2, double
     };
     // Walks toward the beam end in steps of 100, 10 and 1 while the positions
     // pass; ends on the last position that passed (the start is not tested).
-    // Gives the step left after the last division (-0.1).
-    const auto walkWhilePassing = [&](double &x) {
+    // Gives the step left after the last division (-0.1). A follower, when
+    // given, takes exactly the same steps without a test of its own.
+    const auto walkWhilePassing = [&](double &x, double *follower) {
         double step = -100.0;
         int steps = 0;
         for (;;) {
             countStep(steps);
             x += step;
+            if (follower)
+                *follower += step;
             if (passes(x))
                 continue;
             x -= step;
+            if (follower)
+                *follower -= step;
             step /= 10.0;
             if (std::abs(step) <= 0.9)
                 return step;
         }
     };
+    // The starts are whole millimetres as the placement routines round them.
+    const auto whole = [](double x) { return RoundVar(x, 0); };
 
     // Run A: the lower end of the failing band.
-    double g = (X1 != 0 && Muh >= Mue) ? zPBCADProc::RoundEx(X1, 0, 0) : half;
-    walkWhilePassing(g);
+    double g = (X1 != 0 && Muh >= Mue) ? whole(X1) : half;
+    walkWhilePassing(g, nullptr);
     lim.xL = g - X1;
     lim.xR = (L0 - g) - X1;
     lim.MtaL = capacity(g);
@@ -92,7 +99,7 @@ void CheckEngine::Search_UltimateRange(double upperLongTerm, double &lh2, double
     lim.QduR = shear(L0 - g);
 
     // Run B: walks on while the positions fail, in steps down to 0.001 mm.
-    double z = X1 <= g ? zPBCADProc::RoundEx(2.0 * X1, 0, 0) - g : half;
+    double z = X1 <= g ? whole(2.0 * X1) - g : half;
     double step = 100.0;
     int steps = 0;
     for (;;) {
@@ -116,14 +123,16 @@ void CheckEngine::Search_UltimateRange(double upperLongTerm, double &lh2, double
     const double zL = TruncVar(z, 0);
     const double zR = z;
 
-    // Run C: the start of the failing band, once from each end of run B.
-    const auto runC = [&](double from) {
-        double t = (g - from >= X1 || X1 <= from) ? from : zPBCADProc::RoundEx(X1, 0, 0) - from;
-        const double left = walkWhilePassing(t);
-        return t + left + 0.1;
+    // Run C: the start of the failing band, walked from zL; the copy from zR
+    // starts by the same rule and moves with the same steps.
+    const auto startC = [&](double from) {
+        return (g - from >= X1 || X1 <= from) ? from : whole(X1) - from;
     };
-    const double tL = runC(zL);
-    const double tR = runC(zR);
+    double tL = startC(zL);
+    double tR = startC(zR);
+    const double left = walkWhilePassing(tL, &tR);
+    tL = tL + left + 0.1;
+    tR = tR + left + 0.1;
 
     lim.Lh2_1L = tL;
     lim.Lh2_1R = tR;

@@ -84,28 +84,36 @@ def search_ultimate(p, o, upper_lt):
             close(Q(y), quh)
         return M(x) < C(x) and Q(x) < quh and M(L0 - x) < C(L0 - x) and Q(L0 - x) < quh
 
-    def walk_passing(start):
+    def walk_passing(start, follower=None):
+        """The walk from start; follower (when given) takes the same steps
+        without being tested. Gives the end, the follower's end and the step."""
         pos, step = start, -100.0
         for _ in range(100000):
             pos = pos + step
+            if follower is not None:
+                follower = follower + step
             if passes(pos):
                 continue
             pos = pos - step
+            if follower is not None:
+                follower = follower - step
             step = step / 10
             if abs(step) <= 0.9:
-                return pos, step
+                return pos, follower, step
         raise RuntimeError("walk did not end")
 
     # Run A: from X1 (or mid-span) towards the beam end while passing.
-    start = g.half_away(X1) if (X1 != 0 and muh >= mue) else L0 / 2
-    gA, _ = walk_passing(start)
+    # Starts are whole millimetres through RoundCy (the Variant rounding of
+    # the placement routines), not RoundEx.
+    start = g.round_var(X1, 0) if (X1 != 0 and muh >= mue) else L0 / 2
+    gA, _, _ = walk_passing(start)
     o["xL"] = gA - X1
     o["xR"] = (L0 - gA) - X1
     o["耐力左MtaL"], o["MduL"], o["QduL"] = C(gA), M(gA), Q(gA)
     o["耐力左MtaR"], o["MduR"], o["QduR"] = C(L0 - gA), M(L0 - gA), Q(L0 - gA)
 
     # Run B: towards the beam end while failing on the moment.
-    z = g.half_away(2 * X1) - gA if X1 <= gA else L0 / 2
+    z = g.round_var(2 * X1, 0) - gA if X1 <= gA else L0 / 2
     step = 100.0
     for _ in range(100000):
         z = z - step
@@ -124,11 +132,11 @@ def search_ultimate(p, o, upper_lt):
     zL, zR = g.trunc_var(z, 0), z
 
     # Run C: from the band start towards the beam end while passing.
-    ts = []
-    for zz in (zL, zR):
-        t = zz if (gA - zz >= X1 or X1 <= zz) else g.half_away(X1) - zz
-        t, step = walk_passing(t)
-        ts.append(t + step + 0.1)
+    # Run C: one walk from zL; the copy from zR takes the same steps.
+    def start_c(zz):
+        return zz if (gA - zz >= X1 or X1 <= zz) else g.round_var(X1, 0) - zz
+    tL, tR, step = walk_passing(start_c(zL), start_c(zR))
+    ts = [tL + step + 0.1, tR + step + 0.1]
     o["Lh2_1L"], o["Lh2_1R"] = ts
     o["Lh2_2L"], o["Lh2_2R"] = zL, zR
     o["Lh2_3"] = o["Lh2_3L"] = o["Lh2_3R"] = gA
