@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CheckCache.h"
+#include "engine/CoreCheck.h"
 #include "engine/EngineState.h"
 #include "engine/KataPinZone.h"
 
@@ -19,9 +20,28 @@
 //
 // Arithmetic faults inside a check raise engine::EngineFault
 // (engine/CheckedMath.h); the candidate level catches it and gives code 13.
+struct CoreRun;
+struct SleeveCalcInput;
+
 class CheckEngine
 {
 public:
+    // ---- Core check of one opening with one ring ----------------------------
+    // Prepares the working quantities from the opening, its work record and
+    // the ring, validates the geometry, runs the placement limits of the
+    // support condition, the design forces, the allowed windows and range
+    // text, the five moment-shear checks, the result record with its trace
+    // and the placement notes. Returns the result code (0 passes); an
+    // arithmetic fault ends the check with code 13 and keeps the record as
+    // far as it was written.
+    std::uint8_t Calc_SleeveWithRing(const CoreCheckCall &call, const SleeveWork &work,
+                                     const RingRecord &ring, const SleeveCalcInput &input,
+                                     CoreCheckOutput &out);
+    // The step of the check after the design forces: the windows corrected
+    // for the joint zone, the plastic zone and the end-zone hole rule, and
+    // written as the range text; may set codes 11, 13, 17 and 20.
+    void Set_RangeText(CoreRun &run);
+
     EngineState &state() { return m_state; }
     const EngineState &state() const { return m_state; }
 
@@ -110,6 +130,9 @@ public:
     // distance when lh1Only, windows untouched).
     double Calc_LhLimitSimple(bool lh1Only, PlacementWindows &windows);
     double Solve_LhLimitSimple(bool lh1Only, PlacementWindows &windows);
+    // Straight-line limits, chosen for support condition 0 with CalcKind 1,
+    // which no input builder gives: the end distance alone.
+    double Calc_LhLimitLinear(std::uint8_t &code, bool lh1Only, PlacementWindows &windows);
     // Cantilever fixed at 0 with its free end at L0, long-term only.
     double Calc_LhLimitCantilever(PlacementWindows &windows);
     double Solve_LhLimitCantilever(PlacementWindows &windows);
@@ -161,5 +184,10 @@ public:
     // ---- end of placement limits and design forces -------------------------
 
 private:
+    void Prepare_Core(CoreRun &run, const SleeveWork &work, const RingRecord &ring);
+    void Run_PlacementLimits(CoreRun &run);
+    void Finish_Core(CoreRun &run);
+    void Write_Trace(RingCheckResult &result, const PlacementWindows &windows) const;
+
     EngineState m_state;
 };
