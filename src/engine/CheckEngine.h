@@ -41,6 +41,10 @@ public:
     // for the joint zone, the plastic zone and the end-zone hole rule, and
     // written as the range text; may set codes 11, 13, 17 and 20.
     void Set_RangeText(CoreRun &run);
+    // Plastic zone lengths Lp at the opening and Lp(W算出時) of the load search
+    // from the work record's spans and end depths, by edition; SRC beams by
+    // the RC depth of the ends.
+    void Calc_PlasticZone(const SleeveCalcInput &in, double rcDepthEnds);
 
     EngineState &state() { return m_state; }
     const EngineState &state() const { return m_state; }

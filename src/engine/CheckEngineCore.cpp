@@ -43,9 +43,12 @@ double larger(double a, double b)
     return b > a ? b : a;
 }
 
-// Plastic zone lengths at the opening and for the load search.
-void setPlasticZone(EngineState &s, const SleeveCalcInput &in, double rcDepthEnds)
+
+} // namespace
+
+void CheckEngine::Calc_PlasticZone(const SleeveCalcInput &in, double rcDepthEnds)
 {
+    EngineState &s = m_state;
     const double L = s.Work.Span;
     const double L0 = s.Work.L0;
     const double De = s.Work.StrongerEndSection.H;
@@ -77,8 +80,6 @@ void setPlasticZone(EngineState &s, const SleeveCalcInput &in, double rcDepthEnd
     s.Position.Lp = Round_PlasticZone(Lp);
     s.Position.LpForW = Round_PlasticZone(LpW);
 }
-
-} // namespace
 
 std::uint8_t CheckEngine::Calc_SleeveWithRing(const CoreCheckCall &call, const SleeveWork &work,
                                               const RingRecord &ring, const SleeveCalcInput &input,
@@ -169,7 +170,7 @@ void CheckEngine::Prepare_Core(CoreRun &run, const SleeveWork &work, const RingR
         q.hDash = q.h;
     }
 
-    setPlasticZone(s, in, call.RCDepthEnds);
+    Calc_PlasticZone(in, call.RCDepthEnds);
 
     // Positions: from the nearer end unless the one-pin beam measures from its fixed end.
     PositionQuantities &pos = s.Position;

@@ -384,3 +384,30 @@ TEST_F(CoreCheck, FailuresAndHandGivenStresses)
         EXPECT_EQ(engine.Calc_SleeveWithRing(o.call, o.work, o.ring, o.input, out), 9);
     }
 }
+
+TEST(PlasticZone, LengthsByEditionAndStructure)
+{
+    GoldenTable table(QStringLiteral("plastic_zone.csv"));
+    ASSERT_FALSE(table.rows().isEmpty());
+    for (const Row &row : table.rows()) {
+        SCOPED_TRACE(row.text(QStringLiteral("case")).toStdString());
+        state::ResetGlobals();
+        gintVelkorSelectMode = int(row.num(QStringLiteral("edition")));
+        CheckEngine engine;
+        EngineState &s = engine.state();
+        s.Beam.IsSRC = quint8(row.num(QStringLiteral("IsSRC")));
+        s.Work.Span = row.num(QStringLiteral("L"));
+        s.Work.L0 = row.num(QStringLiteral("L0"));
+        s.Work.StrongerEndSection.H = row.num(QStringLiteral("De"));
+        s.Work.EndCapacitySection.H = row.num(QStringLiteral("Dw"));
+        SleeveCalcInput in;
+        in.PlasticZoneGiven = quint8(row.num(QStringLiteral("PlasticZoneGiven")));
+        in.PlasticZone_D = row.num(QStringLiteral("PlasticZone_D"));
+        in.PlasticZone_L0 = row.num(QStringLiteral("PlasticZone_L0"));
+        in.PlasticZoneValue = row.num(QStringLiteral("PlasticZoneValue"));
+        engine.Calc_PlasticZone(in, row.num(QStringLiteral("RC_ends")));
+        EXPECT_EQ(s.Position.Lp, row.num(QStringLiteral("Lp")));
+        EXPECT_EQ(s.Position.LpForW, row.num(QStringLiteral("Lp(W算出時)")));
+    }
+    state::ResetGlobals();
+}
