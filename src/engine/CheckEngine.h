@@ -4,6 +4,7 @@
 #include "engine/CoreCheck.h"
 #include "engine/EngineState.h"
 #include "engine/KataPinZone.h"
+#include "engine/SleeveJudgement.h"
 
 #include <array>
 #include <cstdint>
@@ -26,6 +27,30 @@ struct SleeveCalcInput;
 class CheckEngine
 {
 public:
+    // ---- The engine's entry ------------------------------------------------
+    // One opening against every ring model of its diameter (or the one of
+    // filter): every candidate's verdict, texts and result, the overall code
+    // and the chosen ring, and with remedies the moves and the smaller
+    // diameter that would make an NG opening acceptable. A taper error is
+    // retried just beyond the start joint; an NG end-part opening of web rank
+    // FC is re-modelled as its own beam. The input is never changed.
+    SleeveJudgement Calc_Sleeve(bool candidateFlag, bool plastic, const SleeveCalcInput &input,
+                                const QString &filter, int dbFormat, std::uint8_t checkOption,
+                                bool remedies);
+    // The judgement without the re-runs: main run, joint-part review and,
+    // when asked, the remedy search (whose fresh checks search none).
+    int Judge_Sleeve(bool candidateFlag, bool plastic, const SleeveCalcInput &input, const QString &filter,
+                     SleeveJudgement &out, int dbFormat, std::uint8_t checkOption, bool remedies);
+    // An opening of kind Lh_NG on a jointed beam: where could it lie in the
+    // centre part and in one end part? When nowhere, its Lh_NG candidates
+    // become code 17 and the ring is chosen again.
+    void Chk_SleeveJointParts(bool plastic, const SleeveCalcInput &input, const QString &filter,
+                              SleeveJudgement &run, int dbFormat, std::uint8_t checkOption);
+    // The range text of the opening placed in part 0 (centre), 1 (start part)
+    // or 2 (end part); "" when the part gives none.
+    void Get_PartRangeText(bool plastic, const SleeveCalcInput &input, const QString &filter, quint8 part,
+                           QString &text, int dbFormat, std::uint8_t checkOption);
+
     // ---- Core check of one opening with one ring ----------------------------
     // Prepares the working quantities from the opening, its work record and
     // the ring, validates the geometry, runs the placement limits of the
@@ -37,6 +62,21 @@ public:
     std::uint8_t Calc_SleeveWithRing(const CoreCheckCall &call, const SleeveWork &work,
                                      const RingRecord &ring, const SleeveCalcInput &input,
                                      CoreCheckOutput &out);
+    // One complete evaluation of an opening from its governing beam end: the
+    // work record, the end-zone rule, every candidate with its texts and the
+    // review of its placement, and the choice of the ring. Returns the
+    // number of candidates listed (codes 10 and 28 are not listed).
+    int Calc_SleeveMain(const CandidateOptions &options, bool plastic, const SleeveCalcInput &input,
+                        SleeveJudgement &out, int dbFormat, std::uint8_t checkOption);
+
+    // Every ring model of diameter d that the design conditions admit,
+    // checked with the opening, in catalogue order; a mark without a
+    // catalogue row is kept with code 10. Returns the number kept.
+    int Chk_RingCandidates(const CandidateOptions &options, double d, const SleeveWork &work,
+                           const CoreCheckCall &call, const SleeveCalcInput &input,
+                           QVector<SleeveCandidate> &candidates, double &lastEndLimit,
+                           quint8 &webRank);
+
     // The step of the check after the design forces: the windows corrected
     // for the joint zone, the plastic zone and the end-zone hole rule, and
     // written as the range text; may set codes 11, 13, 17 and 20.

@@ -6,6 +6,7 @@
 #include "core/VbMath.h"
 #include "engine/CheckedMath.h"
 
+#include <cmath>
 #include <initializer_list>
 
 namespace modVelkorCalc {
@@ -95,6 +96,16 @@ double RoundVar(const core::Variant &value, const core::Variant &digits)
 double TruncVar(const core::Variant &value, const core::Variant &digits)
 {
     return zPBComProc::RoundCy(zPBComProc::CDblSafe(value), zPBComProc::CIntSafe(digits), 1);
+}
+
+double Round_HoleLevel(double H, double e)
+{
+    const double hundredths = core::RoundHalfEven((e - core::Fix(e)) * 100.0);
+    const QString digits = core::NumberText(hundredths);
+    double r = e;
+    if (!digits.endsWith(QLatin1Char('0')))
+        r = H / 2 - std::abs(e) > 0 ? zPBCADProc::RoundEx(e, 1, 1) : zPBCADProc::RoundEx(e, 1, 2);
+    return zPBCADProc::RoundEx(r, 0, 0);
 }
 
 double Round_Load(double x)

@@ -60,6 +60,12 @@ double TruncVar(const core::Variant &value, const core::Variant &digits);
 // rounded half away from zero to one decimal (12.34 gives 12.3).
 double Round_Load(double x);
 
+// The level of an opening centre (negative downwards from the top of a beam
+// of depth H) in whole millimetres: a level whose hundredths digit is 0 is
+// taken as it is, any other is first cut to one decimal (away from zero when
+// the centre lies outside the half depth), then rounded half away from zero.
+double Round_HoleLevel(double H, double e);
+
 // --- selection and conversion ---------------------------------------------------
 
 // Picks one of two triples by beam kind: kind 1 (小梁) takes (d, e, f), every
