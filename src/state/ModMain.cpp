@@ -30,6 +30,11 @@ QString FormatRound3(double value)
     return core::NumberText(zPBCADProc::RoundEx(value, 3, 0));
 }
 
+double Round_Int(double value)
+{
+    return zPBCADProc::RoundEx(value, 0, 0);
+}
+
 std::uint8_t Get_ZeroFlag(const core::Variant &, const core::Variant &)
 {
     return 0;

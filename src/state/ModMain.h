@@ -26,6 +26,9 @@ int MsgYesNoInt(const QString &prompt);
 // text: 330 -> "330", 262.5 -> "262.5", 0.0625 -> "0.063".
 QString FormatRound3(double value);
 
+// A length in whole millimetres, halves away from zero.
+double Round_Int(double value);
+
 // Always 0, whatever it is given.
 std::uint8_t Get_ZeroFlag(const core::Variant &first, const core::Variant &second);
 

@@ -1,0 +1,140 @@
+// The evaluation driver on one opening, and the batch re-selection of a
+// generated project of 10,000 openings (five floors of girders, secondary
+// beams and cantilevers, diameters 150 to 250) on the sample catalogue.
+// Figures only.
+#include "catalog/CatalogGlobals.h"
+#include "catalog/CatalogLoader.h"
+#include "core/ProgramFolder.h"
+#include "engine/CheckEngine.h"
+#include "evaluation/BatchReselect.h"
+#include "evaluation/EvaluationDriver.h"
+#include "evaluation/NewProject.h"
+#include "evaluation/SleeveCalcInputBuild.h"
+#include "model/GirSectionData.h"
+#include "model/GirderDefaults.h"
+#include "model/VelkorData.h"
+#include "state/Globals.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void loadSampleCatalogue()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    state::ResetGlobals();
+    core::setProgramFolder(QCoreApplication::applicationDirPath());
+    gstrDBFileName = QStringLiteral("Data_new_20.mdb");
+    gstrDBFilePath = core::programFile(gstrDBFileName);
+    gintMethodType = 3;
+    modMain::Read_VelkorDB();
+    gintDBFormat = 1;
+    modDummy::setParaIniReader(nullptr);
+}
+
+// floors x beams x openings; kinds and diameters vary by beam.
+void buildProject(clsVELKORData &store, int floors, int beams, int openings)
+{
+    modDummy::Make_NewData(store);
+    const double diameters[] = {150, 200, 250};
+    for (int f = 0; f < floors; ++f) {
+        FloorRecord floor;
+        qint32 floorId = 1;
+        if (f > 0) {
+            modDummy::Make_FloorData(store, QStringLiteral("%1FL").arg(f + 2), QString(), QString(), floor);
+            floorId = store.Add_Floor(floor);
+        }
+        for (int b = 0; b < beams; ++b) {
+            GirderRecord g;
+            SleeveRecord s;
+            modDummy::Make_DefaultGirder(store, g, s, floorId);
+            g.Kind = quint8(b % 3);
+            g.SupportCode = 0;
+            g.Span = g.Kind == 2 ? 6000 : 9000;
+            g.SizeKind = 3;
+            g.Size = g.SizeStart = g.SizeEnd = QStringLiteral("600*200*11*17");
+            VELKOR_Para::Set_SupportCode(g);
+            store.Edit_Girder(g, false);
+            const double d = diameters[b % 3];
+            const int count = openings;
+            for (int o = 0; o < count; ++o) {
+                SleeveRecord extra = s;
+                extra.Position = 600 + o * (g.Span - 1200) / std::max(1, count - 1);
+                extra.Diameter = d;
+                extra.Height = 300;
+                if (o == 0) {
+                    s.Position = extra.Position;
+                    s.Diameter = d;
+                    s.Height = 300;
+                    store.Edit_Sleeve(s, nullptr, false);
+                } else {
+                    store.Add_Sleeve(extra);
+                }
+            }
+        }
+    }
+}
+
+void evaluateOneOpening(benchmark::State &state)
+{
+    loadSampleCatalogue();
+    clsVELKORData store;
+    buildProject(store, 1, 1, 1);
+    GirderRecord g;
+    store.Get_Girder(1, g, true);
+    modMain::Set_GirSectionData(g);
+    SleeveRecord s;
+    store.Get_Sleeve(g.SleeveIDs.front(), s);
+    s.Position = 2500;
+    s.Diameter = 200;
+    for (auto _ : state) {
+        modDummy::SleeveEvaluation e;
+        benchmark::DoNotOptimize(modDummy::Calc_SleeveAllRing(store, {}, g, s, e));
+    }
+}
+
+void reselectProject(benchmark::State &state)
+{
+    loadSampleCatalogue();
+    const int beams = int(state.range(0));
+    int openings = 0;
+    int passing = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clsVELKORData store;
+        buildProject(store, 5, beams, 20);
+        state.ResumeTiming();
+        modDummy::ReSelect_AllRing(store);
+        state.PauseTiming();
+        openings = store.Get_SleeveCount();
+        passing = 0;
+        for (qint32 i = 1; i <= openings; ++i) {
+            SleeveRecord s;
+            store.Get_Sleeve(i, s, true);
+            passing += s.RingNo != 0 ? 1 : 0;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["openings"] = openings;
+    state.counters["with_ring"] = passing;
+}
+
+} // namespace
+
+BENCHMARK(evaluateOneOpening)->Unit(benchmark::kMicrosecond);
+// 5 floors x 100 beams x 20 openings: 10,000 openings.
+BENCHMARK(reselectProject)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

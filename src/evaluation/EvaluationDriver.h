@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/SleeveJudgement.h"
+#include "evaluation/MinHoleRecord.h"
+#include "model/records/GirderRecord.h"
+#include "model/records/SleeveRecord.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class clsVELKORData;
+struct SleeveCalcInput;
+
+// How the rest of the program evaluates one opening of a beam: the engine run
+// at the real position, the candidates in the display order of the ring
+// types, the hand-given stresses checked, and for beams with end parts the
+// results for the centre part and the end parts near the joints.
+namespace modDummy {
+
+// Results of the candidates of one placement, in display order.
+struct ResultSet
+{
+    QVector<RingCheckResult> Results;
+    QStringList HeightRanges;
+    QVector<quint8> Codes;
+    quint8 WebRank = 0;
+
+    friend bool operator==(const ResultSet &, const ResultSet &) = default;
+};
+
+// The engine's candidates in the display order of the ring types.
+struct OrderedCandidates
+{
+    double Diameter = 0;
+    QVector<quint8> Types;
+    QStringList EccentricityLimits;
+    QStringList HeightRanges;
+    QStringList HeightRemedies;
+    QVector<quint8> Codes;
+    QVector<quint8> SecondCodes;
+    QStringList Marks;
+    QVector<double> EndLimits;
+    QVector<double> MinPositions;
+    QVector<RingCheckResult> Results;
+    quint8 WebRank = 0;
+    quint8 OverallCode = 0;
+    int Chosen = 0; // place from 1 in the order, 0 none
+    MoveProposal OpeningRemedy;
+    QVector<MoveProposal> CandidateRemedies;
+};
+
+struct SleeveEvaluation
+{
+    double Diameter = 0;
+    QVector<quint8> Types;
+    QVector<quint8> SecondCodes;
+    QStringList Marks;
+    QStringList HeightRemedies;
+    ResultSet Real;       // the opening where it is; its codes after the hand-stress tests
+    ResultSet Centre;     // the centre part of the beam
+    ResultSet End;        // the end part the opening is in, or at the start joint
+    ResultSet StartZone;  // the opening alone in the start-end joint zone
+    ResultSet FinishZone; // the opening alone in the finish-end joint zone
+    QString NGKind;
+    quint8 OverallCode = 0;
+    bool CentreIsReal = false;
+    MoveProposal OpeningRemedy;
+    QVector<MoveProposal> CandidateRemedies;
+    int Chosen = 0;       // place from 1 in the display order, 0 none
+    bool InJointZone = false;
+    quint8 ZoneSide = 0;  // 1 start-end zone, 2 finish-end zone
+};
+
+struct EvaluationCall
+{
+    bool CandidateFlag = false;
+    quint8 CheckOption = 0;
+    MinHoleRecord MinHole;
+    QString MarkFilter;
+    bool RangeTableMode = false;
+    bool Remedies = false;
+    quint8 RangeTableRun = 0;
+};
+
+// The engine on the input; the candidates reordered by type (every candidate
+// of types 7, 13 and 15, the first of any other type). Returns the number of
+// places filled.
+int Get_RingCandidates(const clsVELKORData &store, bool candidateFlag, const SleeveCalcInput &input,
+                       const QString &filter, quint8 checkOption, bool remedies, OrderedCandidates &out);
+
+// One placement: the real-position set, the centre and end sets. Returns the
+// number of candidates of its last engine run.
+int Calc_SleeveAllRingMain(const clsVELKORData &store, const EvaluationCall &call, const GirderRecord &girder,
+                           const SleeveRecord &sleeve, SleeveEvaluation &out);
+
+// The placement and the two joint-zone sets. Returns the number of candidates
+// at the real position.
+int Calc_SleeveAllRing(const clsVELKORData &store, const EvaluationCall &call, const GirderRecord &girder,
+                       const SleeveRecord &sleeve, SleeveEvaluation &out);
+
+// Whether a candidate's result may be offered: never a P ring, nor an FD web
+// beyond 95 while the width-thickness rule is on.
+bool Chk_ResultUsable(const clsVELKORData &store, const RingCheckResult &result, quint8 typeCode);
+
+} // namespace modDummy
