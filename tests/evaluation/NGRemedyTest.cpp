@@ -1,0 +1,172 @@
+#include "evaluation/NGRemedy.h"
+
+#include "engine/SleeveCalcInput.h"
+#include "state/Globals.h"
+
+#include <gtest/gtest.h>
+
+using namespace modMain;
+
+namespace {
+
+QString q(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+// One candidate (150S, type 8) with the given code, range and notes.
+SleeveJudgement judgement(quint8 code, const char *range, QVector<quint8> notes = {1, 3})
+{
+    SleeveJudgement j;
+    SleeveCandidate c;
+    c.Mark = q("150S");
+    c.Type = 8;
+    c.Code = code;
+    c.Result.RangeText = q(range);
+    c.Result.PlacementCodes = notes;
+    c.HeightRemedy = q("高さを上へ10～20mm移動でOK");
+    j.Candidates = {c};
+    j.OverallCode = code;
+    j.Chosen = 1;
+    return j;
+}
+
+struct Case
+{
+    GirderRecord girder;
+    SleeveCalcInput input;
+
+    Case(double position, const char *grid = "")
+    {
+        girder.Span = 8000;
+        girder.SupportCode = 1;
+        girder.GridLines = q(grid);
+        girder.PlanLine = {{0, 0}, {8000, 0}};
+        input.Span = 8000;
+        input.Position = position;
+    }
+    NGRemedy text(const SleeveJudgement &j, const Judge &again = {})
+    {
+        NGRemedy out;
+        int runs = 0;
+        Make_NGRemedyText(girder, input, 150, [&](const SleeveCalcInput &in) {
+            return runs++ == 0 || !again ? j : again(in);
+        }, out);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST(NGRemedyText, MovesTowardTheAllowedRange)
+{
+    state::ResetGlobals();
+    gintMethodType = 3;
+    const NGRemedy centre = Case(900).text(judgement(9, "1200～3000"));
+    EXPECT_EQ(centre.NGText, q("Lh_NG ※1,3 (150S) スパン中央側に300ｍｍ移動でＯＫ"));
+    EXPECT_TRUE(centre.MoveGiven);
+    EXPECT_EQ(centre.Move, 300);
+    EXPECT_EQ(Case(900, "Y1-3").text(judgement(9, "1200～3000")).NGText,
+              q("Lh_NG ※1,3 (150S) 3通り側に300ｍｍ移動でＯＫ"));
+
+    const NGRemedy back = Case(3400).text(judgement(9, "1200～3000"));
+    EXPECT_EQ(back.NGText, q("Lh_NG ※1,3 (150S) 左通り側に400ｍｍ移動でＯＫ"));
+    EXPECT_EQ(back.Move, -400);
+    EXPECT_EQ(Case(3400, "Y1-3").text(judgement(9, "1200～3000")).NGText,
+              q("Lh_NG ※1,3 (150S) 4通り側に400ｍｍ移動でＯＫ"));
+
+    EXPECT_EQ(Case(1100).text(judgement(9, "600～900 or 1500～4000")).Move, 400);
+
+    // From the finish end the distance to the range is towards the start: a
+    // move along the beam of -400, worded towards the span centre.
+    const NGRemedy finish = Case(4600).text(judgement(9, "1200～3000"));
+    EXPECT_EQ(finish.Move, 400);
+    EXPECT_EQ(finish.NGText, q("Lh_NG ※1,3 (150S) 右通り側に400ｍｍ移動でＯＫ"));
+    const NGRemedy far = Case(7600).text(judgement(9, "1200～3000"));
+    EXPECT_EQ(far.Move, -800);
+
+    // No allowed position anywhere: no move, no promise of an OK position.
+    const NGRemedy none = Case(900).text(judgement(9, "-"));
+    EXPECT_FALSE(none.MoveGiven);
+    EXPECT_EQ(none.NGText, q("Lh_NG ※1,3 (150S)"));
+
+    // The start joint zone: just beyond it the opening passes.
+    Case zone(400);
+    zone.girder.JointDistStart = zone.girder.JointDistEnd = 600;
+    const NGRemedy out = zone.text(judgement(9, "900～"), [](const SleeveCalcInput &) { return SleeveJudgement{}; });
+    EXPECT_EQ(out.NGText, q("Lh_NG ※1,3 (150S) スパン中央側に201ｍｍ移動でＯＫ"));
+
+    // A passing opening.
+    EXPECT_EQ(Case(900).text(judgement(0, "")).NGText, q("なし"));
+}
+
+TEST(NGRemedyText, OtherKindsAndSideWords)
+{
+    state::ResetGlobals();
+    gintMethodType = 3;
+    SleeveJudgement ng = judgement(3, "", {});
+    EXPECT_EQ(Case(900).text(ng).NGText, q("NG (150S) ﾍﾞﾙｺｰﾙⅢ工法適用不可"));
+    gintMethodType = 4;
+    EXPECT_EQ(Case(900).text(ng).NGText, q("NG (150S) ﾍﾞﾙｺｰﾙⅢ,ｻﾙﾄﾞｰﾗ工法適用不可"));
+    ng.OpeningRemedy.SmallerFound = true;
+    ng.OpeningRemedy.SmallerDiameter = 250;
+    EXPECT_EQ(Case(900).text(ng).NGText, q("NG (150S) 孔径を250φに変更すると適用可能"));
+
+    SleeveJudgement e = judgement(5, "");
+    EXPECT_EQ(Case(900).text(e).NGText, q("e_NG (150S)高さを上へ10～20mm移動でOK"));
+
+    // The plan direction decides the side word; the third band ends at 215
+    // (a direction worked out from cos and sin is not exactly 215 itself).
+    const auto sideAt = [](double degrees) {
+        Case c(3400);
+        const double rad = degrees * M_PI / 180;
+        c.girder.PlanLine = {{0, 0}, {1000 * std::cos(rad), 1000 * std::sin(rad)}};
+        return c.text(judgement(9, "1200～3000")).NGText;
+    };
+    EXPECT_TRUE(sideAt(214).contains(q(" 右通り側に")));
+    EXPECT_TRUE(sideAt(216).contains(q(" 上通り側に")));
+    EXPECT_TRUE(sideAt(90).contains(q(" 下通り側に")));
+}
+
+TEST(NGRemedyText, NeighbourGridNames)
+{
+    QString forward, base;
+    Get_NeighbourToriNames(q("Y1-X9"), QString(), QString(), forward, base);
+    EXPECT_EQ(forward, q("X:"));
+    EXPECT_EQ(base, q("X9"));
+    Get_NeighbourToriNames(q("Y1-3"), QString(), QString(), forward, base);
+    EXPECT_EQ(forward, q("4"));
+    EXPECT_EQ(base, q("3"));
+    for (const char *none : {"X1Y1", "A-B-C", "Y1-", ""}) {
+        Get_NeighbourToriNames(q(none), QString(), QString(), forward, base);
+        EXPECT_TRUE(forward.isEmpty() && base.isEmpty()) << none;
+    }
+    Get_NeighbourToriNames(q("Y1-3"), q("A"), q("B"), forward, base);
+    EXPECT_EQ(base, q("A"));
+    EXPECT_EQ(forward, q("B"));
+}
+
+TEST(NGProposal, GroupsAndChains)
+{
+    QVector<SleeveRecord> openings(4);
+    const double positions[] = {1000, 1000.05, 1000.1, 7000};
+    for (int i = 0; i < 4; ++i)
+        openings[i].Position = positions[i];
+    const QVector<MoveProposal> remedies(4);
+    const QStringList kinds{q("Lh_NG"), q("Lh_NG"), q("Lh_NG"), q("Lh_NG")};
+    QVector<LhNGGroup> start, finish;
+    Group_LhNGSleeves(start, finish, openings, remedies, kinds, 3);
+    // Whole millimetres first: 1000, 1000 and 1000 are one group; 7000 the finish side.
+    ASSERT_EQ(start.size(), 1);
+    EXPECT_EQ(start[0].Indices, (QVector<int>{1, 2, 3}));
+    ASSERT_EQ(finish.size(), 1);
+    EXPECT_EQ(finish[0].Indices, (QVector<int>{4}));
+
+    QVector<PitchPairGroup> pairs;
+    Add_SleevePairGroup(pairs, 2, 1);
+    Add_SleevePairGroup(pairs, 3, 2);
+    Add_SleevePairGroup(pairs, 6, 5);
+    ASSERT_EQ(pairs.size(), 2);
+    EXPECT_EQ(pairs[0].Indices, (QVector<int>{1, 2, 3}));
+    EXPECT_EQ(pairs[1].Indices, (QVector<int>{5, 6}));
+}
