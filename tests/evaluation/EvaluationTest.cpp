@@ -1,6 +1,7 @@
 #include "evaluation/BatchReselect.h"
 #include "evaluation/EvaluationDriver.h"
 #include "evaluation/InstallRange.h"
+#include "evaluation/NGRemedy.h"
 #include "evaluation/NewProject.h"
 #include "evaluation/PitchNG.h"
 #include "evaluation/RingFit.h"
@@ -361,4 +362,39 @@ TEST_F(Evaluation, BeamWithEndPartsGivesCentreAndEndSets)
     EXPECT_FALSE(inside.CentreIsReal);
     EXPECT_EQ(inside.StartZone, inside.End);
     EXPECT_EQ(inside.FinishZone.Results.size(), inside.Real.Results.size());
+}
+
+TEST_F(Evaluation, ReCheckAsTheReportsJudgeAndTheBeamsProposal)
+{
+    sleeve.RingMark = q("200R");
+    sleeve.RingNo = 9;
+    store.Edit_Sleeve(sleeve, nullptr, true);
+    modMain::HoleNGInfo info;
+    EXPECT_FALSE(modMain::Get_HoleNGInfo(store, girder, sleeve, info));
+    EXPECT_TRUE(info.NGKind.isEmpty());
+    EXPECT_EQ(info.OKModel, q("200R"));
+
+    // A neighbour 200 away: the ring passes, the pitch does not.
+    SleeveRecord near = sleeve;
+    near.Position = 2700;
+    store.Add_Sleeve(near);
+    store.Get_Girder(girder.GirderID, girder);
+    modMain::Set_GirSectionData(girder);
+    EXPECT_TRUE(modMain::Get_HoleNGInfo(store, girder, sleeve, info));
+    EXPECT_EQ(info.NGKind, q("P_NG"));
+    EXPECT_TRUE(info.PitchOnly);
+    EXPECT_TRUE(modMain::Chk_SleeveAtTrialPos(store, girder, sleeve, 2500));
+
+    // No Lh_NG opening: nothing to propose.
+    QVector<SleeveRecord> openings;
+    for (qint32 id : girder.SleeveIDs) {
+        SleeveRecord s;
+        store.Get_Sleeve(id, s);
+        openings << s;
+    }
+    modMain::NGProposal proposal;
+    modMain::Make_NGProposal(store, girder, openings, proposal);
+    EXPECT_TRUE(proposal.Done);
+    EXPECT_EQ(proposal.Ends, QVector<quint8>(openings.size(), 0));
+    EXPECT_TRUE(proposal.Pairs.isEmpty());
 }
