@@ -1,0 +1,34 @@
+// The program: the method choice, the catalogue and the main window.
+#include "core/ProgramFolder.h"
+#include "shell/MainWindow.h"
+#include "shell/ShellDialogs.h"
+#include "shell/Startup.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velkor3"));
+    core::setProgramFolder(QCoreApplication::applicationDirPath());
+    shell::WidgetMessageSink sink;
+    state::setMessageSink(&sink);
+
+    // The whole command line after the program, as one text.
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    const QString commandLine = args.join(QLatin1Char(' '));
+
+    modMain::PrepareStartup(commandLine, [](int preset) {
+        dlgTypeSelect dialog;
+        dialog.setPrpMode(preset);
+        dialog.exec();
+        return dialog.prpMode();
+    });
+    auto *window = new frmMain(commandLine);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    const int result = QApplication::exec();
+    state::setMessageSink(nullptr);
+    return result;
+}

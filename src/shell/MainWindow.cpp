@@ -1,0 +1,413 @@
+#include "shell/MainWindow.h"
+
+#include "controls/Twips.h"
+#include "core/ProgramFolder.h"
+#include "core/VbMath.h"
+#include "model/GirSectionData.h"
+#include "model/ModelGlobals.h"
+#include "model/VelkorData.h"
+#include "model/file/ProjectFileForm.h"
+#include "shell/MainLayout.h"
+#include "shell/ShellDialogs.h"
+#include "shell/Startup.h"
+#include "state/Globals.h"
+#include "state/ModMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using controls::TwipsRect;
+
+namespace {
+
+constexpr int kGirderColumns = 35;
+
+// Design widths of the beam list's columns, twips.
+double designWidth(int column)
+{
+    switch (column) {
+    case 0: return 345;
+    case 1: case 2: case 4: case 5: return 495;
+    case 3: return 300;
+    case 6: case 7: return 855;
+    case 8: return 1500;
+    case 34: return 1095;
+    default: return 900;
+    }
+}
+
+} // namespace
+
+// The beam list's columns as the layout keys see them.
+class frmMain::Columns : public shell::ColumnGrid
+{
+public:
+    explicit Columns(QTableWidget *grid) : m_grid(grid) {}
+    double columnWidth(int column) const override { return controls::toTwips(m_grid->columnWidth(column)); }
+    void setColumnWidth(int column, double twips) override { m_grid->setColumnWidth(column, controls::toPixels(twips)); }
+    void setColumnHidden(int column, bool hidden) override { m_grid->setColumnHidden(column, hidden); }
+
+private:
+    QTableWidget *m_grid;
+};
+
+frmMain::frmMain(const QString &commandLine, Hooks hooks)
+    : m_commandLine(commandLine), m_hooks(std::move(hooks))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("無題 - ベルコールⅡ工法検討システム4"));
+    buildControls();
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildControls()
+{
+    resize(controls::toPixels(13365, 11070));
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+
+    m_tabsMain = new QWidget(central);
+    m_tabsMain->setObjectName(QStringLiteral("ActiveTabsMain"));
+    m_floorTabs = new QTabBar(m_tabsMain);
+    m_floorTabs->setObjectName(QStringLiteral("ActiveTabsMainTabs"));
+    m_floorTabs->move(0, 0);
+
+    m_girderList = new QTableWidget(2, kGirderColumns, m_tabsMain);
+    m_girderList->setObjectName(QStringLiteral("grdGirList"));
+    m_girderList->horizontalHeader()->hide();
+    m_girderList->verticalHeader()->hide();
+    for (int c = 0; c < kGirderColumns; ++c) {
+        m_girderList->setColumnWidth(c, controls::toPixels(designWidth(c)));
+        // Columns 20, 21, 24 and 25 are hidden in the design.
+        if (c == 20 || c == 21 || c == 24 || c == 25)
+            m_girderList->setColumnHidden(c, true);
+    }
+    m_columns = std::make_unique<Columns>(m_girderList);
+
+    m_guide = new QLabel(m_tabsMain);
+    m_guide->setObjectName(QStringLiteral("picガイド図"));
+    m_guide->setFrameShape(QFrame::Box);
+
+    m_inputTabs = new QTabWidget(m_tabsMain);
+    m_inputTabs->setObjectName(QStringLiteral("ActiveTabsInput"));
+    m_inputPanel = new QWidget;
+    m_inputPanel->setObjectName(QStringLiteral("TabPanelInput1"));
+    m_inputTabs->addTab(m_inputPanel, QStringLiteral("梁"));
+
+    m_holeFrame = new QGroupBox(m_tabsMain);
+    m_holeFrame->setObjectName(QStringLiteral("fra適用孔径"));
+    m_holeFrame->hide();
+    m_holeGrid = new QTableWidget(m_holeFrame);
+    m_holeGrid->setObjectName(QStringLiteral("grdHole"));
+    m_holeGrid->setGeometry(TwipsRect{120, 270, 2280, 1455}.toPixels());
+
+    m_lowerFrame = new QFrame(m_tabsMain);
+    m_lowerFrame->setObjectName(QStringLiteral("fra下図"));
+    m_lowerFrame->hide();
+
+    const auto button = [this](const char *name, const char *text) {
+        auto *b = new QPushButton(QString::fromUtf8(text), m_tabsMain);
+        b->setObjectName(QString::fromUtf8(name));
+        return b;
+    };
+    m_back = button("cmdBack", "梁の入力へ");
+    m_back->hide();
+    m_next = button("cmdNext", "補強リングの入力へ");
+    m_reselect[0] = button("cmd再引当(0)", "補強リング再引当");
+    m_reselect[1] = button("cmd再引当(1)", "補強リング再引当");
+    m_settingAll = button("cmdSettingAllSleeve", "NG型式一括設定");
+
+    m_status = new QStatusBar(this);
+    m_status->setObjectName(QStringLiteral("StatusBar1"));
+    m_status->setSizeGripEnabled(false);
+    setStatusBar(m_status);
+    for (int i = 0; i < 3; ++i) {
+        m_panels[i] = new QLabel(m_status);
+        m_panels[i]->setFrameShape(QFrame::Panel);
+        m_panels[i]->setMinimumWidth(controls::toPixels(i == 1 ? 3000 : 1500));
+        m_status->addWidget(m_panels[i], i == 2 ? 1 : 0);
+    }
+    m_special = new QLabel(QStringLiteral("未知の型式あり"), m_status);
+    m_special->setObjectName(QStringLiteral("Special"));
+    m_status->addPermanentWidget(m_special);
+    m_special->hide();
+
+    m_banner = new QLabel(central);
+    m_banner->setObjectName(QStringLiteral("picCSV"));
+    m_banner->setStyleSheet(QStringLiteral("background: red; color: white; border: none;"));
+    m_banner->hide();
+    m_status->installEventFilter(this);
+}
+
+void frmMain::Form_Load()
+{
+    m_state.ActivateStage = 1;
+    m_state.ServiceMode = false;
+    updateCaption();
+    WidgetForm placed(this, 2);
+    shell::LoadGridLayout(placed, *m_columns);
+    m_state.StudyMode = 1;
+    // Capacity-diagram mode: the zone controls stay hidden, the mode-1 buttons show.
+    m_holeFrame->hide();
+    m_lowerFrame->hide();
+    modMain::New_Project();
+    m_special->setVisible(gblnUnknownRingKind == vbTrue);
+
+    // The least size the layout needs, twips.
+    const double statusHeight = controls::toTwips(m_status->sizeHint().height());
+    float borderX = 0, borderY = 0;
+    gobjGetSys.GetFormBorderWidth(2, borderX, borderY);
+    if (gobjGetSys.GetOSPlatformName().contains(QStringLiteral("Vista"))) {
+        m_track.TrackMinHeight = std::int32_t(std::lround(statusHeight + borderY + 9900));
+        m_track.TrackMinWidth = 12800;
+    } else {
+        m_track.TrackMinHeight = std::int32_t(std::lround(statusHeight + 9900));
+        m_track.TrackMinWidth = 12700;
+    }
+    m_track.apply(this);
+
+    BuildFloorTabs();
+    gclsVelkorData->Get_Floor(1, m_state.Floor, true);
+    m_state.RowByCode = true;
+    if (m_girderList->rowCount() > 2)
+        m_girderList->setCurrentCell(2, 0);
+    m_state.RowByCode = false;
+    gclsVelkorData->Get_Girder(1, m_state.Girder);
+    modMain::Set_GirSectionData(m_state.Girder);
+    if (!m_state.Girder.SleeveIDs.isEmpty())
+        gclsVelkorData->Get_Sleeve(m_state.Girder.SleeveIDs.front(), m_state.Sleeve);
+    gclsVelkorData->Set_DataChanged(false);
+    Form_Resize();
+}
+
+void frmMain::BuildFloorTabs()
+{
+    while (m_floorTabs->count() > 0)
+        m_floorTabs->removeTab(0);
+    for (qint32 i = 1; i <= gclsVelkorData->Get_FloorCount(); ++i) {
+        FloorRecord f;
+        gclsVelkorData->Get_Floor(i, f, true);
+        const int at = m_floorTabs->addTab(f.FloorName);
+        m_floorTabs->setTabData(at, QStringLiteral("ID=%1").arg(f.FloorID));
+    }
+}
+
+void frmMain::updateCaption()
+{
+    if (gstrProjectFilePath.isEmpty())
+        setWindowTitle(QStringLiteral("無題 - ") + gstrProductName + QStringLiteral("工法検討システム4"));
+    else
+        setWindowTitle(QFileInfo(gstrProjectFilePath).fileName() + QStringLiteral(" - ") + gstrSystemName);
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The first activation runs once the window is on the screen.
+    if (m_state.ActivateStage == 1)
+        QMetaObject::invokeMethod(this, &frmMain::Form_Activate, Qt::QueuedConnection);
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+}
+
+void frmMain::Form_Activate()
+{
+    if (m_state.ActivateStage != 1)
+        return;
+    m_state.ActivateStage = 2;
+    if (m_hooks.showTerms) {
+        m_hooks.showTerms(this);
+    } else {
+        TermsDialog terms(this);
+        terms.exec();
+    }
+    if (gblnTermsAccepted != vbTrue) {
+        // Declining ends the program, without asking about the new project.
+        m_unloaded = Form_Unload();
+        close();
+        return;
+    }
+    if (!m_commandLine.isEmpty()) {
+        OpenProjectFile(m_commandLine);
+        gclsVelkorData->Set_DataChanged(false);
+    }
+}
+
+int frmMain::OpenProjectFile(const QString &path)
+{
+    QString file = path;
+    file.remove(QLatin1Char('"'));
+    if (!QFileInfo(file).isFile())
+        return -1;
+    const QString work = core::programFolder() + QStringLiteral("Backup.dat");
+    qint32 reserved = 0, version = 0, dbVersion = 0;
+    bool dbChanged = false;
+    auto store = std::make_unique<clsVELKORData>();
+    store->setPrpExamineSys(true);
+    if (!model::ProjectFileForm::complementFile(file, work)
+        || store->Read_DataFile(false, reserved, work, version, dbVersion, dbChanged) != 0) {
+        // A refused file must never stay the target of the next save.
+        modMain::MsgError(QStringLiteral("プロジェクトファイルを読み込めませんでした。\n") + file);
+        gstrProjectFilePath.clear();
+        modMain::New_Project();
+        BuildFloorTabs();
+        updateCaption();
+        return -2;
+    }
+    gclsVelkorData = std::move(store);
+    gstrProjectFilePath = file;
+    BuildFloorTabs();
+    updateCaption();
+    return 0;
+}
+
+void frmMain::ShowCsvBanner(bool show)
+{
+    if (show) {
+        m_banner->setText(QStringLiteral("データ連動csv読込中"));
+        m_banner->setContentsMargins(controls::toPixels(60), controls::toPixels(30), 0, 0);
+        m_banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_banner->show();
+        m_banner->raise();
+        Form_Paint();
+    } else {
+        m_banner->hide();
+    }
+}
+
+void frmMain::Form_Paint()
+{
+    if (!m_banner->isVisible())
+        return;
+    // Over the second panel of the status bar.
+    const QLabel *panel = m_panels[1];
+    const QPoint origin = panel->mapTo(this, QPoint(0, 0));
+    const double left = controls::toTwips(origin.x()) + 35;
+    const double top = controls::toTwips(m_status->geometry().top()) + 52;
+    const double width = controls::toTwips(panel->width()) - 55;
+    const double height = controls::toTwips(m_status->height()) - 55;
+    m_banner->setParent(this);
+    m_banner->setGeometry(TwipsRect{left, top, width, height}.toPixels());
+    m_banner->show();
+    m_banner->raise();
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_status && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        Form_Paint();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmMain::Form_Resize()
+{
+    shell::MainLayoutInput in;
+    const QRect frame = frameGeometry();
+    in.W = controls::toTwips(frame.width());
+    in.H = controls::toTwips(frame.height());
+    in.statusHeight = controls::toTwips(m_status->height());
+    float x = 0, y = 0;
+    gobjGetSys.GetFormBorderWidth(2, x, y);
+    in.X = x;
+    in.Y = y;
+    in.N = gobjGetSys.GetFormNoneClientHeight(2, 1);
+    in.holeFrameHeight = controls::toTwips(m_holeFrame->height());
+    const shell::MainLayout l = shell::Form_ResizeLayout(in);
+    if (l.tabsMain.width <= 0 || l.tabsMain.height <= 0)
+        return; // minimised: nothing to lay out
+    m_tabsMain->setGeometry(l.tabsMain.toPixels());
+    m_floorTabs->resize(m_tabsMain->width(), controls::toPixels(360));
+    m_girderList->setGeometry(l.girderList.toPixels());
+    m_inputTabs->setGeometry(l.inputTabs.toPixels());
+    m_guide->setGeometry(l.guide.toPixels());
+    m_holeGrid->resize(m_holeGrid->width(), std::max(0, controls::toPixels(l.holeGridHeight)));
+    m_holeFrame->setGeometry(l.holeFrame.toPixels());
+    m_lowerFrame->setGeometry(l.lowerFrame.toPixels());
+    m_holeFrame->lower();
+    m_lowerFrame->lower();
+    m_back->setGeometry(l.back.toPixels());
+    m_next->setGeometry(l.back.toPixels());
+    m_reselect[0]->setGeometry(l.reselect.toPixels());
+    m_reselect[1]->setGeometry(l.reselect.toPixels());
+    m_settingAll->setGeometry(l.settingAll.toPixels());
+    Form_Paint();
+}
+
+bool frmMain::Form_Unload()
+{
+    if (m_unloaded)
+        return true;
+    if (gclsVelkorData && gclsVelkorData->Get_DataChanged()
+        && modMain::MsgYesNo(QStringLiteral("データが保存されていません。終了してもよろしいですか？")) == vbNo)
+        return false;
+    WidgetForm placed(this, 2);
+    shell::SaveGridLayout(placed, *m_columns);
+    modAvel::UnloadOtherForms(this);
+    return true;
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (!m_unloaded && !Form_Unload()) {
+        event->ignore();
+        return;
+    }
+    m_unloaded = true;
+    QMainWindow::closeEvent(event);
+}
+
+namespace shell {
+
+int WidgetMessageSink::show(const QString &title, const QString &text, state::MessageIcon icon,
+                            state::MessageButtons buttons)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case state::MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case state::MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case state::MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case state::MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    switch (buttons) {
+    case state::MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case state::MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case state::MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case state::MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return vbYes;
+    case QMessageBox::No: return vbNo;
+    case QMessageBox::Cancel: return vbCancel;
+    default: return vbOK;
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,283 @@
+#include "shell/GridLayout.h"
+#include "shell/MainLayout.h"
+#include "shell/MainWindow.h"
+#include "shell/ShellDialogs.h"
+#include "shell/Startup.h"
+
+#include "catalog/CatalogGlobals.h"
+#include "controls/Twips.h"
+#include "core/ProgramFolder.h"
+#include "core/VbMath.h"
+#include "model/ModelGlobals.h"
+#include "model/VelkorData.h"
+#include "state/Globals.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString q(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+// One application for the whole run, never destroyed: tearing it down among
+// the other statics at exit would outlive the input devices it owns.
+QApplication &app()
+{
+    static int argc = 1;
+    static char name[] = "shell_tests";
+    static char *argv[] = {name, nullptr};
+    static QApplication *instance = new QApplication(argc, argv);
+    return *instance;
+}
+
+class Shell : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app();
+        state::ResetGlobals();
+        core::setProgramFolder(dir.path());
+        sink = std::make_unique<state::ScopedMessageSink>(messages);
+    }
+    void TearDown() override
+    {
+        sink.reset();
+        gclsVelkorData.reset();
+        core::setProgramFolder(QString());
+        state::ResetGlobals();
+    }
+
+    // The main window with the terms answered as told.
+    std::unique_ptr<frmMain> window(bool accept = true, const QString &commandLine = QString())
+    {
+        // The test folder holds no database: the loader's notices are not
+        // what these tests look at.
+        modMain::PrepareStartup(q("x"), {});
+        frmMain::Hooks hooks;
+        hooks.showTerms = [accept](QWidget *) { gblnTermsAccepted = accept ? vbTrue : 0; };
+        auto w = std::make_unique<frmMain>(commandLine, hooks);
+        messages.messages.clear();
+        return w;
+    }
+
+    QTemporaryDir dir;
+    state::RecordingMessageSink messages;
+    std::unique_ptr<state::ScopedMessageSink> sink;
+};
+
+} // namespace
+
+TEST_F(Shell, MethodChoiceAndNewestDatabase)
+{
+    int asked = 0;
+    const auto answer = [&asked](int reply) {
+        return [&asked, reply](int preset) {
+            ++asked;
+            EXPECT_EQ(preset, 4);
+            return reply;
+        };
+    };
+    EXPECT_EQ(modMain::ChooseMethod(QString(), true, answer(3)), 3);
+    EXPECT_EQ(modMain::ChooseMethod(QString(), true, answer(4)), 4);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(modMain::ChooseMethod(q("/Debug"), true, answer(3)), 4);
+    EXPECT_EQ(asked, 2);
+
+    const QString folder = dir.path() + QLatin1Char('/');
+    EXPECT_EQ(modMain::ChooseNewestDatabase(folder, true), q("Data_new_17.mdb"));
+    QDir(dir.path()).mkdir(q("Data_new_19.mdb")); // a folder of that name counts
+    EXPECT_EQ(modMain::ChooseNewestDatabase(folder, true), q("Data_new_19.mdb"));
+    QFile twenty(folder + q("Data_new_20.mdb"));
+    ASSERT_TRUE(twenty.open(QIODevice::WriteOnly));
+    twenty.close();
+    EXPECT_EQ(modMain::ChooseNewestDatabase(folder, true), q("Data_new_20.mdb"));
+    EXPECT_EQ(modMain::ChooseNewestDatabase(folder, false), q("Data_new_19.mdb"));
+}
+
+TEST_F(Shell, MethodDialogButtonsAndEsc)
+{
+    dlgTypeSelect three;
+    EXPECT_EQ(three.windowTitle(), q("工法選択"));
+    EXPECT_EQ(three.size(), controls::toPixels(8385, 3975));
+    QTest::mouseClick(three.findChild<QPushButton *>(q("cmd_Type3")), Qt::LeftButton);
+    EXPECT_EQ(three.prpMode(), 3);
+    dlgTypeSelect esc;
+    esc.setPrpMode(3);
+    QTest::keyClick(&esc, Qt::Key_Escape);
+    EXPECT_EQ(esc.prpMode(), 4);
+}
+
+TEST_F(Shell, TermsAndAbout)
+{
+    TermsDialog terms;
+    EXPECT_EQ(terms.size(), controls::toPixels(7470, 5040));
+    terms.show();
+    terms.close(); // Alt+F4 and the close box do nothing
+    EXPECT_TRUE(terms.isVisible());
+    QTest::keyClick(&terms, Qt::Key_Escape);
+    EXPECT_TRUE(terms.isVisible());
+    QTest::mouseClick(terms.findChild<QPushButton *>(q("btnCancel")), Qt::LeftButton);
+    EXPECT_FALSE(terms.isVisible());
+    EXPECT_EQ(gblnTermsAccepted, 0);
+    TermsDialog again;
+    again.show();
+    QTest::mouseClick(again.findChild<QPushButton *>(q("btnOK")), Qt::LeftButton);
+    EXPECT_EQ(gblnTermsAccepted, vbTrue);
+
+    EXPECT_EQ(shell::AboutTitle(12, 4), q("ベルコール・サルドーラ工法検討システム Ver6.12.04"));
+    EXPECT_EQ(shell::AboutTitle(5, 123), q("ベルコール・サルドーラ工法検討システム Ver6.05.23"));
+    AboutDialog about;
+    EXPECT_TRUE(about.findChild<QLabel *>(q("Label1"))->text().startsWith(q("ベルコール・サルドーラ工法検討システム Ver6.")));
+}
+
+TEST(MainLayout, ZoneFramesAndButtonsFollowTheBeamList)
+{
+    shell::MainLayoutInput in;
+    in.X = in.Y = 60;
+    in.N = 690;
+    // Design size: a narrow beam list puts fra下図 in its bottom right corner.
+    shell::MainLayout l = shell::Form_ResizeLayout(in);
+    EXPECT_EQ(l.tabsMain.left, 60);
+    EXPECT_EQ(l.tabsMain.width, 13365 - 180 - 60);
+    EXPECT_EQ(l.girderList.width, l.tabsMain.width - 180 - 60 - 6300 - 160);
+    EXPECT_FALSE(l.framesSideBySide);
+    EXPECT_EQ(l.lowerFrame.left + l.lowerFrame.width, l.girderList.left + l.girderList.width);
+    EXPECT_EQ(l.inputTabs.left, l.girderList.left + l.girderList.width + 120);
+    EXPECT_EQ(l.back.top, l.guide.top);
+    EXPECT_EQ(l.reselect.top, l.back.top + 675);
+    EXPECT_EQ(l.settingAll.top, l.reselect.top + 615 + 360);
+
+    // The frames stand side by side once the list is 11715 twips wide.
+    in.W = 13365 + (11715 - l.girderList.width);
+    l = shell::Form_ResizeLayout(in);
+    EXPECT_EQ(l.girderList.width, 11715);
+    EXPECT_TRUE(l.framesSideBySide);
+    EXPECT_EQ(l.holeFrame.left, l.lowerFrame.left + l.lowerFrame.width);
+    in.W -= 1;
+    EXPECT_FALSE(shell::Form_ResizeLayout(in).framesSideBySide);
+
+    // Taller: the list and the input tabs grow alike, the guide moves down.
+    shell::MainLayoutInput taller = in;
+    taller.H += 1000;
+    const shell::MainLayout t = shell::Form_ResizeLayout(taller);
+    const shell::MainLayout s = shell::Form_ResizeLayout(in);
+    EXPECT_EQ(t.girderList.height - s.girderList.height, 1000);
+    EXPECT_EQ(t.inputTabs.height - s.inputTabs.height, 1000);
+    EXPECT_EQ(t.guide.top - s.guide.top, 1000);
+}
+
+TEST_F(Shell, MainWindowLoadsTheNewProjectAndKeepsItsPlacement)
+{
+    auto w = window();
+    EXPECT_EQ(w->objectName(), q("frmMain"));
+    EXPECT_EQ(w->windowTitle(), q("無題 - ") + gstrProductName + q("工法検討システム4"));
+    EXPECT_EQ(gclsVelkorData->Get_FloorCount(), 1);
+    EXPECT_FALSE(gclsVelkorData->Get_DataChanged());
+    EXPECT_EQ(w->state().Girder.GirderMark, q("G1"));
+    EXPECT_EQ(w->minimumSize().width(), controls::toPixels(12700));
+
+    // No section: the beam list shows columns 0, 3, 6, 7, 8, 9, 14 and 34.
+    auto *grid = w->findChild<QTableWidget *>(q("grdGirList"));
+    QList<int> shown;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (!grid->isColumnHidden(c))
+            shown << c;
+    }
+    EXPECT_EQ(shown, (QList<int>{0, 3, 6, 7, 8, 9, 14, 34}));
+
+    // Closing an unchanged project asks nothing and writes the layout.
+    w->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(messages.messages.isEmpty());
+    gobjIni.setPrpFileName(q("Velkor3.ini"));
+    gobjIni.setPrpSecName(q("frmMain"));
+    EXPECT_NE(gobjIni.Read_Int(q("NameWidth"), -1), -1);
+    EXPECT_EQ(gobjIni.Read_Int(q("NameWidth"), -1), gobjIni.Read_Int(q("DiaWidth"), -2));
+    EXPECT_EQ(gobjIni.Read_Str(q("NoHidden"), q("absent")), q("absent"));
+
+    // The hidden keys: No with 1 hides column 0, with yes shows it; Velkor
+    // hides column 7, Tori alone does not.
+    gobjIni.Write_Value(q("NoHidden"), q("1"));
+    gobjIni.Write_Value(q("ToriHidden"), q("True"));
+    auto second = window();
+    grid = second->findChild<QTableWidget *>(q("grdGirList"));
+    EXPECT_TRUE(grid->isColumnHidden(0));
+    EXPECT_FALSE(grid->isColumnHidden(7));
+    EXPECT_TRUE(grid->isColumnHidden(1));
+    gobjIni.setPrpFileName(q("Velkor3.ini"));
+    gobjIni.setPrpSecName(q("frmMain"));
+    gobjIni.Write_Value(q("NoHidden"), q("yes"));
+    gobjIni.Write_Value(q("VelkorHidden"), q("True"));
+    auto third = window();
+    grid = third->findChild<QTableWidget *>(q("grdGirList"));
+    EXPECT_FALSE(grid->isColumnHidden(0));
+    EXPECT_TRUE(grid->isColumnHidden(7));
+}
+
+TEST_F(Shell, UnsavedProjectAsksBeforeClosing)
+{
+    auto w = window();
+    w->show();
+    QApplication::processEvents();
+    gclsVelkorData->Set_DataChanged(true);
+    messages.answers = {vbNo};
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(messages.texts(), QStringList{q("データが保存されていません。終了してもよろしいですか？")});
+    messages.answers = {vbYes};
+    EXPECT_TRUE(w->close());
+}
+
+TEST_F(Shell, DecliningTheTermsEndsTheProgram)
+{
+    auto w = window(false);
+    w->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(Shell, CommandLineFileThatIsNoProjectLeavesANewProject)
+{
+    const QString bogus = dir.filePath(q("bogus.KDX"));
+    QFile f(bogus);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a project");
+    f.close();
+    auto w = window(true, q("\"") + bogus + q("\""));
+    w->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(gstrProjectFilePath.isEmpty());
+    EXPECT_EQ(gclsVelkorData->Get_FloorCount(), 1);
+    EXPECT_FALSE(gclsVelkorData->Get_DataChanged());
+    EXPECT_EQ(messages.messages.size(), 1);
+}
+
+TEST_F(Shell, CsvBannerLiesOverTheSecondStatusPanel)
+{
+    auto w = window();
+    w->show();
+    QApplication::processEvents();
+    w->ShowCsvBanner(true);
+    auto *banner = w->findChild<QLabel *>(q("picCSV"));
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->text(), q("データ連動csv読込中"));
+    w->ShowCsvBanner(false);
+    EXPECT_FALSE(banner->isVisible());
+}
