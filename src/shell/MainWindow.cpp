@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "controls/InputRules.h"
 #include "controls/Twips.h"
 #include "core/ProgramFolder.h"
 #include "core/VbMath.h"
@@ -7,6 +8,7 @@
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 #include "model/file/ProjectFileForm.h"
+#include "shell/MainInputs.h"
 #include "shell/MainLayout.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Startup.h"
@@ -107,6 +109,9 @@ void frmMain::buildControls()
     m_inputPanel = new QWidget;
     m_inputPanel->setObjectName(QStringLiteral("TabPanelInput1"));
     m_inputTabs->addTab(m_inputPanel, QStringLiteral("梁"));
+    m_holePanel = new QWidget;
+    m_holePanel->setObjectName(QStringLiteral("TabPanelInput2"));
+    m_inputTabs->addTab(m_holePanel, QStringLiteral("補強リング"));
 
     m_holeFrame = new QGroupBox(m_tabsMain);
     m_holeFrame->setObjectName(QStringLiteral("fra適用孔径"));
@@ -166,6 +171,8 @@ void frmMain::Form_Load()
     m_lowerFrame->hide();
     modMain::New_Project();
     m_special->setVisible(gblnUnknownRingKind == vbTrue);
+    m_inputs = new shell::MainInputs(m_inputPanel, m_holePanel, m_next, m_back, this);
+    m_inputs->FillLists();
 
     // The least size the layout needs, twips.
     const double statusHeight = controls::toTwips(m_status->sizeHint().height());
@@ -179,6 +186,8 @@ void frmMain::Form_Load()
         m_track.TrackMinWidth = 12700;
     }
     m_track.apply(this);
+    m_inputs->RegisterEnterOrder();
+    m_inputs->CreateEditBoxes();
 
     BuildFloorTabs();
     gclsVelkorData->Get_Floor(1, m_state.Floor, true);
@@ -366,6 +375,7 @@ bool frmMain::Form_Unload()
     WidgetForm placed(this, 2);
     shell::SaveGridLayout(placed, *m_columns);
     modAvel::UnloadOtherForms(this);
+    modCtlInput::TermInputRules();
     return true;
 }
 

@@ -19,6 +19,9 @@ class QStatusBar;
 class QTabBar;
 class QTabWidget;
 class QTableWidget;
+namespace shell {
+class MainInputs;
+}
 
 // The main window's working state, shared by the controllers of the shell,
 // the beam list and the study display.
@@ -51,6 +54,8 @@ public:
     ~frmMain() override;
 
     MainWindowState &state() { return m_state; }
+    // The input controls of the beam and opening panels.
+    shell::MainInputs &inputs() { return *m_inputs; }
 
     // The red banner of a data-link project being read over status panel 2.
     void ShowCsvBanner(bool show);
@@ -93,6 +98,8 @@ private:
     QLabel *m_guide = nullptr;           // picガイド図
     QTabWidget *m_inputTabs = nullptr;   // ActiveTabsInput
     QWidget *m_inputPanel = nullptr;     // TabPanelInput1
+    QWidget *m_holePanel = nullptr;      // the opening inputs' tab
+    shell::MainInputs *m_inputs = nullptr;
     QGroupBox *m_holeFrame = nullptr;    // fra適用孔径
     QTableWidget *m_holeGrid = nullptr;  // grdHole
     QFrame *m_lowerFrame = nullptr;      // fra下図

@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "catalog/CatalogLoader.h"
+#include "controls/InputRules.h"
 #include "core/ProgramFolder.h"
 #include "evaluation/NewProject.h"
 #include "model/ModelGlobals.h"
@@ -55,6 +56,7 @@ void PrepareStartup(const QString &commandLine, const MethodChooser &chooser)
     gclsVelkorData = std::make_unique<clsVELKORData>();
     gclsVelkorData->Set_LinkFlag(false);
     gclsVelkorData->Set_LinkVer(1.0);
+    modCtlInput::InitInputRules();
     gstrTotalsCsvPath = folder + QStringLiteral("集計用.csv");
 }
 

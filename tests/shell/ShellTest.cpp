@@ -1,10 +1,12 @@
 #include "shell/GridLayout.h"
+#include "shell/MainInputs.h"
 #include "shell/MainLayout.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Startup.h"
 
 #include "catalog/CatalogGlobals.h"
+#include "controls/EditBoxWrapper.h"
 #include "controls/Twips.h"
 #include "core/ProgramFolder.h"
 #include "core/VbMath.h"
@@ -14,7 +16,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -280,4 +284,73 @@ TEST_F(Shell, CsvBannerLiesOverTheSecondStatusPanel)
     EXPECT_EQ(banner->text(), q("データ連動csv読込中"));
     w->ShowCsvBanner(false);
     EXPECT_FALSE(banner->isVisible());
+}
+
+TEST_F(Shell, InputPanelsListsOrderAndRules)
+{
+    auto w = window();
+    shell::MainInputs &in = w->inputs();
+
+    // Fixed lists; an empty catalogue leaves the two catalogue lists empty.
+    EXPECT_EQ(in.combo(q("cboGirType"))->itemText(0), q("1 - 大梁"));
+    EXPECT_EQ(in.combo(q("cboSupport"))->itemText(2), q("3 - 片ピン"));
+    EXPECT_EQ(in.combo(q("cboSeriesRG"))->itemText(1), q("2 - ロールH(外法)"));
+    EXPECT_EQ(in.combo(q("cboZaiRG_W"))->itemText(1), q("490N/m㎡"));
+    EXPECT_EQ(in.combo(q("cboZaiLF_F"))->itemData(0).toInt(), 400);
+    EXPECT_EQ(in.combo(q("cboVelkorHole"))->count(), 0);
+    EXPECT_EQ(in.combo(q("cboPMinVelkor"))->currentIndex(), -1);
+    in.FillCatalogLists({100, 125, 150}, {q("100A"), q("P100")});
+    EXPECT_EQ(in.combo(q("cboVelkorHole"))->itemText(1), q("125"));
+    EXPECT_EQ(in.combo(q("cboPMinVelkor"))->currentText(), q("100A"));
+
+    // The Enter order: 62 stops; the taper boxes share group 0.
+    zPBCRInput &nav = in.crInput();
+    ASSERT_EQ(nav.count(), 62);
+    EXPECT_EQ(nav.entry(1).control->objectName(), q("cboKouzou"));
+    EXPECT_EQ(nav.entry(37).group, 11);
+    EXPECT_EQ(nav.entry(44).control->objectName(), q("chkTerpar_R"));
+    EXPECT_EQ(nav.entry(44).group, 0);
+    EXPECT_EQ(nav.entry(62).control, w->findChild<QWidget *>(q("cmdBack")));
+
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const auto focusOn = [](QWidget *c) {
+        c->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    QWidget *depthRG = in.control(q("txtRCHariseiRG"));
+    focusOn(depthRG);
+    QTest::keyClick(depthRG, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), in.control(q("chkTepar_L")));
+
+    // Shift+Enter on the first entry goes to the last usable one (cmdBack is hidden).
+    QWidget *first = in.control(q("cboKouzou"));
+    focusOn(first);
+    QTest::keyClick(first, Qt::Key_Return, Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), q("cboVelkor"));
+    EXPECT_FALSE(nav.KeyDown(Qt::Key_Return, Qt::ControlModifier));
+
+    // The wrappers: whole numbers in the lengths, one or three decimals elsewhere.
+    ASSERT_NE(in.editBox(q("txtFutanHaba")), nullptr);
+    EXPECT_EQ(in.editBox(q("cboPMinVelkor")), nullptr);
+    struct Case
+    {
+        const char *box;
+        const char *typed;
+        const char *shown;
+    };
+    for (const Case &c : {Case{"txtSpan", "12.5", "125"}, Case{"txtHolePos", "3.0", "30"},
+                          Case{"txtJointDisRG", "7.", "7"}, Case{"txtHenshin", "1.25", "1.2"},
+                          Case{"txtToubun", "1.2345", "1.234"}, Case{"txtMDL", "-5", "5"}}) {
+        auto *edit = qobject_cast<QLineEdit *>(in.control(q(c.box)));
+        ASSERT_NE(edit, nullptr) << c.box;
+        in.editBox(q(c.box))->engine().beep = [] {};
+        edit->clear();
+        QTest::keyClicks(edit, q(c.typed));
+        EXPECT_EQ(edit->text(), q(c.shown)) << c.box;
+    }
 }

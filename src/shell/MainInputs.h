@@ -1,0 +1,66 @@
+#pragma once
+
+#include "controls/EnterNavigation.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QComboBox;
+class QWidget;
+class cls_fenEditBox;
+
+namespace shell {
+
+// The input controls of the main window's beam and opening panels: the
+// choice lists they offer, the order Enter walks through them and the
+// validating wrapper of every free-text box. The handlers that store what
+// the user enters belong to the panels; this class only sets them up.
+class MainInputs : public QObject
+{
+    Q_OBJECT
+public:
+    // Creates the controls on the two panels; cmdNext and cmdBack are the
+    // window's own buttons and take part in the Enter order as they are.
+    MainInputs(QWidget *beamPanel, QWidget *holePanel, QWidget *cmdNext, QWidget *cmdBack, QObject *parent);
+    ~MainInputs() override;
+
+    // The fixed lists, then the catalogue lists from the ring catalogue and
+    // the project's usable models.
+    void FillLists();
+    // The diameter and neighbouring-model lists: nominal diameters as number
+    // texts, model marks in their order; the first model is selected.
+    void FillCatalogLists(const QVector<double> &sizes, const QStringList &modelMarks);
+    // The Enter order of the 62 controls with their groups.
+    void RegisterEnterOrder();
+    // The 29 validating wrappers with their rules.
+    void CreateEditBoxes();
+
+    QWidget *control(const QString &name) const { return m_controls.value(name); }
+    QComboBox *combo(const QString &name) const;
+    // The wrapper of a free-text box (mobjEditBox_<name>); nullptr for others.
+    cls_fenEditBox *editBox(const QString &name) const { return m_editBoxes.value(name); }
+    zPBCRInput &crInput() { return m_crInput; }
+    // True while code selects list items, so the panels' handlers stay quiet.
+    bool busy() const { return m_busy; }
+
+    // The catalogue's diameters and the marks of the models the open project
+    // may use.
+    static QVector<double> CatalogSizes();
+    static QStringList UsableModelMarks();
+
+protected:
+    // Key preview: every key of a registered control reaches the Enter
+    // navigation before the control sees it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QHash<QString, QWidget *> m_controls;
+    QHash<QString, cls_fenEditBox *> m_editBoxes;
+    zPBCRInput m_crInput;
+    bool m_busy = false;
+};
+
+} // namespace shell

@@ -1,0 +1,261 @@
+#include "controls/EditBoxWrapper.h"
+#include "controls/EnterNavigation.h"
+#include "controls/InputRules.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One application for the whole run, never destroyed: tearing it down among
+// the other statics at exit would outlive the input devices it owns.
+void ensureApp()
+{
+    static int argc = 1;
+    static char name[] = "controls_tests";
+    static char *argv[] = {name, nullptr};
+    static QApplication *instance = new QApplication(argc, argv);
+    (void)instance;
+}
+
+// A shown, active window whose children take the focus as on a screen.
+class Window : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        layout = new QVBoxLayout(&form);
+    }
+    template <class W>
+    W *add(const char *name)
+    {
+        auto *w = new W(&form);
+        w->setObjectName(QString::fromUtf8(name));
+        layout->addWidget(w);
+        return w;
+    }
+    void show()
+    {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    void focus(QWidget *w)
+    {
+        w->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    struct AppReady
+    {
+        AppReady() { ensureApp(); }
+    } ready; // before the form
+    QWidget form;
+    QVBoxLayout *layout = nullptr;
+};
+
+TEST_F(Window, TextBoxValidatesBeforeTheFocusLeaves)
+{
+    auto *box = add<QLineEdit>("txtValue");
+    auto *other = add<QLineEdit>("txtOther");
+    auto *help = add<QLineEdit>("txtHelp");
+    controls::setCausesValidation(help, false);
+    cls_fenEditBox wrapper;
+    wrapper.setPrpTextBox(box);
+    wrapper.setPrpNumeric(true);
+    wrapper.setPrpMin(10);
+    wrapper.setPrpMax(100);
+    wrapper.engine().beep = [] {};
+    QStringList raised;
+    QObject::connect(&wrapper, &cls_fenEditBox::Validate, [&](const QString &t) { raised << t; });
+    show();
+
+    focus(box);
+    QTest::keyClicks(box, QStringLiteral("500"));
+    EXPECT_EQ(box->text(), QStringLiteral("50")); // the third digit cannot lead into the range
+    box->setText(QStringLiteral("5"));
+
+    // Out of range, no default: the focus comes back and nothing is raised.
+    focus(other);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_TRUE(raised.isEmpty());
+    EXPECT_FALSE(controls::ValidateControls(&form));
+    EXPECT_TRUE(raised.isEmpty());
+
+    // A control that causes no validation takes the focus without a check.
+    focus(help);
+    EXPECT_EQ(QApplication::focusWidget(), help);
+    EXPECT_TRUE(raised.isEmpty());
+
+    // Coming back selects the whole text; a valid value then leaves once.
+    focus(box);
+    EXPECT_EQ(box->selectedText(), QStringLiteral("5"));
+    QTest::keyClicks(box, QStringLiteral("50"));
+    EXPECT_TRUE(controls::ValidateControls(&form));
+    focus(other);
+    EXPECT_EQ(QApplication::focusWidget(), other);
+    EXPECT_EQ(raised, QStringList{QStringLiteral("50")});
+}
+
+TEST_F(Window, EnterIsSwallowedInASingleLineBox)
+{
+    auto *box = add<QLineEdit>("txtValue");
+    cls_fenEditBox wrapper;
+    wrapper.setPrpTextBox(box);
+    int returns = 0;
+    QObject::connect(box, &QLineEdit::returnPressed, [&] { ++returns; });
+    show();
+    focus(box);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(returns, 0);
+}
+
+TEST_F(Window, ComboRaisesOnValidationAndOnDeparture)
+{
+    auto *combo = add<QComboBox>("cboSize");
+    auto *other = add<QLineEdit>("txtOther");
+    combo->addItems({QStringLiteral("H-400x200x8x13"), QStringLiteral("H-500x200x10x16")});
+    cls_fenEditBox wrapper;
+    wrapper.setPrpComboBox(combo);
+    wrapper.setPrpNullStringOK(true);
+    QStringList raised;
+    QObject::connect(&wrapper, &cls_fenEditBox::Validate, [&](const QString &t) { raised << t; });
+    show();
+
+    focus(combo);
+    combo->setEditText(QStringLiteral("H-600"));
+    focus(other);
+    EXPECT_EQ(raised, (QStringList{QStringLiteral("H-600"), QStringLiteral("H-600")}));
+    EXPECT_EQ(combo->count(), 2); // typed text never becomes an item
+}
+
+// Enter walks the registered order, option and check-box groups count as one
+// stop, disabled or hidden controls are passed over.
+TEST_F(Window, EnterNavigationFollowsTheOrderAndItsGroups)
+{
+    auto *first = add<QLineEdit>("txtFirst");
+    auto *optA = add<QRadioButton>("optA");
+    auto *optB = add<QRadioButton>("optB");
+    auto *chk1 = add<QCheckBox>("chkOne");
+    auto *chk2 = add<QCheckBox>("chkTwo");
+    auto *own = add<QCheckBox>("chkOwn");
+    auto *combo = add<QComboBox>("cboKind");
+    auto *last = add<QLineEdit>("txtLast");
+    auto *off = add<QLineEdit>("txtOff");
+    off->setEnabled(false);
+    optB->setChecked(true);
+
+    zPBCRInput nav;
+    EXPECT_FALSE(nav.KeyDown(Qt::Key_Return, Qt::NoModifier)); // no entries
+    nav.SetControlBox(first, 0);
+    nav.SetControlBox(optA, 1);
+    nav.SetControlBox(optB, 1);
+    nav.SetControlBox(chk1, 0);
+    nav.SetControlBox(chk2, 0);
+    nav.SetControlBox(own, 5);
+    nav.SetControlBox(combo, 0);
+    nav.SetControlBox(last, 0);
+    nav.SetControlBox(off, 0);
+    EXPECT_EQ(nav.entry(2).typeName, QStringLiteral("OptionButton"));
+    EXPECT_EQ(nav.entry(7).typeName, QStringLiteral("ComboBox"));
+    show();
+
+    const auto enter = [&](Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        const bool handled = nav.KeyDown(Qt::Key_Return, mods);
+        QApplication::processEvents();
+        return handled;
+    };
+    focus(first);
+    EXPECT_TRUE(enter());
+    EXPECT_EQ(QApplication::focusWidget(), optB); // the group's selected option
+    EXPECT_TRUE(enter());
+    EXPECT_EQ(QApplication::focusWidget(), chk1);
+    EXPECT_TRUE(enter());
+    EXPECT_EQ(QApplication::focusWidget(), own); // chkTwo shares chkOne's stop
+    EXPECT_TRUE(enter());
+    EXPECT_EQ(QApplication::focusWidget(), combo);
+    EXPECT_TRUE(enter());
+    EXPECT_EQ(QApplication::focusWidget(), last);
+    EXPECT_TRUE(enter());
+    EXPECT_EQ(QApplication::focusWidget(), first); // the disabled box is passed over, the order wraps
+
+    EXPECT_TRUE(enter(Qt::ShiftModifier));
+    EXPECT_EQ(QApplication::focusWidget(), last);
+    EXPECT_FALSE(nav.KeyDown(Qt::Key_Return, Qt::ControlModifier));
+    EXPECT_FALSE(nav.KeyDown(Qt::Key_Tab, Qt::NoModifier));
+    EXPECT_EQ(QApplication::focusWidget(), last);
+
+    // A box that refuses its value keeps the focus.
+    cls_fenEditBox wrapper;
+    wrapper.setPrpTextBox(last);
+    wrapper.setPrpNumeric(true);
+    wrapper.setPrpMin(10);
+    wrapper.setPrpMax(20);
+    wrapper.engine().beep = [] {};
+    last->setText(QStringLiteral("3"));
+    EXPECT_TRUE(enter());
+    EXPECT_EQ(QApplication::focusWidget(), last);
+}
+
+TEST(ComboHelpers, ListModesAndLookUps)
+{
+    ensureApp();
+    QComboBox combo;
+    const QStringList texts = {QString(), QStringLiteral("S造"), QStringLiteral("SRC造")};
+    const QList<std::int32_t> data = {0, 10, 20};
+    struct Case
+    {
+        int mode;
+        QString first;
+        int count;
+    };
+    for (const Case &c : {Case{0, QStringLiteral("S造"), 2}, Case{1, QStringLiteral("0 - S造"), 2},
+                          Case{2, QStringLiteral("1 - S造"), 2}, Case{3, QStringLiteral("10 - S造"), 2},
+                          Case{4, QString(), 0}}) {
+        zPBCtlProc::SetComboList(&combo, texts, data, 2, c.mode);
+        EXPECT_EQ(combo.count(), c.count) << c.mode;
+        EXPECT_EQ(combo.itemText(0), c.first) << c.mode;
+    }
+    zPBCtlProc::SetComboList(&combo, texts, data, 2, 0);
+    EXPECT_EQ(zPBCtlProc::GetComboIndexByData(&combo, 20), 1);
+    EXPECT_EQ(zPBCtlProc::GetComboIndexByData(&combo, 30), -1);
+    EXPECT_EQ(zPBCtlProc::GetComboIndexByText(&combo, QStringLiteral("S造")), 0);
+    EXPECT_EQ(zPBCtlProc::GetComboIndexByText(&combo, QStringLiteral("RC造")), -1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(InputRules, BuiltAtStartAndReleased)
+{
+    modCtlInput::InitInputRules();
+    const auto &r = modCtlInput::Rules();
+    EXPECT_EQ(modCtlInput::FormatTexts(),
+              (std::array<QString, 4>{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0.00000"),
+                                      QStringLiteral("0.0")}));
+    ASSERT_TRUE(r[1] && r[32]);
+    EXPECT_EQ(r[1]->prpLeftNum, 9);
+    EXPECT_FALSE(r[1]->prpMinorityOK);
+    EXPECT_TRUE(r[5]->prpMinorityOK);
+    EXPECT_EQ(r[32]->prpRightNum, 1);
+    EXPECT_TRUE(r[32]->prpNullStringOK);
+    EXPECT_EQ(r[29]->prpInputChr, r[22]->prpInputChr);
+    EXPECT_FALSE(r[22]->prpNullStringOK);
+    EXPECT_TRUE(r[29]->prpNullStringOK);
+    EXPECT_EQ(r[31]->prpLeftNum, 2);
+    EXPECT_EQ(r[30]->prpMax, 99);
+    modCtlInput::TermInputRules();
+    EXPECT_FALSE(r[1]);
+    EXPECT_EQ(modCtlInput::FormatTexts()[3], QStringLiteral("0.0")); // the texts stay
+}
+
+} // namespace
