@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogGlobals.h"
 #include "controls/EditBoxWrapper.h"
+#include "controls/Twips.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 
@@ -9,9 +10,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace shell {
 
@@ -125,7 +128,16 @@ MainInputs::MainInputs(QWidget *beamPanel, QWidget *holePanel, QWidget *cmdNext,
 {
     // The panels' own layouts place these later; until then they stand in
     // the Enter order, four to a row.
-    auto *beamGrid = new QGridLayout(beamPanel);
+    // The beam's inputs stand in the frame "梁", whose height the service
+    // mode raises to show the per-beam settings button at its foot.
+    auto *beamLayout = new QVBoxLayout(beamPanel);
+    auto *beamFrame = new QGroupBox(QStringLiteral("梁"), beamPanel);
+    beamFrame->setObjectName(QStringLiteral("fra梁"));
+    beamFrame->setFixedHeight(controls::toPixels(8775));
+    beamLayout->addWidget(beamFrame);
+    beamLayout->addStretch(1);
+    m_controls.insert(beamFrame->objectName(), beamFrame);
+    auto *beamGrid = new QGridLayout(beamFrame);
     auto *holeGrid = new QGridLayout(holePanel);
     int beamCount = 0;
     int holeCount = 0;
@@ -137,7 +149,7 @@ MainInputs::MainInputs(QWidget *beamPanel, QWidget *holePanel, QWidget *cmdNext,
         else if (name == QLatin1String("cmdBack"))
             w = cmdBack;
         else if (i < kFirstHoleControl) {
-            w = makeControl(name, beamPanel);
+            w = makeControl(name, beamFrame);
             beamGrid->addWidget(w, beamCount / 4, beamCount % 4);
             ++beamCount;
         } else {
@@ -148,7 +160,7 @@ MainInputs::MainInputs(QWidget *beamPanel, QWidget *holePanel, QWidget *cmdNext,
         m_controls.insert(name, w);
     }
     // The load-bearing width is kept but never shown.
-    QWidget *futan = makeControl(QStringLiteral("txtFutanHaba"), beamPanel);
+    QWidget *futan = makeControl(QStringLiteral("txtFutanHaba"), beamFrame);
     futan->hide();
     m_controls.insert(futan->objectName(), futan);
     // The neighbouring model of the minimum pitch is chosen outside the Enter order.
@@ -156,6 +168,11 @@ MainInputs::MainInputs(QWidget *beamPanel, QWidget *holePanel, QWidget *cmdNext,
     holeGrid->addWidget(neighbour, holeCount / 4, holeCount % 4);
     ++holeCount;
     m_controls.insert(neighbour->objectName(), neighbour);
+    auto *girderSetting = new QPushButton(QStringLiteral("設計条件の梁毎設定"), beamFrame);
+    girderSetting->setObjectName(QStringLiteral("cmdGirderSetting"));
+    girderSetting->hide();
+    m_controls.insert(girderSetting->objectName(), girderSetting);
+    beamGrid->addWidget(girderSetting, beamCount / 4 + 2, 0, 1, 2);
     beamGrid->setRowStretch(beamCount / 4 + 1, 1);
     holeGrid->setRowStretch(holeCount / 4 + 1, 1);
 }
@@ -264,7 +281,10 @@ bool MainInputs::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         // The result is not used: the control still receives the key.
-        m_crInput.KeyDown(key->key(), key->modifiers());
+        if (keyPreview)
+            keyPreview(key->key(), key->modifiers());
+        else
+            m_crInput.KeyDown(key->key(), key->modifiers());
     }
     return QObject::eventFilter(watched, event);
 }

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class QComboBox;
 class QWidget;
 class cls_fenEditBox;
@@ -45,6 +47,9 @@ public:
     zPBCRInput &crInput() { return m_crInput; }
     // True while code selects list items, so the panels' handlers stay quiet.
     bool busy() const { return m_busy; }
+    // Where the keys of the registered controls go first (the window's key
+    // preview); unset, they go to the Enter navigation.
+    std::function<void(int key, Qt::KeyboardModifiers modifiers)> keyPreview;
 
     // The catalogue's diameters and the marks of the models the open project
     // may use.

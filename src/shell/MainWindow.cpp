@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "controls/EditBoxWrapper.h"
 #include "controls/InputRules.h"
 #include "controls/Twips.h"
 #include "core/ProgramFolder.h"
@@ -12,6 +13,7 @@
 #include "shell/MainLayout.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Startup.h"
+#include "shell/ToolRegistry.h"
 #include "state/Globals.h"
 #include "state/ModMain.h"
 
@@ -151,11 +153,28 @@ void frmMain::buildControls()
     m_status->addPermanentWidget(m_special);
     m_special->hide();
 
+    // The opening's height and position written on the guide figure.
+    const auto guideLabel = [this](const char *name, const char *text, int top) {
+        auto *l = new QLabel(QString::fromUtf8(text), m_guide);
+        l->setObjectName(QString::fromUtf8(name));
+        l->move(controls::toPixels(60), controls::toPixels(top));
+        return l;
+    };
+    m_heightLabel = guideLabel("lblMinMax(3)", "高さE =", 60);
+    m_heightText = guideLabel("txtHenshinLabel", "", 60);
+    m_heightText->move(controls::toPixels(900), controls::toPixels(60));
+    m_posLabel = guideLabel("lblMinMax(4)", "Lh =", 360);
+    m_posText = guideLabel("txtHolePosLabel", "", 360);
+    m_posText->move(controls::toPixels(900), controls::toPixels(360));
+    m_widthThickness = new QLabel(m_lowerFrame);
+    m_widthThickness->setObjectName(QStringLiteral("txt幅厚比1"));
+
     m_banner = new QLabel(central);
     m_banner->setObjectName(QStringLiteral("picCSV"));
     m_banner->setStyleSheet(QStringLiteral("background: red; color: white; border: none;"));
     m_banner->hide();
     m_status->installEventFilter(this);
+    buildTools();
 }
 
 void frmMain::Form_Load()
@@ -166,12 +185,13 @@ void frmMain::Form_Load()
     WidgetForm placed(this, 2);
     shell::LoadGridLayout(placed, *m_columns);
     m_state.StudyMode = 1;
-    // Capacity-diagram mode: the zone controls stay hidden, the mode-1 buttons show.
-    m_holeFrame->hide();
-    m_lowerFrame->hide();
+    m_inputs = new shell::MainInputs(m_inputPanel, m_holePanel, m_next, m_back, this);
+    SetLayout_CapacityMode();
+    // Of the two navigation buttons, the one that leads to the other input tab.
+    m_next->setVisible(m_inputTabs->currentIndex() == 0);
+    m_back->setVisible(m_inputTabs->currentIndex() == 1);
     modMain::New_Project();
     m_special->setVisible(gblnUnknownRingKind == vbTrue);
-    m_inputs = new shell::MainInputs(m_inputPanel, m_holePanel, m_next, m_back, this);
     m_inputs->FillLists();
 
     // The least size the layout needs, twips.
@@ -188,6 +208,11 @@ void frmMain::Form_Load()
     m_track.apply(this);
     m_inputs->RegisterEnterOrder();
     m_inputs->CreateEditBoxes();
+    m_inputs->keyPreview = [this](int key, Qt::KeyboardModifiers modifiers) { Form_KeyDown(key, modifiers); };
+    connect(m_inputs->editBox(QStringLiteral("txtHolePos")), &cls_fenEditBox::Validate, this,
+            &frmMain::mobjEditBox_txtHolePos_Validate);
+    connect(m_inputs->editBox(QStringLiteral("txtHenshin")), &cls_fenEditBox::Validate, this,
+            &frmMain::mobjEditBox_txtHenshin_Validate);
 
     BuildFloorTabs();
     gclsVelkorData->Get_Floor(1, m_state.Floor, true);
@@ -200,6 +225,10 @@ void frmMain::Form_Load()
     if (!m_state.Girder.SleeveIDs.isEmpty())
         gclsVelkorData->Get_Sleeve(m_state.Girder.SleeveIDs.front(), m_state.Sleeve);
     gclsVelkorData->Set_DataChanged(false);
+    for (const char *id : {"ID_UseFile", "ID_KataPinMode", "ID_CSV_Read", "ID_CSV_Write"})
+        m_tools->setVisible(QString::fromUtf8(id), false);
+    RefreshFloorData();
+    UpdateMoveTools();
     Form_Resize();
 }
 
@@ -213,6 +242,9 @@ void frmMain::BuildFloorTabs()
         const int at = m_floorTabs->addTab(f.FloorName);
         m_floorTabs->setTabData(at, QStringLiteral("ID=%1").arg(f.FloorID));
     }
+    FloorRecord first;
+    gclsVelkorData->Get_Floor(1, first, true);
+    m_tools->setText(QStringLiteral("txtKouji"), first.ProjectName);
 }
 
 void frmMain::updateCaption()
@@ -241,6 +273,7 @@ void frmMain::Form_Activate()
     if (m_state.ActivateStage != 1)
         return;
     m_state.ActivateStage = 2;
+    AdjustStressLayout();
     if (m_hooks.showTerms) {
         m_hooks.showTerms(this);
     } else {
@@ -322,6 +355,8 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_status && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         Form_Paint();
+    if (watched == m_status && event->type() == QEvent::MouseButtonRelease)
+        StatusBar1_Click();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -4,10 +4,14 @@
 #include "model/records/FloorRecord.h"
 #include "model/records/GirderRecord.h"
 #include "model/records/SleeveRecord.h"
+#include "engine/RingCheckResult.h"
 #include "shell/GridLayout.h"
+#include "shell/UndoHistory.h"
 #include "state/MessageSink.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
@@ -21,6 +25,7 @@ class QTabWidget;
 class QTableWidget;
 namespace shell {
 class MainInputs;
+class ToolRegistry;
 }
 
 // The main window's working state, shared by the controllers of the shell,
@@ -34,6 +39,14 @@ struct MainWindowState
     GirderRecord Girder;     // mudtGirder
     SleeveRecord Sleeve;     // mudtSleeve
     bool RowByCode = false;  // mblnRowByCode
+    bool Busy = false;       // mblnBusy: a study runs or code selects a list item
+    bool Filling = false;    // mblnFilling: code fills the input controls
+    bool ServiceFlag = false; // mblnFlag_Ctrl_F3
+    quint8 CalcMode = 0;     // mbytCalcMode: ring family 0 (J, C, S, M) or 1 (A, B)
+    QString CheckedDia;      // mstrCheckedDia: zone-mode diameters shown unticked, each "d,"
+    // The candidates of the last study of the current opening, display order.
+    QVector<quint8> CandTypes;
+    QVector<RingCheckResult> CandResults;
 };
 
 // The program's one long-lived window: floor tabs, beam list, input tabs,
@@ -48,6 +61,12 @@ public:
     {
         // Shows the terms of use modally; the answer lands in gblnTermsAccepted.
         std::function<void(QWidget *owner)> showTerms;
+        // Shows the diagnostics window over the main window.
+        std::function<void(QWidget *owner)> showDebug;
+        // Hands a document to the desktop; the default opens it there.
+        std::function<void(const QString &path)> openDocument;
+        // Previews the selection guide of a candidate of the current opening.
+        std::function<void(const RingCheckResult &, const GirderRecord &, const SleeveRecord &)> previewSelectionGuide;
     };
 
     explicit frmMain(const QString &commandLine = QString(), Hooks hooks = {});
@@ -66,6 +85,60 @@ public:
     // Lays out the window for its present size.
     void Form_Resize();
 
+    // --- commands ---------------------------------------------------------
+    shell::ToolRegistry &tools() { return *m_tools; }
+    // The one handler of every tool: the edit in progress commits, then the
+    // tool's command runs.
+    void tbrMain_ToolClick(const QString &id);
+    // Installs the command of a tool (the targets of later windows).
+    void setCommand(const QString &id, std::function<void()> command);
+    bool hasCommand(const QString &id) const { return m_commands.contains(id); }
+    // The window's key preview: Ctrl+F3 switches the service mode on, then
+    // writes the trace; every other key goes to the Enter navigation.
+    void Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
+    bool prp_Flag_Ctrl_F3() const { return m_state.ServiceFlag; }
+    void setPrp_Flag_Ctrl_F3(int value) { m_state.ServiceFlag = value != 0; }
+    void StatusBar1_Click();
+    void tbrMain_TextChange(const QString &id);
+    void tbrMain_ComboSelChange(const QString &id);
+    void tbrMain_ToolKeyDown(const QString &id, int keyCode, Qt::KeyboardModifiers shift);
+    // The input method cannot be switched from here on this platform.
+    void ToggleIme() {}
+    void ShowRingFamilyLabel();
+    // The enabled states of the beam-move tools for the current beam.
+    void UpdateMoveTools();
+
+    // --- input lock lists ---------------------------------------------------
+    void RecordCtlLock(QWidget *control);
+    void RecordToolLock(const QString &id);
+    void RestoreCtlLockList();
+    void RestoreToolLockList();
+    void ClearCtlLockList() { m_ctlLocks.clear(); }
+    void ClearToolLockList() { m_toolLocks.clear(); }
+
+    // --- study modes --------------------------------------------------------
+    void SetLayout_CapacityMode();
+    void SetLayout_ZoneMode();
+    // Closes the gap of the hidden buttons at the top of the stress panel; once.
+    void AdjustStressLayout();
+
+    // --- undo ---------------------------------------------------------------
+    void PushUndo(std::int32_t kind, std::int32_t sleeveId, double oldValue, double newValue);
+    void DoUndo();
+    void DoRedo();
+    void ResetUndo();
+    const UndoHistory &undoHistory() const { return m_undo; }
+
+    // --- the opening's position and height -----------------------------------
+    void mobjEditBox_txtHolePos_Validate(const QString &text);
+    void mobjEditBox_txtHenshin_Validate(const QString &text);
+    // Studies the current opening: the candidate list of the window.
+    void ShowSleeveStudy();
+
+    // --- service outputs ----------------------------------------------------
+    void OutputCalcText();
+    void PrintServiceReport();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -82,6 +155,16 @@ private:
     bool Form_Unload();
     void BuildFloorTabs();
     void updateCaption();
+    void buildTools();
+    void registerCommands();
+    void ApplyUndoRecord(bool oldValue, const UndoRecord &record);
+    bool MakeSleeveCurrent(std::int32_t sleeveId);
+    void OnSleeveChanged();
+    void ClearAssignedRing();
+    void MoveCurrentGirder(quint8 direction);
+    void RefreshFloorData();
+    // The common start of the service outputs: the chosen candidate, or -1.
+    int ServiceCandidate();
 
     class Columns;
 
@@ -111,6 +194,17 @@ private:
     QLabel *m_panels[3] = {};
     QLabel *m_special = nullptr;
     QLabel *m_banner = nullptr;          // picCSV
+    QLabel *m_heightLabel = nullptr;     // lblMinMax(3)
+    QLabel *m_heightText = nullptr;      // txtHenshinLabel
+    QLabel *m_posLabel = nullptr;        // lblMinMax(4)
+    QLabel *m_posText = nullptr;         // txtHolePosLabel
+    QLabel *m_widthThickness = nullptr;  // txt幅厚比1
+    shell::ToolRegistry *m_tools = nullptr;
+    QHash<QString, std::function<void()>> m_commands;
+    QList<QPair<QPointer<QWidget>, bool>> m_ctlLocks;
+    QList<QPair<QString, bool>> m_toolLocks;
+    UndoHistory m_undo;
+    bool m_stressAdjusted = false;
 };
 
 namespace shell {

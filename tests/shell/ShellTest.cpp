@@ -1,3 +1,5 @@
+#include "ShellFixture.h"
+
 #include "shell/GridLayout.h"
 #include "shell/MainInputs.h"
 #include "shell/MainLayout.h"
@@ -27,61 +29,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-// One application for the whole run, never destroyed: tearing it down among
-// the other statics at exit would outlive the input devices it owns.
-QApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "shell_tests";
-    static char *argv[] = {name, nullptr};
-    static QApplication *instance = new QApplication(argc, argv);
-    return *instance;
-}
-
-class Shell : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        app();
-        state::ResetGlobals();
-        core::setProgramFolder(dir.path());
-        sink = std::make_unique<state::ScopedMessageSink>(messages);
-    }
-    void TearDown() override
-    {
-        sink.reset();
-        gclsVelkorData.reset();
-        core::setProgramFolder(QString());
-        state::ResetGlobals();
-    }
-
-    // The main window with the terms answered as told.
-    std::unique_ptr<frmMain> window(bool accept = true, const QString &commandLine = QString())
-    {
-        // The test folder holds no database: the loader's notices are not
-        // what these tests look at.
-        modMain::PrepareStartup(q("x"), {});
-        frmMain::Hooks hooks;
-        hooks.showTerms = [accept](QWidget *) { gblnTermsAccepted = accept ? vbTrue : 0; };
-        auto w = std::make_unique<frmMain>(commandLine, hooks);
-        messages.messages.clear();
-        return w;
-    }
-
-    QTemporaryDir dir;
-    state::RecordingMessageSink messages;
-    std::unique_ptr<state::ScopedMessageSink> sink;
-};
-
-} // namespace
 
 TEST_F(Shell, MethodChoiceAndNewestDatabase)
 {

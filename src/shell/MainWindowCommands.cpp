@@ -1,0 +1,571 @@
+// The main window's commands: the one tool handler with its prologue, the
+// service mode and key preview, the settings toolbar's text and combo tools,
+// the study-mode layouts, undo of opening edits and the service outputs.
+
+#include "shell/MainWindow.h"
+
+#include "controls/EnterNavigation.h"
+#include "controls/Twips.h"
+#include "core/CADProc.h"
+#include "core/ComProc.h"
+#include "core/NumberText.h"
+#include "core/ProgramFolder.h"
+#include "core/ShellEx.h"
+#include "core/TextFile.h"
+#include "evaluation/EvaluationDriver.h"
+#include "model/GirSectionData.h"
+#include "model/ModelGlobals.h"
+#include "model/VelkorData.h"
+#include "shell/MainInputs.h"
+#include "shell/ShellDialogs.h"
+#include "shell/ToolRegistry.h"
+#include "state/Globals.h"
+#include "state/ModMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+QString u(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+// Tools whose commands arrive with the windows that carry them out; they
+// stay disabled until their command is installed.
+const char *const kPendingCommands[] = {
+    "mnuFileNew", "mnuFileOpen", "ID_CSV_Read", "ID_CSV_Write", "mnuFileSave", "mnuFileSaveReName",
+    "mnuFileInsert", "mnuFilePrint", "mnuFilePara", "ID_FileUseVelkor", "ID_UseFile", "ID_KataPinMode",
+    "mnuEditAddGir", "mnuEditCopyGir", "mnuEditCopyGir_Floor", "mnuEditDeleteGir", "mnuEditGirderPos_Up",
+    "mnuEditGirderPos_Dn", "mnuEditNameAll", "mnuEditAddVQ", "mnuEditCopyVQ", "mnuEditDeleteVQ",
+    "mnuEditAddFloor", "mnuEditCopyFloor", "mnuEditDeleteFloor", "mnuEditNGList", "mnuViewOpen",
+    "mnuViewClose", "mnuViewSortName", "mnuViewSortTori", "cmd物件", "cmd階", "cmdFloorLeft",
+    "cmdFloorRight", "P1Select", "P1UnSelect",
+};
+
+// The stress panel's controls that the first activation moves up by 500
+// twips, closing the gap of the two hidden buttons at its top.
+const char *const kStressMoved[] = {
+    "Label1", "Label4", "Label5", "Label7", "Label8", "Label9", "Label10", "Label11", "Label12",
+    "Label6(1)", "Label6(2)", "Label6(3)", "lbl設計応力(0)", "Line1(2)", "Line1(3)",
+    "txtMDL", "txtMDS", "txtMDS2", "txtMDU", "txtMDU2", "txtQDL", "txtQDS", "txtQDS2", "txtQDU", "txtQDU2",
+    "txtJudgeLong", "txtJudgeShort1", "txtJudgeShort2", "txtJudgeULT1", "txtJudgeULT2",
+    "txtMalh", "txtMalhf", "txtQalh", "txtMash", "txtMashf", "txtQash", "txtMuh", "txtMuhf", "txtQuh",
+    "fra判定", "pic耐力図",
+};
+
+constexpr double kStressShift = 500;
+
+} // namespace
+
+void frmMain::buildTools()
+{
+    m_tools = new shell::ToolRegistry(this);
+    connect(m_tools, &shell::ToolRegistry::ToolClick, this, &frmMain::tbrMain_ToolClick);
+    connect(m_tools, &shell::ToolRegistry::TextChange, this, &frmMain::tbrMain_TextChange);
+    connect(m_tools, &shell::ToolRegistry::ComboSelChange, this, &frmMain::tbrMain_ComboSelChange);
+    connect(m_tools, &shell::ToolRegistry::ToolKeyDown, this, &frmMain::tbrMain_ToolKeyDown);
+    m_girderList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_girderList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_tools->popup(QStringLiteral("PopUp2"))->popup(m_girderList->mapToGlobal(at)); });
+    m_holeGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_holeGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_tools->popup(QStringLiteral("PopUp1"))->popup(m_holeGrid->mapToGlobal(at)); });
+    for (const char *id : kPendingCommands)
+        m_tools->setEnabled(u(id), false);
+    registerCommands();
+    m_tools->setEnabled(QStringLiteral("Undo"), false);
+    m_tools->setEnabled(QStringLiteral("Redo"), false);
+}
+
+void frmMain::registerCommands()
+{
+    setCommand(QStringLiteral("mnuFileExit"), [this] { close(); });
+    setCommand(QStringLiteral("mnuHelpVersion"), [this] {
+        AboutDialog about(this);
+        about.exec();
+    });
+    setCommand(QStringLiteral("mnuHelpKiyaku"), [this] {
+        if (m_hooks.showTerms) {
+            m_hooks.showTerms(this);
+        } else {
+            TermsDialog terms(this);
+            terms.exec();
+        }
+        if (gblnTermsAccepted == 0)
+            close();
+    });
+    setCommand(QStringLiteral("mnuHelpOpen"), [this] {
+        const QString help = core::programFolder() + QStringLiteral("Velkor3.chm");
+        if (m_hooks.openDocument)
+            m_hooks.openDocument(help);
+        else
+            zPBShellEx::ShellExec(0, QStringLiteral("Velkor3.chm"), core::programFolder(), 5, QStringLiteral("open"));
+    });
+    setCommand(QStringLiteral("mnuHelpPDF"), [] {});
+    setCommand(QStringLiteral("Undo"), [this] { DoUndo(); });
+    setCommand(QStringLiteral("Redo"), [this] { DoRedo(); });
+    setCommand(QStringLiteral("mnuServiceOutput"), [this] { Form_KeyDown(Qt::Key_F3, Qt::ControlModifier); });
+    setCommand(QStringLiteral("mnuServicePrint"), [this] { PrintServiceReport(); });
+    setCommand(QStringLiteral("mnuEditMoveLeft"), [this] { MoveCurrentGirder(1); });
+    setCommand(QStringLiteral("mnuEditMoveRight"), [this] { MoveCurrentGirder(2); });
+}
+
+void frmMain::setCommand(const QString &id, std::function<void()> command)
+{
+    m_commands.insert(id, std::move(command));
+    if (id != QLatin1String("Undo") && id != QLatin1String("Redo"))
+        m_tools->setEnabled(id, true);
+}
+
+void frmMain::tbrMain_ToolClick(const QString &id)
+{
+    // The control being left validates and stores a value still being typed,
+    // and the study it starts ends, before the command looks at the data.
+    zPBCtlProc::SetFocusSafe(m_girderList);
+    QApplication::processEvents();
+    const auto it = m_commands.constFind(id);
+    if (it != m_commands.constEnd() && *it)
+        (*it)();
+}
+
+void frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
+{
+    const Qt::KeyboardModifiers held = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (!(held == Qt::ControlModifier && keyCode == Qt::Key_F3)) {
+        if (m_inputs)
+            m_inputs->crInput().KeyDown(keyCode, shift);
+        return;
+    }
+    if (m_tools->visible(QStringLiteral("mnuServiceMode"))) {
+        OutputCalcText();
+    } else {
+        m_girderList->setColumnHidden(5, false);
+        m_tools->setVisible(QStringLiteral("mnuServiceMode"), true);
+    }
+    m_tools->setVisible(QStringLiteral("ID_UseFile"), true);
+    m_tools->setVisible(QStringLiteral("ID_KataPinMode"), true);
+    if (m_inputs) {
+        if (QWidget *frame = m_inputs->control(QStringLiteral("fra梁")))
+            frame->setFixedHeight(controls::toPixels(9285));
+        if (QWidget *button = m_inputs->control(QStringLiteral("cmdGirderSetting")))
+            button->setVisible(true);
+    }
+    m_state.ServiceFlag = true;
+    m_tools->setRedraw(false);
+    RestoreCtlLockList();
+    RestoreToolLockList();
+    ClearCtlLockList();
+    ClearToolLockList();
+    m_tools->setRedraw(true);
+}
+
+void frmMain::StatusBar1_Click()
+{
+    if (m_commandLine != QLatin1String("/Debug"))
+        return;
+    if (m_hooks.showDebug)
+        m_hooks.showDebug(this);
+}
+
+void frmMain::tbrMain_ToolKeyDown(const QString &id, int keyCode, Qt::KeyboardModifiers shift)
+{
+    Q_UNUSED(shift);
+    if (m_tools->kind(id) != shell::ToolRegistry::Kind::TextBox)
+        return;
+    // The conversion key and the two codes of the half/full-width key.
+    if (keyCode == Qt::Key_Henkan || keyCode == Qt::Key_Zenkaku_Hankaku || keyCode == Qt::Key_Hankaku
+        || keyCode == Qt::Key_Zenkaku)
+        ToggleIme();
+}
+
+void frmMain::tbrMain_TextChange(const QString &id)
+{
+    if (!gclsVelkorData)
+        return;
+    const QString text = m_tools->text(id);
+    if (id == QLatin1String("txtKouji")) {
+        FloorRecord first;
+        gclsVelkorData->Get_Floor(1, first, true);
+        first.ProjectName = text;
+        gclsVelkorData->Edit_Floor(first, true);
+        gclsVelkorData->Get_Floor(m_state.Floor.FloorID, m_state.Floor);
+    } else if (id == QLatin1String("txtFloor")) {
+        FloorRecord floor;
+        gclsVelkorData->Get_Floor(m_state.Floor.FloorID, floor);
+        floor.FloorName = text;
+        if (m_floorTabs->currentIndex() >= 0)
+            m_floorTabs->setTabText(m_floorTabs->currentIndex(), text);
+        gclsVelkorData->Edit_Floor(floor, true);
+        gclsVelkorData->Get_Floor(m_state.Floor.FloorID, m_state.Floor);
+    }
+}
+
+void frmMain::tbrMain_ComboSelChange(const QString &id)
+{
+    if (id == QLatin1String("cboMode")) {
+        const long mode = m_tools->text(id) == u("設置可否ゾーンによる検討") ? 2 : 1;
+        if (mode == m_state.StudyMode)
+            return;
+        m_state.StudyMode = mode;
+        if (gclsVelkorData) {
+            FloorRecord first;
+            gclsVelkorData->Get_Floor(1, first, true);
+            first.StudyMode = quint8(mode - 1);
+            gclsVelkorData->Edit_Floor(first, false);
+            gclsVelkorData->Get_Floor(m_state.Floor.FloorID, m_state.Floor);
+        }
+        if (mode == 1)
+            SetLayout_CapacityMode();
+        else
+            SetLayout_ZoneMode();
+        RefreshFloorData();
+    } else if (id == QLatin1String("ID_cboCalcMode")) {
+        // No toolbar carries this tool; the branch stays for the ring family's sake.
+        const int index = m_tools->listIndex(id);
+        if (index != m_state.CalcMode && gclsVelkorData) {
+            m_state.CalcMode = quint8(index);
+            FloorRecord first;
+            gclsVelkorData->Get_Floor(1, first, true);
+            first.CalcMode = m_state.CalcMode;
+            gclsVelkorData->Edit_Floor(first, true);
+            ShowRingFamilyLabel();
+        }
+        zPBCtlProc::SetFocusSafe(m_girderList);
+    }
+}
+
+void frmMain::ShowRingFamilyLabel()
+{
+    const bool ab = m_state.CalcMode != 0;
+    m_tools->setListIndex(QStringLiteral("ID_cboCalcMode"), ab ? 1 : 0);
+    m_tools->setText(QStringLiteral("lbl使用タイプ"), ab ? u("（A，Bタイプ）") : u("（J，C，S，Mタイプ）"));
+}
+
+void frmMain::RefreshFloorData()
+{
+    if (!gclsVelkorData)
+        return;
+    FloorRecord floor;
+    gclsVelkorData->Get_Floor(m_state.Floor.FloorID, floor);
+    m_tools->setText(QStringLiteral("txtFloor"), floor.FloorName);
+    m_settingAll->setText(floor.NGAssignMode == 1 ? u("NG型式割当オフ") : u("NG型式割当オン"));
+}
+
+// A beam moves within its floor only, so the tools follow the floor's order:
+// nothing is offered that the store would refuse.
+void frmMain::UpdateMoveTools()
+{
+    const IdList &ids = m_state.Floor.GirderIDs;
+    const int at = int(ids.indexOf(m_state.Girder.GirderID));
+    m_tools->setEnabled(QStringLiteral("mnuEditMoveLeft"), at > 0);
+    m_tools->setEnabled(QStringLiteral("mnuEditMoveRight"), at >= 0 && at < ids.size() - 1);
+}
+
+void frmMain::MoveCurrentGirder(quint8 direction)
+{
+    if (!gclsVelkorData || !gclsVelkorData->Edit_GirderUpDown(m_state.Girder.GirderID, direction))
+        return;
+    const std::int32_t sleeveId = m_state.Sleeve.SleeveID;
+    // The contents moved to the neighbouring ID; the opening leads to them.
+    gclsVelkorData->Get_Floor(m_state.Floor.FloorID, m_state.Floor);
+    MakeSleeveCurrent(sleeveId);
+    UpdateMoveTools();
+}
+
+// --- lock lists --------------------------------------------------------------
+
+void frmMain::RecordCtlLock(QWidget *control)
+{
+    m_ctlLocks.append({control, control->isEnabled()});
+}
+
+void frmMain::RecordToolLock(const QString &id)
+{
+    m_toolLocks.append({id, m_tools->enabled(id)});
+}
+
+void frmMain::RestoreCtlLockList()
+{
+    for (const auto &[control, enabled] : std::as_const(m_ctlLocks)) {
+        if (control)
+            control->setEnabled(enabled);
+    }
+}
+
+void frmMain::RestoreToolLockList()
+{
+    for (const auto &[id, enabled] : std::as_const(m_toolLocks))
+        m_tools->setEnabled(id, enabled);
+}
+
+// --- study modes -------------------------------------------------------------
+
+void frmMain::SetLayout_CapacityMode()
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_back), static_cast<QWidget *>(m_next),
+                       static_cast<QWidget *>(m_reselect[0]), static_cast<QWidget *>(m_reselect[1]),
+                       static_cast<QWidget *>(m_settingAll)})
+        w->show();
+    m_holeFrame->hide();
+    m_lowerFrame->hide();
+    for (QWidget *w : {m_heightLabel, m_heightText, m_posLabel, m_posText})
+        w->show();
+    m_widthThickness->hide();
+
+    // The adjacent model list anew, keeping its choice where it still exists.
+    if (QComboBox *models = m_inputs ? m_inputs->combo(QStringLiteral("cboPMinVelkor")) : nullptr) {
+        const QString kept = models->currentText();
+        const QStringList marks = shell::MainInputs::UsableModelMarks();
+        models->clear();
+        models->addItems(marks);
+        const int at = int(marks.indexOf(kept));
+        models->setCurrentIndex(at >= 0 ? at : (marks.isEmpty() ? -1 : 0));
+    }
+}
+
+void frmMain::SetLayout_ZoneMode()
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_back), static_cast<QWidget *>(m_next),
+                       static_cast<QWidget *>(m_reselect[0]), static_cast<QWidget *>(m_reselect[1]),
+                       static_cast<QWidget *>(m_settingAll)})
+        w->hide();
+    m_holeFrame->show();
+    m_lowerFrame->show();
+    for (QWidget *w : {m_heightLabel, m_heightText, m_posLabel, m_posText})
+        w->hide();
+    m_widthThickness->show();
+}
+
+void frmMain::AdjustStressLayout()
+{
+    if (m_stressAdjusted)
+        return;
+    m_stressAdjusted = true;
+    const int shift = controls::toPixels(kStressShift);
+    for (const char *name : kStressMoved) {
+        if (auto *w = findChild<QWidget *>(u(name)))
+            w->move(w->x(), w->y() - shift);
+    }
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (w->objectName().startsWith(QLatin1String("Image1(")))
+            w->move(w->x(), w->y() - shift);
+    }
+    if (auto *frame = findChild<QWidget *>(u("fra設計応力")))
+        frame->resize(frame->width(), frame->height() - shift);
+    auto *judge = findChild<QWidget *>(u("fra判定"));
+    auto *diagram = findChild<QWidget *>(u("pic耐力図"));
+    auto *note = findChild<QWidget *>(u("lblSubInfo"));
+    if (judge && diagram && note)
+        note->move(judge->x(), diagram->y() + diagram->height() + controls::toPixels(600 - kStressShift));
+}
+
+// --- undo --------------------------------------------------------------------
+
+void frmMain::PushUndo(std::int32_t kind, std::int32_t sleeveId, double oldValue, double newValue)
+{
+    if (m_undo.applying())
+        return;
+    m_undo.Push({kind, sleeveId, oldValue, newValue});
+    m_tools->setEnabled(QStringLiteral("Undo"), true);
+    m_tools->setEnabled(QStringLiteral("Redo"), false);
+}
+
+void frmMain::DoUndo()
+{
+    const UndoRecord *record = m_undo.StepBack();
+    if (!record)
+        return;
+    ApplyUndoRecord(true, *record);
+    m_tools->setEnabled(QStringLiteral("Undo"), m_undo.canUndo());
+    m_tools->setEnabled(QStringLiteral("Redo"), true);
+}
+
+void frmMain::DoRedo()
+{
+    const UndoRecord *record = m_undo.StepForward();
+    if (!record)
+        return;
+    ApplyUndoRecord(false, *record);
+    m_tools->setEnabled(QStringLiteral("Undo"), true);
+    m_tools->setEnabled(QStringLiteral("Redo"), m_undo.canRedo());
+}
+
+void frmMain::ResetUndo()
+{
+    m_undo.Reset();
+    m_tools->setEnabled(QStringLiteral("Undo"), false);
+    m_tools->setEnabled(QStringLiteral("Redo"), false);
+}
+
+void frmMain::ApplyUndoRecord(bool oldValue, const UndoRecord &record)
+{
+    m_undo.setApplying(true);
+    if (m_state.Sleeve.SleeveID != record.SleeveID)
+        MakeSleeveCurrent(record.SleeveID);
+    // An opening of another floor, or one deleted since, is passed over.
+    if (m_state.Sleeve.SleeveID == record.SleeveID) {
+        const QString text = core::NumberText(oldValue ? record.OldValue : record.NewValue);
+        const bool position = record.Kind == 1;
+        auto *box = qobject_cast<QLineEdit *>(
+            m_inputs->control(position ? QStringLiteral("txtHolePos") : QStringLiteral("txtHenshin")));
+        box->setText(text);
+        if (position)
+            mobjEditBox_txtHolePos_Validate(box->text());
+        else
+            mobjEditBox_txtHenshin_Validate(box->text());
+        zPBCtlProc::SetFocusSafe(box);
+    }
+    m_undo.setApplying(false);
+}
+
+// The opening becomes current when it belongs to a beam of the current floor.
+bool frmMain::MakeSleeveCurrent(std::int32_t sleeveId)
+{
+    if (!gclsVelkorData)
+        return false;
+    for (qint32 girderId : std::as_const(m_state.Floor.GirderIDs)) {
+        GirderRecord girder;
+        if (!gclsVelkorData->Get_Girder(girderId, girder) || !girder.SleeveIDs.contains(sleeveId))
+            continue;
+        SleeveRecord sleeve;
+        if (!gclsVelkorData->Get_Sleeve(sleeveId, sleeve))
+            return false;
+        modMain::Set_GirSectionData(girder);
+        m_state.Girder = girder;
+        m_state.Sleeve = sleeve;
+        m_state.Filling = true;
+        if (auto *pos = qobject_cast<QLineEdit *>(m_inputs->control(QStringLiteral("txtHolePos"))))
+            pos->setText(core::NumberText(sleeve.Position));
+        if (auto *height = qobject_cast<QLineEdit *>(m_inputs->control(QStringLiteral("txtHenshin"))))
+            height->setText(core::NumberText(sleeve.Height));
+        m_state.Filling = false;
+        return true;
+    }
+    return false;
+}
+
+// --- the opening's position and height ----------------------------------------
+
+void frmMain::ClearAssignedRing()
+{
+    SleeveRecord &s = m_state.Sleeve;
+    s.RingNo = 0;
+    s.RingSize = 0;
+    s.NGCode = 0;
+    s.RingMark.clear();
+    s.NoteText1.clear();
+    s.NoteText2.clear();
+}
+
+void frmMain::mobjEditBox_txtHolePos_Validate(const QString &text)
+{
+    const double value = zPBComProc::CDblSafe(text);
+    if (zPBCADProc::ChkEqualTol(m_state.Sleeve.Position, value, 0.001))
+        return;
+    m_posText->setText(qobject_cast<QLineEdit *>(m_inputs->control(QStringLiteral("txtHolePos")))->text());
+    const double old = m_state.Sleeve.Position;
+    m_state.Sleeve.Position = value;
+    PushUndo(1, m_state.Sleeve.SleeveID, old, value);
+    if (!m_state.Busy)
+        ClearAssignedRing();
+    OnSleeveChanged();
+}
+
+void frmMain::mobjEditBox_txtHenshin_Validate(const QString &text)
+{
+    const double value = zPBComProc::CDblSafe(text);
+    if (zPBCADProc::ChkEqualTol(m_state.Sleeve.Height, value, 0.001))
+        return;
+    const double old = m_state.Sleeve.Height;
+    m_state.Sleeve.Height = value;
+    PushUndo(2, m_state.Sleeve.SleeveID, old, value);
+    ClearAssignedRing();
+    m_heightText->setText(qobject_cast<QLineEdit *>(m_inputs->control(QStringLiteral("txtHenshin")))->text());
+    OnSleeveChanged();
+}
+
+void frmMain::OnSleeveChanged()
+{
+    if (m_state.Filling || !gclsVelkorData)
+        return;
+    gclsVelkorData->Edit_Sleeve(m_state.Sleeve, nullptr, true);
+    GirderRecord stored;
+    if (gclsVelkorData->Get_Girder(m_state.Girder.GirderID, stored))
+        m_state.Girder.SleeveIDs = stored.SleeveIDs;
+    if (m_state.StudyMode == 1)
+        ShowSleeveStudy();
+}
+
+void frmMain::ShowSleeveStudy()
+{
+    m_state.CandTypes.clear();
+    m_state.CandResults.clear();
+    if (!gclsVelkorData)
+        return;
+    modDummy::SleeveEvaluation evaluation;
+    const int count = modDummy::Calc_SleeveAllRing(*gclsVelkorData, modDummy::EvaluationCall{}, m_state.Girder,
+                                                   m_state.Sleeve, evaluation);
+    for (int i = 0; i < count && i < evaluation.Types.size() && i < evaluation.Real.Results.size(); ++i) {
+        m_state.CandTypes.append(evaluation.Types[i]);
+        m_state.CandResults.append(evaluation.Real.Results[i]);
+    }
+}
+
+// --- service outputs ---------------------------------------------------------
+
+int frmMain::ServiceCandidate()
+{
+    if (!m_tools->visible(QStringLiteral("mnuServiceMode")))
+        return -1;
+    if (m_state.StudyMode == 2) {
+        modMain::MsgError(u("設置可否モードでは出力できません。"));
+        return -1;
+    }
+    ShowSleeveStudy();
+    for (int i = 0; i < m_state.CandTypes.size(); ++i) {
+        if (m_state.CandTypes[i] == m_state.Sleeve.RingNo && m_state.Sleeve.RingNo != 0)
+            return i;
+    }
+    modMain::MsgError(u("補強リングが正しく選択されていません。"));
+    return -1;
+}
+
+void frmMain::OutputCalcText()
+{
+    const int chosen = ServiceCandidate();
+    if (chosen < 0)
+        return;
+    const QString path = core::programFolder() + QStringLiteral("Calc.txt");
+    // An old trace must never pass for the present one: it goes first, and a
+    // trace that cannot be written is reported, not replaced by the old file.
+    QFile::remove(path);
+    if (QFile::exists(path)
+        || core::TextFile::writeLines(path, m_state.CandResults[chosen].TraceLines) != core::FileStatus::Ok) {
+        modMain::MsgError(u("計算結果ファイルを書き込めませんでした。\n") + path);
+        return;
+    }
+    if (m_hooks.openDocument)
+        m_hooks.openDocument(path);
+    else
+        zPBShellEx::ShellExec(0, path, QString(), 5, QStringLiteral("open"));
+}
+
+void frmMain::PrintServiceReport()
+{
+    const int chosen = ServiceCandidate();
+    if (chosen < 0)
+        return;
+    if (m_hooks.previewSelectionGuide)
+        m_hooks.previewSelectionGuide(m_state.CandResults[chosen], m_state.Girder, m_state.Sleeve);
+}

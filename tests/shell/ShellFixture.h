@@ -1,0 +1,84 @@
+#pragma once
+
+#include "shell/MainWindow.h"
+#include "shell/Startup.h"
+
+#include "core/ProgramFolder.h"
+#include "core/VbMath.h"
+#include "model/ModelGlobals.h"
+#include "model/VelkorData.h"
+#include "state/Globals.h"
+#include "state/MessageSink.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The shell's tests: a fresh program folder, recorded message boxes and the
+// main window built as at start-up.
+namespace shelltest {
+
+inline QString q(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+// One application for the whole run, never destroyed: tearing it down among
+// the other statics at exit would outlive the input devices it owns.
+inline QApplication &app()
+{
+    static int argc = 1;
+    static char name[] = "shell_tests";
+    static char *argv[] = {name, nullptr};
+    static QApplication *instance = new QApplication(argc, argv);
+    return *instance;
+}
+
+class Shell : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app();
+        state::ResetGlobals();
+        core::setProgramFolder(dir.path());
+        sink = std::make_unique<state::ScopedMessageSink>(messages);
+    }
+    void TearDown() override
+    {
+        sink.reset();
+        gclsVelkorData.reset();
+        core::setProgramFolder(QString());
+        state::ResetGlobals();
+    }
+
+    // The main window with the terms answered as told.
+    std::unique_ptr<frmMain> window(bool accept = true, const QString &commandLine = QString())
+    {
+        // The test folder holds no database: the loader's notices are not
+        // what these tests look at.
+        modMain::PrepareStartup(q("x"), {});
+        frmMain::Hooks hooks;
+        hooks.showTerms = [accept](QWidget *) { gblnTermsAccepted = accept ? vbTrue : 0; };
+        hooks.openDocument = [this](const QString &path) { opened << path; };
+        hooks.previewSelectionGuide = [this](const RingCheckResult &r, const GirderRecord &, const SleeveRecord &) {
+            previewed << r;
+        };
+        auto w = std::make_unique<frmMain>(commandLine, hooks);
+        messages.messages.clear();
+        return w;
+    }
+
+    QTemporaryDir dir;
+    QStringList opened;               // documents handed to the desktop
+    QList<RingCheckResult> previewed; // selection guides previewed
+    state::RecordingMessageSink messages;
+    std::unique_ptr<state::ScopedMessageSink> sink;
+};
+
+} // namespace shelltest
+
+using namespace shelltest;
