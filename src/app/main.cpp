@@ -13,6 +13,8 @@ int main(int argc, char **argv)
     core::setProgramFolder(QCoreApplication::applicationDirPath());
     shell::WidgetMessageSink sink;
     state::setMessageSink(&sink);
+    shell::WidgetFileDialogs dialogs;
+    state::setFileDialogs(&dialogs);
 
     // The whole command line after the program, as one text.
     QStringList args = QCoreApplication::arguments();
@@ -29,6 +31,7 @@ int main(int argc, char **argv)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     const int result = QApplication::exec();
+    state::setFileDialogs(nullptr);
     state::setMessageSink(nullptr);
     return result;
 }

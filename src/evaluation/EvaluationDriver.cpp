@@ -296,4 +296,16 @@ bool Chk_ResultUsable(const clsVELKORData &store, const RingCheckResult &result,
     return true;
 }
 
+bool IsLongTermOnly(const RingCheckResult &result)
+{
+    return result.SupportMode != 0 || result.GirderKind == 2;
+}
+
+bool JudgeResultOK(const RingCheckResult &result)
+{
+    if (IsLongTermOnly(result))
+        return result.OkL;
+    return result.OkL && result.OkS[1] && result.OkS[2] && result.OkU[1] && result.OkU[2];
+}
+
 } // namespace modDummy

@@ -103,4 +103,12 @@ int Calc_SleeveAllRing(const clsVELKORData &store, const EvaluationCall &call, c
 // beyond 95 while the width-thickness rule is on.
 bool Chk_ResultUsable(const clsVELKORData &store, const RingCheckResult &result, quint8 typeCode);
 
+// Whether a candidate is checked against long-term forces alone: beams on
+// the simply supported or cantilever model, 小梁 on any model but both ends
+// fixed, and every 片持梁.
+bool IsLongTermOnly(const RingCheckResult &result);
+// The overall verdict of a candidate: its long-term check alone where only
+// that applies, else the long-term, both short-term and both ultimate checks.
+bool JudgeResultOK(const RingCheckResult &result);
+
 } // namespace modDummy

@@ -1,6 +1,7 @@
 #include "evaluation/NewProject.h"
 
 #include "model/GirderDefaults.h"
+#include "model/records/FloorSettings.h"
 #include "model/VelkorData.h"
 #include "model/records/StdRemarks.h"
 #include "state/Globals.h"
@@ -103,17 +104,7 @@ void Make_DefaultGirder(clsVELKORData &store, GirderRecord &g, SleeveRecord &s, 
     g.WebGradeStart = g.FlangeGradeStart = grade;
     g.WebGradeEnd = g.FlangeGradeEnd = grade;
 
-    g.HalfTributary = first.HalfTributary;
-    g.HoleRatioLimit = first.HoleRatioLimit;
-    g.MaxHoleMainU = first.MaxHoleMainU;
-    g.MaxHoleMainD = first.MaxHoleMainD;
-    g.MaxHoleMainDia = first.MaxHoleMainDia;
-    g.MaxHoleSubU = first.MaxHoleSubU;
-    g.MaxHoleSubD = first.MaxHoleSubD;
-    g.MaxHoleSubDia = first.MaxHoleSubDia;
-    g.PitchRatioS = first.PitchRatioS;
-    g.PitchDepthRatioS = first.PitchDepthRatioS;
-    g.PitchValueS = first.PitchValueS;
+    CopyDesignConditions(first, g);
 
     g.Span = 0;
     g.UseDirectW = 0;

@@ -287,37 +287,11 @@ void frmMain::Form_Activate()
         return;
     }
     if (!m_commandLine.isEmpty()) {
-        OpenProjectFile(m_commandLine);
+        // A refused file never stays in force: a new project takes its place.
+        if (OpenProjectFile(m_commandLine) < 0)
+            NewProject();
         gclsVelkorData->Set_DataChanged(false);
     }
-}
-
-int frmMain::OpenProjectFile(const QString &path)
-{
-    QString file = path;
-    file.remove(QLatin1Char('"'));
-    if (!QFileInfo(file).isFile())
-        return -1;
-    const QString work = core::programFolder() + QStringLiteral("Backup.dat");
-    qint32 reserved = 0, version = 0, dbVersion = 0;
-    bool dbChanged = false;
-    auto store = std::make_unique<clsVELKORData>();
-    store->setPrpExamineSys(true);
-    if (!model::ProjectFileForm::complementFile(file, work)
-        || store->Read_DataFile(false, reserved, work, version, dbVersion, dbChanged) != 0) {
-        // A refused file must never stay the target of the next save.
-        modMain::MsgError(QStringLiteral("プロジェクトファイルを読み込めませんでした。\n") + file);
-        gstrProjectFilePath.clear();
-        modMain::New_Project();
-        BuildFloorTabs();
-        updateCaption();
-        return -2;
-    }
-    gclsVelkorData = std::move(store);
-    gstrProjectFilePath = file;
-    BuildFloorTabs();
-    updateCaption();
-    return 0;
 }
 
 void frmMain::ShowCsvBanner(bool show)

@@ -6,7 +6,9 @@
 #include "model/records/SleeveRecord.h"
 #include "engine/RingCheckResult.h"
 #include "shell/GridLayout.h"
+#include "shell/Migration.h"
 #include "shell/UndoHistory.h"
+#include "state/FileDialogs.h"
 #include "state/MessageSink.h"
 
 #include <QHash>
@@ -23,6 +25,7 @@ class QStatusBar;
 class QTabBar;
 class QTabWidget;
 class QTableWidget;
+class clsVELKORData;
 namespace shell {
 class MainInputs;
 class ToolRegistry;
@@ -67,6 +70,12 @@ public:
         std::function<void(const QString &path)> openDocument;
         // Previews the selection guide of a candidate of the current opening.
         std::function<void(const RingCheckResult &, const GirderRecord &, const SleeveRecord &)> previewSelectionGuide;
+        // The old-version message: 1 read the file all the same, 2 not.
+        std::function<int()> askOldVersion;
+        // The insert dialog over a second project: 1 when floors were copied.
+        std::function<int(clsVELKORData &second, qint32 currentFloorId)> insertFloors;
+        // The evaluation that brings loaded projects up to date.
+        shell::MigrationEvaluator evaluate;
     };
 
     explicit frmMain(const QString &commandLine = QString(), Hooks hooks = {});
@@ -78,10 +87,16 @@ public:
 
     // The red banner of a data-link project being read over status panel 2.
     void ShowCsvBanner(bool show);
-    // Opens a project file (double quotes removed): 0 when it was read, a
-    // negative value when it was not there or not a readable project; a
-    // refused file leaves a new project in force, never the refused path.
+    // Opens a project file (double quotes removed; "" asks for one): 0 when
+    // it was opened, 1 when nothing was (no file, or it could not be read),
+    // -1 when it was refused (not a project, or an old version declined).
+    // The project in force stays whole until a file is accepted.
     int OpenProjectFile(const QString &path);
+    void mnuFileOpen();
+    void mnuFileInsert();
+    void mnuFileNew();
+    // Replaces the project by a new default one and shows it.
+    void NewProject();
     // Lays out the window for its present size.
     void Form_Resize();
 
@@ -157,6 +172,11 @@ private:
     void updateCaption();
     void buildTools();
     void registerCommands();
+    void registerFileCommands();
+    int AskOldVersion();
+    void SaveCommand(bool saveMode);
+    void UpdateFloorOrderTools();
+    void ShowFirstBeam();
     void ApplyUndoRecord(bool oldValue, const UndoRecord &record);
     bool MakeSleeveCurrent(std::int32_t sleeveId);
     void OnSleeveChanged();
@@ -208,6 +228,15 @@ private:
 };
 
 namespace shell {
+
+// The file dialogs and input boxes of the program on the screen.
+class WidgetFileDialogs : public state::FileDialogs
+{
+public:
+    state::FileChoice open(const QString &title, const QString &filter) override;
+    state::FileChoice save(const QString &title, const QString &filter) override;
+    QString input(const QString &title, const QString &prompt, const QString &preset) override;
+};
 
 // The message boxes of the program on the screen.
 class WidgetMessageSink : public state::MessageSink

@@ -44,8 +44,7 @@ QString u(const char *s)
 // Tools whose commands arrive with the windows that carry them out; they
 // stay disabled until their command is installed.
 const char *const kPendingCommands[] = {
-    "mnuFileNew", "mnuFileOpen", "ID_CSV_Read", "ID_CSV_Write", "mnuFileSave", "mnuFileSaveReName",
-    "mnuFileInsert", "mnuFilePrint", "mnuFilePara", "ID_FileUseVelkor", "ID_UseFile", "ID_KataPinMode",
+    "ID_CSV_Read", "ID_CSV_Write", "mnuFilePrint", "mnuFilePara", "ID_FileUseVelkor", "ID_UseFile", "ID_KataPinMode",
     "mnuEditAddGir", "mnuEditCopyGir", "mnuEditCopyGir_Floor", "mnuEditDeleteGir", "mnuEditGirderPos_Up",
     "mnuEditGirderPos_Dn", "mnuEditNameAll", "mnuEditAddVQ", "mnuEditCopyVQ", "mnuEditDeleteVQ",
     "mnuEditAddFloor", "mnuEditCopyFloor", "mnuEditDeleteFloor", "mnuEditNGList", "mnuViewOpen",
@@ -84,6 +83,7 @@ void frmMain::buildTools()
     for (const char *id : kPendingCommands)
         m_tools->setEnabled(u(id), false);
     registerCommands();
+    registerFileCommands();
     m_tools->setEnabled(QStringLiteral("Undo"), false);
     m_tools->setEnabled(QStringLiteral("Redo"), false);
 }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -158,6 +159,68 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(controls::TwipsRect{4560, 2820, 1455, 495}.toPixels());
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+OldVersionDialog::OldVersionDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlgMes"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(controls::toPixels(7410, 1545));
+    const int icon = controls::toPixels(480);
+    m_refusal = new QLabel(this);
+    m_refusal->setObjectName(QStringLiteral("Image1"));
+    m_refusal->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(icon, icon));
+    m_refusal->setGeometry(controls::TwipsRect{240, 240, 480, 480}.toPixels());
+    m_question = new QLabel(this);
+    m_question->setObjectName(QStringLiteral("Image2"));
+    m_question->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(icon, icon));
+    m_question->setGeometry(m_refusal->geometry());
+    m_question->hide();
+    m_text = new QLabel(QStringLiteral("このファイルは古いバージョンのため、本バージョンでは読み込めません。"), this);
+    m_text->setObjectName(QStringLiteral("lblText"));
+    m_text->setGeometry(controls::TwipsRect{960, 300, 6240, 360}.toPixels());
+    m_yes = new QPushButton(QStringLiteral("はい"), this);
+    m_yes->setObjectName(QStringLiteral("cmdOK"));
+    m_yes->setGeometry(controls::TwipsRect{4320, 960, 1335, 375}.toPixels());
+    m_yes->hide();
+    m_no = new QPushButton(QStringLiteral("&OK"), this);
+    m_no->setObjectName(QStringLiteral("cmdCancel"));
+    m_no->setGeometry(controls::TwipsRect{5820, 960, 1335, 375}.toPixels());
+    m_no->setDefault(true);
+    connect(m_yes, &QPushButton::clicked, this, [this] {
+        m_result = 1;
+        accept();
+    });
+    connect(m_no, &QPushButton::clicked, this, [this] {
+        m_result = 2;
+        reject();
+    });
+}
+
+int OldVersionDialog::pmtd_CallMain()
+{
+    m_result = 2;
+    setWindowTitle(gstrSystemName);
+    exec();
+    return m_result;
+}
+
+void OldVersionDialog::askInstead()
+{
+    m_text->setText(QStringLiteral("このファイルは古いバージョンのファイルですが、読み込みますか？"));
+    m_refusal->hide();
+    m_question->show();
+    m_no->setText(QStringLiteral("いいえ"));
+    m_yes->show();
+}
+
+void OldVersionDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::ControlModifier) {
+        askInstead();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 namespace shell {

@@ -51,6 +51,31 @@ public:
     explicit AboutDialog(QWidget *parent = nullptr);
 };
 
+// The old-version message (dlgMes): a refusal with its one button "&OK";
+// Ctrl+F3 turns it into the question whether to read the file all the same.
+class OldVersionDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit OldVersionDialog(QWidget *parent = nullptr);
+    // Shows the dialog modally: 1 read the file, 2 do not.
+    int pmtd_CallMain();
+    int result() const { return m_result; }
+    // The question state, as Ctrl+F3 brings it.
+    void askInstead();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QLabel *m_text = nullptr;
+    QLabel *m_refusal = nullptr;  // Image1
+    QLabel *m_question = nullptr; // Image2
+    QPushButton *m_yes = nullptr; // cmdOK
+    QPushButton *m_no = nullptr;  // cmdCancel
+    int m_result = 2;
+};
+
 namespace shell {
 
 // "ベルコール・サルドーラ工法検討システム Ver6." and the minor version and

@@ -131,7 +131,8 @@ TEST_F(Commands, MenusToolbarsPopupsAndShortcuts)
     for (const char *id : {"mnuServiceMode", "ID_UseFile", "ID_KataPinMode", "ID_CSV_Read", "ID_CSV_Write"})
         EXPECT_FALSE(t.visible(q(id))) << id;
     // Commands of later windows wait disabled; undo has no history yet.
-    EXPECT_FALSE(t.enabled(q("mnuFileSave")));
+    EXPECT_FALSE(t.enabled(q("mnuFilePrint")));
+    EXPECT_TRUE(t.enabled(q("mnuFileSave")));
     EXPECT_FALSE(t.enabled(q("Undo")));
     EXPECT_FALSE(t.enabled(q("Redo")));
     EXPECT_TRUE(t.enabled(q("mnuHelpVersion")));

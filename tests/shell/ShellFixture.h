@@ -8,6 +8,7 @@
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 #include "state/Globals.h"
+#include "state/FileDialogs.h"
 #include "state/MessageSink.h"
 
 #include <QApplication>
@@ -46,10 +47,12 @@ protected:
         state::ResetGlobals();
         core::setProgramFolder(dir.path());
         sink = std::make_unique<state::ScopedMessageSink>(messages);
+        dialogScope = std::make_unique<state::ScopedFileDialogs>(dialogs);
     }
     void TearDown() override
     {
         sink.reset();
+        dialogScope.reset();
         gclsVelkorData.reset();
         core::setProgramFolder(QString());
         state::ResetGlobals();
@@ -64,6 +67,15 @@ protected:
         frmMain::Hooks hooks;
         hooks.showTerms = [accept](QWidget *) { gblnTermsAccepted = accept ? vbTrue : 0; };
         hooks.openDocument = [this](const QString &path) { opened << path; };
+        hooks.askOldVersion = [this] {
+            ++oldVersionAsked;
+            return oldVersionAnswer;
+        };
+        hooks.evaluate = [this](const clsVELKORData &, const GirderRecord &, const SleeveRecord &s,
+                                const MinHoleRecord &) {
+            evaluated << s.SleeveID;
+            return shell::MigrationEvaluation{};
+        };
         hooks.previewSelectionGuide = [this](const RingCheckResult &r, const GirderRecord &, const SleeveRecord &) {
             previewed << r;
         };
@@ -75,8 +87,13 @@ protected:
     QTemporaryDir dir;
     QStringList opened;               // documents handed to the desktop
     QList<RingCheckResult> previewed; // selection guides previewed
+    int oldVersionAnswer = 2;         // the old-version message's answer
+    int oldVersionAsked = 0;
+    QList<qint32> evaluated;          // openings the migration evaluated
     state::RecordingMessageSink messages;
     std::unique_ptr<state::ScopedMessageSink> sink;
+    state::RecordingFileDialogs dialogs;
+    std::unique_ptr<state::ScopedFileDialogs> dialogScope;
 };
 
 } // namespace shelltest

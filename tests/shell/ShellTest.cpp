@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "shell/GridLayout.h"
+#include "model/file/ProjectFileForm.h"
 #include "shell/MainInputs.h"
 #include "shell/MainLayout.h"
 #include "shell/MainWindow.h"
@@ -206,7 +207,7 @@ TEST_F(Shell, CommandLineFileThatIsNoProjectLeavesANewProject)
     const QString bogus = dir.filePath(q("bogus.KDX"));
     QFile f(bogus);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("not a project");
+    f.write(model::ProjectFileForm::complement("not a project\r\n"));
     f.close();
     auto w = window(true, q("\"") + bogus + q("\""));
     w->show();
@@ -216,7 +217,11 @@ TEST_F(Shell, CommandLineFileThatIsNoProjectLeavesANewProject)
     EXPECT_TRUE(gstrProjectFilePath.isEmpty());
     EXPECT_EQ(gclsVelkorData->Get_FloorCount(), 1);
     EXPECT_FALSE(gclsVelkorData->Get_DataChanged());
-    EXPECT_EQ(messages.messages.size(), 1);
+    // The old-file notice, with the download page to copy.
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    EXPECT_EQ(dialogs.asked[0].kind, q("input"));
+    EXPECT_EQ(dialogs.asked[0].title, q("注意"));
+    EXPECT_TRUE(dialogs.asked[0].text.endsWith(q("\r\n\r\n\r\n弊社ホームページ ：")));
 }
 
 TEST_F(Shell, CsvBannerLiesOverTheSecondStatusPanel)

@@ -1,5 +1,7 @@
 #include "model/records/FloorSettings.h"
 
+#include "model/records/GirderRecord.h"
+
 FloorRecord WithProjectSettingsOf(const FloorRecord &first, const FloorRecord &own)
 {
     FloorRecord f = first;
@@ -42,4 +44,19 @@ void CopyEditedProjectSettings(const FloorRecord &first, FloorRecord &f)
     f.MaxHoleSubU = first.MaxHoleSubU;
     f.MaxHoleSubD = first.MaxHoleSubD;
     f.MaxHoleSubDia = first.MaxHoleSubDia;
+}
+
+void CopyDesignConditions(const FloorRecord &first, GirderRecord &g)
+{
+    g.HalfTributary = first.HalfTributary;
+    g.HoleRatioLimit = first.HoleRatioLimit;
+    g.MaxHoleMainU = first.MaxHoleMainU;
+    g.MaxHoleMainD = first.MaxHoleMainD;
+    g.MaxHoleMainDia = first.MaxHoleMainDia;
+    g.MaxHoleSubU = first.MaxHoleSubU;
+    g.MaxHoleSubD = first.MaxHoleSubD;
+    g.MaxHoleSubDia = first.MaxHoleSubDia;
+    g.PitchRatioS = first.PitchRatioS;
+    g.PitchDepthRatioS = first.PitchDepthRatioS;
+    g.PitchValueS = first.PitchValueS;
 }

@@ -13,3 +13,9 @@ FloorRecord WithProjectSettingsOf(const FloorRecord &first, const FloorRecord &o
 
 // Copies the settings an edit of floor 1 passes on into floor.
 void CopyEditedProjectSettings(const FloorRecord &first, FloorRecord &floor);
+
+struct GirderRecord;
+
+// The beam's copy of floor 1's design-condition block: tributary mode, hole
+// ratio and largest-hole limits, and the S pitch rule.
+void CopyDesignConditions(const FloorRecord &first, GirderRecord &girder);

@@ -1,0 +1,350 @@
+// The main window's file commands: open, insert, save and new project.
+
+#include "shell/MainWindow.h"
+
+#include "catalog/CatalogLoader.h"
+#include "core/ProgramFolder.h"
+#include "model/GirSectionData.h"
+#include "model/ModelGlobals.h"
+#include "model/VelkorData.h"
+#include "model/file/DataFileReadResult.h"
+#include "model/file/ProjectFileForm.h"
+#include "shell/MainInputs.h"
+#include "shell/Migration.h"
+#include "shell/ProjectInsert.h"
+#include "shell/ProjectFiles.h"
+#include "shell/ShellDialogs.h"
+#include "shell/Startup.h"
+#include "shell/ToolRegistry.h"
+#include "state/FileDialogs.h"
+#include "state/Globals.h"
+#include "state/ModMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTabBar>
+
+namespace {
+
+QString u(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+QString workFile()
+{
+    return core::programFolder() + QStringLiteral("Backup.dat");
+}
+
+// The one-pin method of a loaded project; files from before the method
+// existed hold none and keep the old one.
+qint16 validKataPinMode(clsVELKORData &store)
+{
+    const qint16 mode = store.Get_KataPinMode();
+    if (mode == 25 || mode == 26)
+        return mode;
+    store.pmtd_Edit_VelkorKataPinMode(25);
+    return 25;
+}
+
+} // namespace
+
+void frmMain::registerFileCommands()
+{
+    setCommand(QStringLiteral("mnuFileOpen"), [this] { mnuFileOpen(); });
+    setCommand(QStringLiteral("mnuFileInsert"), [this] { mnuFileInsert(); });
+    setCommand(QStringLiteral("mnuFileNew"), [this] { mnuFileNew(); });
+    setCommand(QStringLiteral("mnuFileSave"), [this] { SaveCommand(true); });
+    setCommand(QStringLiteral("mnuFileSaveReName"), [this] { SaveCommand(false); });
+}
+
+int frmMain::AskOldVersion()
+{
+    if (m_hooks.askOldVersion)
+        return m_hooks.askOldVersion();
+    OldVersionDialog dialog(this);
+    return dialog.pmtd_CallMain();
+}
+
+void frmMain::mnuFileOpen()
+{
+    if (gclsVelkorData->Get_DataChanged()
+        && modMain::MsgYesNo(u("データが保存されていません。ファイルを開いてよろしいですか？\r\n"
+                               "（「はい」を選んだ場合、保存されていない現在のデータは失われます。）"))
+               == vbNo)
+        return;
+    ResetUndo();
+    const int result = OpenProjectFile(QString());
+    if (result < 0)
+        NewProject();
+    // Only a project that was replaced counts as saved.
+    if (result != 1) {
+        gclsVelkorData->Set_DataChanged(false);
+        ShowCsvBanner(false);
+    }
+}
+
+int frmMain::OpenProjectFile(const QString &path)
+{
+    QString file = path;
+    int kind = 0;
+    if (!file.isEmpty()) {
+        file.remove(QLatin1Char('"'));
+    } else {
+        const state::FileChoice choice = state::fileDialogs().open(
+            gstrProductName + u("工法検討システムファイルを開く"), modMain::ProjectFileFilter());
+        file = choice.path;
+        kind = choice.filter == 1 ? 1 : 0;
+    }
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return 1;
+
+    // The file is read into a store of its own: the project in force stays
+    // whole until the new one is accepted.
+    const QString work = workFile();
+    if (!model::ProjectFileForm::complementFile(file, work))
+        return 1;
+    auto store = std::make_unique<clsVELKORData>();
+    store->setPrpExamineSys(true);
+    store->setPrpChangeMDBFile(true);
+    qint32 reserved = 0, formatVersion = 0, dbVersion = 0;
+    bool dbChanged = false;
+    const qint32 read = store->Read_DataFile(false, reserved, work, formatVersion, dbVersion, dbChanged);
+    store->setPrpChangeMDBFile(false);
+    if (read == model::kDataFileDamaged || read == model::kDataFileMissing) {
+        modMain::MsgError(u("ファイルが壊れているため読み込めません。\n") + file);
+        return 1;
+    }
+    store->Set_LinkFlag(false);
+    store->Set_LinkVer(1.0);
+    if (read == model::kDataFileRead)
+        gintKataPinMode = validKataPinMode(*store);
+    if (dbChanged) {
+        m_state.Busy = true;
+        m_inputs->FillCatalogLists(shell::MainInputs::CatalogSizes(), shell::MainInputs::UsableModelMarks());
+        m_state.Busy = false;
+    }
+    if (read != model::kDataFileRead) {
+        gobjIniSetting.setPrpSecName(QStringLiteral("File"));
+        state::fileDialogs().input(
+            u("注意"),
+            u("このファイルは古いバージョンのため、本バージョンでは読み込めません。"
+              "最新バージョンを弊社ホームページからダウンロードして下さい。\r\n\r\n\r\n弊社ホームページ ："),
+            gobjIniSetting.Read_Str(QStringLiteral("DownloadPage"), QString()));
+        return -1;
+    }
+    if (!modMain::PassesVersionGate(formatVersion, dbVersion) && AskOldVersion() != 1)
+        return -1;
+
+    gclsVelkorData = std::move(store);
+    gstrProjectFilePath = file;
+    gintFileKind = kind;
+    QApplication::processEvents();
+    gclsVelkorData->setPrpExamineSys(true);
+    gclsVelkorData->Set_DataChanged(false);
+
+    BuildFloorTabs();
+    m_floorTabs->setCurrentIndex(0);
+    gclsVelkorData->Get_Floor(1, m_state.Floor, true);
+    UpdateFloorOrderTools();
+    shell::MigrateLoadedData(*gclsVelkorData, formatVersion,
+                             m_hooks.evaluate ? m_hooks.evaluate : shell::EvaluateForMigration);
+    gclsVelkorData->Set_DataChanged(false);
+
+    m_state.RowByCode = true;
+    ShowFirstBeam();
+    FloorRecord first;
+    gclsVelkorData->Get_Floor(1, first, true);
+    if (m_state.StudyMode != first.StudyMode + 1)
+        m_tools->setListIndex(QStringLiteral("cboMode"), first.StudyMode);
+    m_state.RowByCode = false;
+    gclsVelkorData->Set_DataChanged(false);
+    updateCaption();
+    return 0;
+}
+
+void frmMain::mnuFileInsert()
+{
+    clsVELKORData second;
+    second.setPrpExamineSys(true);
+    const state::FileChoice choice = state::fileDialogs().open(
+        u("挿入する") + gstrProductName + u("工法検討システムファイルを開く"), modMain::ProjectFileFilter());
+    if (choice.path.isEmpty() || !QFileInfo(choice.path).isFile())
+        return;
+    const QString work = workFile();
+    if (!model::ProjectFileForm::complementFile(choice.path, work))
+        return;
+    qint32 reserved = 0, formatVersion = 0, dbVersion = 0;
+    bool dbChanged = false;
+    if (second.Read_DataFile(false, reserved, work, formatVersion, dbVersion, dbChanged) != model::kDataFileRead) {
+        modMain::MsgError(u("このファイルは古いバージョンのため、本バージョンでは読み込めません。"));
+        return;
+    }
+    if (!modMain::PassesVersionGate(formatVersion, dbVersion) && AskOldVersion() != 1)
+        return;
+    // The inserted project is brought up to date under its own one-pin
+    // method; the current project keeps its own afterwards.
+    const int kept = gintKataPinMode;
+    gintKataPinMode = validKataPinMode(second);
+    shell::MigrateLoadedData(second, formatVersion, m_hooks.evaluate ? m_hooks.evaluate : shell::EvaluateForMigration);
+    gintKataPinMode = kept;
+
+    const int result = m_hooks.insertFloors ? m_hooks.insertFloors(second, m_state.Floor.FloorID) : [&] {
+        QList<qint32> floors;
+        for (qint32 i = 1; i <= second.Get_FloorCount(); ++i) {
+            FloorRecord f;
+            if (second.Get_Floor(i, f, true))
+                floors << f.FloorID;
+        }
+        shell::InsertFloors(*gclsVelkorData, second, floors, true, m_state.Floor.FloorID);
+        return 1;
+    }();
+    if (result != 1)
+        return;
+    const int current = m_floorTabs->currentIndex();
+    BuildFloorTabs();
+    m_floorTabs->setCurrentIndex(current);
+    gclsVelkorData->Get_Floor(m_state.Floor.FloorID, m_state.Floor);
+    UpdateFloorOrderTools();
+    m_state.RowByCode = true;
+    ShowFirstBeam();
+    m_state.RowByCode = false;
+}
+
+void frmMain::mnuFileNew()
+{
+    if (gclsVelkorData->Get_DataChanged()
+        && modMain::MsgYesNo(u("データが保存されていません。新規作成してよろしいですか？\r\n"
+                               "（「はい」を選んだ場合、保存されていないデータは失われます。）"))
+               == vbNo)
+        return;
+    ResetUndo();
+    NewProject();
+    ShowCsvBanner(false);
+}
+
+void frmMain::NewProject()
+{
+    gintKataPinMode = 26;
+    gstrProjectFilePath.clear();
+    gstrLinkCsvPath.clear();
+    modMain::New_Project();
+    gclsVelkorData->Set_LinkFlag(false);
+    gclsVelkorData->Set_LinkVer(1.0);
+    gclsVelkorData->Get_Floor(1, m_state.Floor, true);
+
+    // The ring database follows the generation of the 100 mm rings.
+    const quint8 generation = m_state.Floor.RingGeneration[0];
+    QString database;
+    if (generation == 1 && (gstrDBFileName == QLatin1String("Data_new_14.mdb") || gstrDBFileName == gstrNewestDBFileName))
+        database = QStringLiteral("Data_new_13.mdb");
+    else if (generation != 1
+             && (gstrDBFileName == QLatin1String("Data_new_13.mdb") || gstrDBFileName == QLatin1String("Data_new_14.mdb")))
+        database = gstrNewestDBFileName;
+    if (!database.isEmpty()) {
+        gstrDBFileName = database;
+        gstrDBFilePath = core::programFolder() + database;
+        modMain::Read_VelkorDB();
+    }
+
+    updateCaption();
+    gclsVelkorData->setPrpExamineSys(true);
+    BuildFloorTabs();
+    m_floorTabs->setCurrentIndex(0);
+    gclsVelkorData->Get_Floor(1, m_state.Floor, true);
+    UpdateFloorOrderTools();
+    m_state.RowByCode = true;
+    ShowFirstBeam();
+    m_state.RowByCode = false;
+    gclsVelkorData->Set_DataChanged(false);
+}
+
+void frmMain::SaveCommand(bool saveMode)
+{
+    if (modMain::Save_ProjectFile(saveMode))
+        updateCaption();
+}
+
+void frmMain::UpdateFloorOrderTools()
+{
+    const qint32 count = gclsVelkorData->Get_FloorCount();
+    const qint32 order = m_state.Floor.OrderNo;
+    m_tools->setEnabled(QStringLiteral("cmdFloorLeft"), count > 1 && order != 1);
+    m_tools->setEnabled(QStringLiteral("cmdFloorRight"), count > 1 && order != count);
+}
+
+// The first beam of the current floor and its first opening become current,
+// as the beam list's first beam row does.
+void frmMain::ShowFirstBeam()
+{
+    if (m_state.Floor.GirderIDs.isEmpty())
+        return;
+    GirderRecord girder;
+    if (!gclsVelkorData->Get_Girder(m_state.Floor.GirderIDs.front(), girder))
+        return;
+    modMain::Set_GirSectionData(girder);
+    m_state.Girder = girder;
+    m_state.Sleeve = SleeveRecord();
+    if (!girder.SleeveIDs.isEmpty())
+        gclsVelkorData->Get_Sleeve(girder.SleeveIDs.front(), m_state.Sleeve);
+    UpdateMoveTools();
+}
+
+namespace shell {
+
+namespace {
+
+// "text|pattern|..." as the dialog's filters; on this platform a pattern
+// matches its lower-case form too.
+QStringList dialogFilters(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString pattern = parts[i + 1];
+        out << parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(' ') + pattern.toLower() + QLatin1Char(')');
+    }
+    return out;
+}
+
+state::FileChoice runDialog(QFileDialog::AcceptMode mode, const QString &title, const QString &filter)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const QStringList filters = dialogFilters(filter);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    QString path = dialog.selectedFiles().front();
+    const int index = int(filters.indexOf(dialog.selectedNameFilter()));
+    // A name typed without its extension takes the filter's.
+    if (mode == QFileDialog::AcceptSave && index >= 0 && QFileInfo(path).suffix().isEmpty()) {
+        const QString pattern = filter.split(QLatin1Char('|')).value(2 * index + 1);
+        path += pattern.mid(1);
+    }
+    return {path, index + 1};
+}
+
+} // namespace
+
+state::FileChoice WidgetFileDialogs::open(const QString &title, const QString &filter)
+{
+    return runDialog(QFileDialog::AcceptOpen, title, filter);
+}
+
+state::FileChoice WidgetFileDialogs::save(const QString &title, const QString &filter)
+{
+    return runDialog(QFileDialog::AcceptSave, title, filter);
+}
+
+QString WidgetFileDialogs::input(const QString &title, const QString &prompt, const QString &preset)
+{
+    return QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, preset);
+}
+
+} // namespace shell

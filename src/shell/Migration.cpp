@@ -1,0 +1,353 @@
+#include "shell/Migration.h"
+
+#include "core/ComProc.h"
+#include "evaluation/BatchReselect.h"
+#include "evaluation/EvaluationDriver.h"
+#include "model/GirSectionData.h"
+#include "model/VelkorData.h"
+#include "model/records/FloorSettings.h"
+
+namespace shell {
+
+namespace {
+
+constexpr quint8 kNoReinforcement = 28;
+const QString kConversionMark = QStringLiteral("変換");
+
+QString notes1(const RingCheckResult &r)
+{
+    return modDummy::Make_NoteList(r.PlacementCodeCount(), r.PlacementCodes, QString());
+}
+
+QString notes2(const RingCheckResult &r)
+{
+    return modDummy::Make_NoteList(r.PlacementList2Count(), r.PlacementList2, QString());
+}
+
+// The ten design stresses at the hole, in the record's order.
+void takeStresses(SleeveRecord &s, const RingCheckResult *r)
+{
+    const RingCheckResult zero;
+    const RingCheckResult &v = r ? *r : zero;
+    s.DesignStress = {v.Mdlh, v.Qdlh, v.Mdsh1, v.Qdsh1, v.Mdsh2, v.Qdsh2, v.Mduh1, v.Qduh1, v.Mduh2, v.Qduh2};
+}
+
+// The index of the first candidate that passes its check and its verdict; -1 none.
+int firstAcceptable(const MigrationEvaluation &e)
+{
+    for (int i = 0; i < e.count(); ++i) {
+        if (e.Codes.value(i) == 0 && modDummy::JudgeResultOK(e.Results[i]))
+            return i;
+    }
+    return -1;
+}
+
+int firstOfType(const MigrationEvaluation &e, qint32 type, int skipCode = -1)
+{
+    for (int i = 0; i < e.count(); ++i) {
+        if (e.Types[i] == type && (skipCode < 0 || e.Codes.value(i) != skipCode))
+            return i;
+    }
+    return -1;
+}
+
+quint8 chosenType(const MigrationEvaluation &e)
+{
+    return e.Chosen >= 1 && e.Chosen <= e.count() ? e.Types[e.Chosen - 1] : 0;
+}
+
+const RingCheckResult *chosenResult(const MigrationEvaluation &e)
+{
+    return e.Chosen >= 1 && e.Chosen <= e.count() ? &e.Results[e.Chosen - 1] : nullptr;
+}
+
+QString chosenNotes1(const MigrationEvaluation &e)
+{
+    const RingCheckResult *r = chosenResult(e);
+    return r ? notes1(*r) : QString();
+}
+
+QString chosenNotes2(const MigrationEvaluation &e)
+{
+    const RingCheckResult *r = chosenResult(e);
+    return r ? notes2(*r) : QString();
+}
+
+// An opening of diameter 0 without a candidate is evaluated as a 100 mm hole.
+MigrationEvaluation evaluateOpening(const MigrationEvaluator &evaluate, const clsVELKORData &store,
+                                    const GirderRecord &girder, const SleeveRecord &sleeve,
+                                    const MinHoleRecord &conditions)
+{
+    MigrationEvaluation e = evaluate(store, girder, sleeve, conditions);
+    if (sleeve.Diameter == 0 && e.count() == 0) {
+        SleeveRecord trial = sleeve;
+        trial.Diameter = 100;
+        e = evaluate(store, girder, trial, conditions);
+    }
+    return e;
+}
+
+void takeDesignLoads(clsVELKORData &store, GirderRecord &girder, const MigrationEvaluation &e)
+{
+    for (int i = 0; i < 3; ++i)
+        girder.KeptPairs[i] = {e.LoadResults[i].WCaseFigure, e.LoadResults[i].W};
+    store.Edit_Girder(girder, true);
+}
+
+void assignFirstAcceptable(SleeveRecord &s, const MigrationEvaluation &e, bool withNotes)
+{
+    const int j = firstAcceptable(e);
+    if (j < 0)
+        return;
+    s.RingNo = e.Types[j];
+    s.RingSize = s.Diameter;
+    s.NGCode = 0;
+    s.RingMark = e.Marks.value(j);
+    s.NoteText1 = withNotes ? notes1(e.Results[j]) : QString();
+    s.NoteText2 = withNotes ? notes2(e.Results[j]) : QString();
+}
+
+void takeCandidate(SleeveRecord &s, const MigrationEvaluation &e, int l)
+{
+    s.RingNo = e.Types[l];
+    s.RingSize = s.Diameter;
+    s.NGCode = e.Codes.value(l);
+    s.RingMark = e.Marks.value(l);
+    s.NoteText1 = notes1(e.Results[l]);
+    s.NoteText2 = notes2(e.Results[l]);
+    s.NGRingType = chosenType(e);
+    takeStresses(s, &e.Results[l]);
+}
+
+// The refresh of one opening; true when it is to be stored.
+bool refreshOpening(SleeveRecord &s, const MigrationEvaluation &e, qint32 formatVersion)
+{
+    const quint8 f = e.OverallCode;
+    if (s.AutoStress == 0) {
+        if (s.RingNo != 0) {
+            const int h = firstOfType(e, s.RingNo);
+            if (h < 0)
+                return false;
+            s.NGCode = e.Codes.value(h);
+            s.NGRingType = chosenType(e);
+            s.NoteText1 = chosenNotes1(e);
+            s.NoteText2 = chosenNotes2(e);
+            return true;
+        }
+        if (f != 0) {
+            s.NGCode = f;
+            s.RingMark.clear();
+            s.NGRingType = chosenType(e);
+            s.NoteText1 = chosenNotes1(e);
+            s.NoteText2 = chosenNotes2(e);
+            return true;
+        }
+        assignFirstAcceptable(s, e, false);
+        return true;
+    }
+
+    if (s.NGCode == f) {
+        if (formatVersion <= 1234) {
+            const int l = firstOfType(e, s.RingNo);
+            if (l < 0)
+                return false;
+            takeStresses(s, &e.Results[l]);
+            return true;
+        }
+        if (s.RingNo == 0)
+            return false;
+        const int l = firstOfType(e, s.RingNo, s.NGCode);
+        if (l < 0)
+            return false;
+        takeCandidate(s, e, l);
+        return true;
+    }
+    if (s.NGCode == 0 || s.RingNo == 0) {
+        s.NGCode = f;
+        if (f == 0 && s.RingNo == 0)
+            assignFirstAcceptable(s, e, false);
+        s.NGRingType = chosenType(e);
+        takeStresses(s, chosenResult(e));
+        return true;
+    }
+    const int l = firstOfType(e, s.RingNo);
+    if (l < 0)
+        return false;
+    takeCandidate(s, e, l);
+    return true;
+}
+
+void convert(clsVELKORData &store, FloorRecord first, const MigrationEvaluator &evaluate)
+{
+    MinHoleRecord conditions;
+    conditions.Flag = first.NoRingCheck;
+    conditions.MainU = first.NoRingMainU;
+    conditions.MainD = first.NoRingMainD;
+    conditions.MainDia = first.NoRingMainDia;
+    conditions.SubU = first.NoRingSubU;
+    conditions.SubD = first.NoRingSubD;
+    conditions.SubDia = first.NoRingSubDia;
+
+    for (qint32 g = 1; g <= store.Get_GirderCount(); ++g) {
+        GirderRecord girder;
+        if (!store.Get_Girder(g, girder, true))
+            continue;
+        girder.GirderMark = zPBComProc::StrConvSafe(girder.GirderMark, zPBComProc::vbNarrow);
+        girder.GridLines = zPBComProc::StrConvSafe(girder.GridLines, zPBComProc::vbNarrow);
+        girder.WebGrade = NormaliseWebGrade(girder.WebGrade);
+        girder.WebGradeStart = NormaliseWebGrade(girder.WebGradeStart);
+        CopyDesignConditions(first, girder);
+        const auto kindOf = [](qint32 kind, const QString &size) -> qint32 {
+            if (kind == 3)
+                return 3;
+            SectionRecord section;
+            if (modMain::Get_InnerRolledSection(size, section))
+                return 1;
+            if (modMain::Get_OuterRolledSection(size, section))
+                return 2;
+            return 3;
+        };
+        girder.SizeKind = kindOf(girder.SizeKind, girder.Size);
+        store.Edit_Girder(girder, true);
+        girder.SizeKindStart = kindOf(girder.SizeKindStart, girder.SizeStart);
+        store.Edit_Girder(girder, true);
+        girder.SizeKindEnd = kindOf(girder.SizeKindEnd, girder.SizeEnd);
+        store.Edit_Girder(girder, true);
+        modMain::Set_GirSectionData(girder);
+
+        QList<qint32> deletes;
+        const IdList ids = girder.SleeveIDs;
+        for (int k = 0; k < ids.size(); ++k) {
+            SleeveRecord sleeve;
+            if (!store.Get_Sleeve(ids[k], sleeve))
+                continue;
+            MigrationEvaluation e = evaluate(store, girder, sleeve, conditions);
+            if (sleeve.RingLock != 1) {
+                if (e.OverallCode == kNoReinforcement)
+                    deletes << sleeve.SleeveID;
+                if (sleeve.Diameter == 0 && e.count() == 0) {
+                    SleeveRecord trial = sleeve;
+                    trial.Diameter = 100;
+                    e = evaluate(store, girder, trial, conditions);
+                }
+            }
+            if (k == 0 && e.count() > 0)
+                takeDesignLoads(store, girder, e);
+            if (sleeve.RingLock == 1)
+                continue;
+            if (e.OverallCode != 0) {
+                const int m = e.Chosen >= 1 && e.Chosen <= e.count() ? e.Chosen - 1 : -1;
+                sleeve.RingNo = m >= 0 ? e.Types[m] : 0;
+                sleeve.RingSize = m >= 0 ? sleeve.Diameter : 0;
+                sleeve.NGCode = e.OverallCode;
+                sleeve.RingMark = m >= 0 ? e.Marks.value(m) : QString();
+                sleeve.NoteText1 = m >= 0 ? notes1(e.Results[m]) : QString();
+                sleeve.NoteText2 = m >= 0 ? notes2(e.Results[m]) : QString();
+                sleeve.NGRingType = chosenType(e);
+                store.Edit_Sleeve(sleeve, nullptr, true);
+                continue;
+            }
+            const int g0 = firstAcceptable(e);
+            if (g0 < 0)
+                continue;
+            sleeve.RingNo = e.Types[g0];
+            sleeve.RingSize = sleeve.Diameter;
+            sleeve.CandidateValue = e.Results[g0].Lp;
+            sleeve.NGCode = 0;
+            sleeve.RingMark = e.Marks.value(g0);
+            sleeve.NoteText1 = notes1(e.Results[g0]);
+            sleeve.NoteText2 = notes2(e.Results[g0]);
+            store.Edit_Sleeve(sleeve, nullptr, true);
+        }
+        for (qint32 id : std::as_const(deletes))
+            store.Del_Sleeve(id);
+    }
+    first.DrawingFile = QStringLiteral("@") + first.DrawingFile;
+    store.Edit_Floor(first, true);
+}
+
+void refresh(clsVELKORData &store, qint32 formatVersion, const MigrationEvaluator &evaluate)
+{
+    const MinHoleRecord noConditions;
+    for (qint32 g = 1; g <= store.Get_GirderCount(); ++g) {
+        GirderRecord girder;
+        if (!store.Get_Girder(g, girder, true))
+            continue;
+        if (formatVersion <= 1234) {
+            girder.UseFloorLoadW = 1;
+            girder.LoadWidth = girder.Kind == 1 ? 3000 : girder.Span * 0.5;
+            girder.UseCapacityW = 1;
+            girder.CapacityPct = 100;
+            girder.UseMpLimit = 1;
+            girder.DeflectionRatio = girder.Kind >= 2 ? 250 : 300;
+            store.Edit_Girder(girder, true);
+        }
+        modMain::Set_GirSectionData(girder);
+        const IdList ids = girder.SleeveIDs;
+        for (int k = 0; k < ids.size(); ++k) {
+            SleeveRecord sleeve;
+            if (!store.Get_Sleeve(ids[k], sleeve))
+                continue;
+            const MigrationEvaluation e = evaluateOpening(evaluate, store, girder, sleeve, noConditions);
+            if (k == 0 && e.count() > 0)
+                takeDesignLoads(store, girder, e);
+            if (!sleeve.RingMark.isEmpty() && sleeve.RingLock == 1 && e.OverallCode == 0) {
+                bool kept = false;
+                for (int i = 0; i < e.count() && !kept; ++i)
+                    kept = e.Marks.value(i) == sleeve.RingMark && e.Codes.value(i) == 0
+                        && modDummy::JudgeResultOK(e.Results[i]);
+                if (kept)
+                    continue;
+            }
+            if (refreshOpening(sleeve, e, formatVersion))
+                store.Edit_Sleeve(sleeve, nullptr, true);
+        }
+    }
+}
+
+} // namespace
+
+MigrationEvaluation EvaluateForMigration(const clsVELKORData &store, const GirderRecord &girder,
+                                         const SleeveRecord &sleeve, const MinHoleRecord &conditions)
+{
+    modDummy::EvaluationCall call;
+    call.MinHole = conditions;
+    modDummy::SleeveEvaluation ev;
+    const int n = modDummy::Calc_SleeveAllRing(store, call, girder, sleeve, ev);
+    MigrationEvaluation e;
+    for (int i = 0; i < n && i < ev.Types.size() && i < ev.Real.Results.size(); ++i) {
+        e.Types << ev.Types[i];
+        e.Codes << ev.Real.Codes.value(i);
+        e.Marks << ev.Marks.value(i);
+        e.Results << ev.Real.Results[i];
+    }
+    if (n > 0) {
+        e.LoadResults[0] = ev.Real.Results.value(0);
+        e.LoadResults[1] = ev.Centre.Results.value(0);
+        e.LoadResults[2] = ev.End.Results.value(0);
+    }
+    e.OverallCode = ev.OverallCode;
+    e.Chosen = ev.Chosen;
+    return e;
+}
+
+QString NormaliseWebGrade(const QString &grade)
+{
+    for (const char *code : {"490345", "490", "520", "550", "590"}) {
+        if (grade.contains(QLatin1String(code)))
+            return QString::fromLatin1(code);
+    }
+    return QStringLiteral("400");
+}
+
+void MigrateLoadedData(clsVELKORData &store, qint32 formatVersion, const MigrationEvaluator &evaluate)
+{
+    FloorRecord first;
+    store.Get_Floor(1, first, true);
+    if (first.DrawingFile.left(2) == kConversionMark)
+        convert(store, first, evaluate);
+    else
+        refresh(store, formatVersion, evaluate);
+}
+
+} // namespace shell
