@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "shell/Migration.h"
+#include "shell/ShellDialogs.h"
 #include "shell/ProjectFiles.h"
 #include "shell/ToolRegistry.h"
 
@@ -9,7 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -282,6 +287,44 @@ TEST_F(Files, InsertAddsFloorsAndKeepsTheProjectsOwnSettings)
     EXPECT_TRUE(gstrProjectFilePath.isEmpty());
     EXPECT_TRUE(w->tools().enabled(q("Undo")));
     EXPECT_EQ(dialogs.asked.back().title, q("挿入する") + gstrProductName + q("工法検討システムファイルを開く"));
+}
+
+} // namespace
+
+namespace {
+
+// A project from before the one-pin method choice holds none: the old
+// method stays in force and is kept with the project.
+TEST_F(Files, ProjectWithoutOnePinMethodKeepsTheOldOne)
+{
+    auto w = window();
+    gclsVelkorData->pmtd_Edit_VelkorKataPinMode(0);
+    const QString file = path("nomethod.KDX");
+    dialogs.answers = {{file, 1}};
+    ASSERT_TRUE(modMain::Save_ProjectFile(false));
+    gintKataPinMode = 0;
+    ASSERT_EQ(w->OpenProjectFile(file), 0);
+    EXPECT_EQ(gintKataPinMode, 25);
+    EXPECT_EQ(gclsVelkorData->Get_KataPinMode(), 25);
+}
+
+TEST_F(Files, OldVersionMessageTurnsIntoAQuestionWithCtrlF3)
+{
+    OldVersionDialog dialog;
+    auto *text = dialog.findChild<QLabel *>(q("lblText"));
+    auto *yes = dialog.findChild<QPushButton *>(q("cmdOK"));
+    auto *no = dialog.findChild<QPushButton *>(q("cmdCancel"));
+    EXPECT_EQ(text->text(), q("このファイルは古いバージョンのため、本バージョンでは読み込めません。"));
+    EXPECT_TRUE(yes->isHidden());
+    EXPECT_EQ(no->text(), q("&OK"));
+    QTest::keyClick(&dialog, Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(text->text(), q("このファイルは古いバージョンのファイルですが、読み込みますか？"));
+    EXPECT_FALSE(yes->isHidden());
+    EXPECT_EQ(no->text(), q("いいえ"));
+    QTimer::singleShot(0, yes, &QPushButton::click);
+    EXPECT_EQ(dialog.pmtd_CallMain(), 1);
+    QTimer::singleShot(0, no, &QPushButton::click);
+    EXPECT_EQ(dialog.pmtd_CallMain(), 2);
 }
 
 } // namespace
