@@ -2,10 +2,13 @@
 
 #include "controls/EditBoxWrapper.h"
 #include "controls/InputRules.h"
+#include "controls/OutlineGrid.h"
 #include "controls/Twips.h"
 #include "core/ProgramFolder.h"
 #include "core/VbMath.h"
+#include "core/ComProc.h"
 #include "model/GirSectionData.h"
+#include "model/SectionName.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 #include "model/file/ProjectFileForm.h"
@@ -30,6 +33,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QFont>
 #include <QTableWidget>
 
 using controls::TwipsRect;
@@ -58,13 +62,13 @@ double designWidth(int column)
 class frmMain::Columns : public shell::ColumnGrid
 {
 public:
-    explicit Columns(QTableWidget *grid) : m_grid(grid) {}
+    explicit Columns(OutlineGrid *grid) : m_grid(grid) {}
     double columnWidth(int column) const override { return controls::toTwips(m_grid->columnWidth(column)); }
     void setColumnWidth(int column, double twips) override { m_grid->setColumnWidth(column, controls::toPixels(twips)); }
     void setColumnHidden(int column, bool hidden) override { m_grid->setColumnHidden(column, hidden); }
 
 private:
-    QTableWidget *m_grid;
+    OutlineGrid *m_grid;
 };
 
 frmMain::frmMain(const QString &commandLine, Hooks hooks)
@@ -90,10 +94,13 @@ void frmMain::buildControls()
     m_floorTabs->setObjectName(QStringLiteral("ActiveTabsMainTabs"));
     m_floorTabs->move(0, 0);
 
-    m_girderList = new QTableWidget(2, kGirderColumns, m_tabsMain);
+    m_girderList = new OutlineGrid(m_tabsMain);
     m_girderList->setObjectName(QStringLiteral("grdGirList"));
-    m_girderList->horizontalHeader()->hide();
-    m_girderList->verticalHeader()->hide();
+    m_girderList->setCols(kGirderColumns);
+    m_girderList->setRows(2);
+    m_girderList->setFixedRows(2);
+    m_girderList->setTreeColumn(3);
+    m_girderList->setFont(QFont(QStringLiteral("IPAPGothic"), 9));
     for (int c = 0; c < kGirderColumns; ++c) {
         m_girderList->setColumnWidth(c, controls::toPixels(designWidth(c)));
         // Columns 20, 21, 24 and 25 are hidden in the design.
@@ -214,11 +221,11 @@ void frmMain::Form_Load()
     connect(m_inputs->editBox(QStringLiteral("txtHenshin")), &cls_fenEditBox::Validate, this,
             &frmMain::mobjEditBox_txtHenshin_Validate);
 
-    BuildFloorTabs();
-    gclsVelkorData->Get_Floor(1, m_state.Floor, true);
+    ResetFloorTabs();
+    RefreshGirderList(QString());
     m_state.RowByCode = true;
-    if (m_girderList->rowCount() > 2)
-        m_girderList->setCurrentCell(2, 0);
+    if (m_girderList->rows() > 2)
+        m_girderList->setRow(2);
     m_state.RowByCode = false;
     gclsVelkorData->Get_Girder(1, m_state.Girder);
     modMain::Set_GirSectionData(m_state.Girder);
@@ -227,24 +234,84 @@ void frmMain::Form_Load()
     gclsVelkorData->Set_DataChanged(false);
     for (const char *id : {"ID_UseFile", "ID_KataPinMode", "ID_CSV_Read", "ID_CSV_Write"})
         m_tools->setVisible(QString::fromUtf8(id), false);
-    RefreshFloorData();
     UpdateMoveTools();
     Form_Resize();
 }
 
-void frmMain::BuildFloorTabs()
+qint32 frmMain::BuildFloorTabs()
 {
-    while (m_floorTabs->count() > 0)
-        m_floorTabs->removeTab(0);
-    for (qint32 i = 1; i <= gclsVelkorData->Get_FloorCount(); ++i) {
-        FloorRecord f;
-        gclsVelkorData->Get_Floor(i, f, true);
-        const int at = m_floorTabs->addTab(f.FloorName);
-        m_floorTabs->setTabData(at, QStringLiteral("ID=%1").arg(f.FloorID));
+    // Tabs follow the floors' display order; the first tab always stays.
+    const qint32 count = gclsVelkorData->Get_FloorCount();
+    qint32 firstId = 0;
+    for (qint32 p = 1; p <= count; ++p) {
+        FloorRecord floor;
+        bool found = false;
+        for (qint32 i = 1; i <= count && !found; ++i)
+            found = gclsVelkorData->Get_Floor(i, floor, true) && floor.OrderNo == p;
+        if (!found)
+            continue;
+        const QString key = QStringLiteral("ID=%1").arg(floor.FloorID);
+        if (p == 1) {
+            if (m_floorTabs->count() == 0)
+                m_floorTabs->addTab(QString());
+            m_floorTabs->setTabData(0, key);
+            m_floorTabs->setTabText(0, floor.FloorName);
+            firstId = floor.FloorID;
+            m_tools->setText(QStringLiteral("txtKouji"), modPrint::ReplaceCrLfBySpace(floor.ProjectName));
+            continue;
+        }
+        int at = -1;
+        for (int t = 0; t < m_floorTabs->count() && at < 0; ++t) {
+            if (m_floorTabs->tabData(t).toString() == key)
+                at = t;
+        }
+        if (at < 0)
+            at = m_floorTabs->addTab(floor.FloorName);
+        m_floorTabs->setTabData(at, key);
+        m_floorTabs->setTabText(at, floor.FloorName);
     }
-    FloorRecord first;
-    gclsVelkorData->Get_Floor(1, first, true);
-    m_tools->setText(QStringLiteral("txtKouji"), first.ProjectName);
+    UpdateFloorOrderTools();
+    return firstId;
+}
+
+void frmMain::ResetFloorTabs()
+{
+    m_state.Busy = true;
+    while (m_floorTabs->count() > 1)
+        m_floorTabs->removeTab(m_floorTabs->count() - 1);
+    m_state.Busy = false;
+    const qint32 first = BuildFloorTabs();
+    m_floorTabs->setCurrentIndex(0);
+    gclsVelkorData->Get_Floor(first, m_state.Floor);
+    UpdateFloorOrderTools();
+}
+
+void frmMain::RefreshGirderList(const QString &tabKey)
+{
+    if (m_listHooks.refreshGirderList)
+        m_listHooks.refreshGirderList(tabKey);
+    else
+        ShowFloorInfo(tabKey);
+}
+
+void frmMain::SelectGirderRow(qint32 girderId)
+{
+    if (m_listHooks.selectGirderRow)
+        m_listHooks.selectGirderRow(girderId);
+}
+
+void frmMain::ShowFloorInfo(const QString &tabKey)
+{
+    QString key = tabKey;
+    if (key.isEmpty() && m_floorTabs->currentIndex() >= 0)
+        key = m_floorTabs->tabData(m_floorTabs->currentIndex()).toString();
+    const qint32 id = zPBComProc::CLngSafe(key.mid(3));
+    if (id <= 0 || !gclsVelkorData)
+        return;
+    gclsVelkorData->Get_Floor(id, m_state.Floor);
+    m_tools->setText(QStringLiteral("txtFloor"), m_state.Floor.FloorName);
+    m_settingAll->setText(m_state.Floor.NGAssignMode == 1 ? QStringLiteral("NG型式割当オフ")
+                                                          : QStringLiteral("NG型式割当オン"));
 }
 
 void frmMain::updateCaption()

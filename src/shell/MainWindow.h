@@ -25,6 +25,7 @@ class QStatusBar;
 class QTabBar;
 class QTabWidget;
 class QTableWidget;
+class OutlineGrid;
 class clsVELKORData;
 namespace shell {
 class MainInputs;
@@ -100,6 +101,29 @@ public:
     // Lays out the window for its present size.
     void Form_Resize();
 
+    // --- the beam list and the floor tabs -------------------------------------
+    OutlineGrid *girderList() const { return m_girderList; }
+    QTabBar *floorTabs() const { return m_floorTabs; }
+    // What the beam-list module does for the window.
+    struct ListHooks
+    {
+        std::function<void(const QString &tabKey)> refreshGirderList;
+        std::function<void(qint32 girderId)> selectGirderRow;
+    };
+    void setListHooks(ListHooks hooks) { m_listHooks = std::move(hooks); }
+    // Refills the beam list of the current floor and shows the floor's data.
+    void RefreshGirderList(const QString &tabKey);
+    void SelectGirderRow(qint32 girderId);
+    // The tabs in the floors' display order, keyed "ID=<id>"; gives the ID
+    // of the floor at position 1.
+    qint32 BuildFloorTabs();
+    // Only the first tab kept, then built anew; its floor becomes current.
+    void ResetFloorTabs();
+    // The floor of a tab key ("" the selected tab): its name and its NG
+    // assignment caption.
+    void ShowFloorInfo(const QString &tabKey);
+    void UpdateFloorOrderTools();
+
     // --- commands ---------------------------------------------------------
     shell::ToolRegistry &tools() { return *m_tools; }
     // The one handler of every tool: the edit in progress commits, then the
@@ -168,21 +192,18 @@ private:
     void Form_Paint();
     // False keeps the window open.
     bool Form_Unload();
-    void BuildFloorTabs();
     void updateCaption();
     void buildTools();
     void registerCommands();
     void registerFileCommands();
     int AskOldVersion();
     void SaveCommand(bool saveMode);
-    void UpdateFloorOrderTools();
     void ShowFirstBeam();
     void ApplyUndoRecord(bool oldValue, const UndoRecord &record);
     bool MakeSleeveCurrent(std::int32_t sleeveId);
     void OnSleeveChanged();
     void ClearAssignedRing();
     void MoveCurrentGirder(quint8 direction);
-    void RefreshFloorData();
     // The common start of the service outputs: the chosen candidate, or -1.
     int ServiceCandidate();
 
@@ -197,7 +218,7 @@ private:
 
     QWidget *m_tabsMain = nullptr;       // ActiveTabsMain
     QTabBar *m_floorTabs = nullptr;
-    QTableWidget *m_girderList = nullptr; // grdGirList
+    OutlineGrid *m_girderList = nullptr; // grdGirList
     QLabel *m_guide = nullptr;           // picガイド図
     QTabWidget *m_inputTabs = nullptr;   // ActiveTabsInput
     QWidget *m_inputPanel = nullptr;     // TabPanelInput1
@@ -224,6 +245,7 @@ private:
     QList<QPair<QPointer<QWidget>, bool>> m_ctlLocks;
     QList<QPair<QString, bool>> m_toolLocks;
     UndoHistory m_undo;
+    ListHooks m_listHooks;
     bool m_stressAdjusted = false;
 };
 

@@ -5,6 +5,7 @@
 #include "shell/MainWindow.h"
 
 #include "controls/EnterNavigation.h"
+#include "controls/OutlineGrid.h"
 #include "controls/Twips.h"
 #include "core/CADProc.h"
 #include "core/ComProc.h"
@@ -229,7 +230,9 @@ void frmMain::tbrMain_ComboSelChange(const QString &id)
             SetLayout_CapacityMode();
         else
             SetLayout_ZoneMode();
-        RefreshFloorData();
+        const qint32 girderId = m_state.Girder.GirderID;
+        RefreshGirderList(QString());
+        SelectGirderRow(girderId);
     } else if (id == QLatin1String("ID_cboCalcMode")) {
         // No toolbar carries this tool; the branch stays for the ring family's sake.
         const int index = m_tools->listIndex(id);
@@ -250,16 +253,6 @@ void frmMain::ShowRingFamilyLabel()
     const bool ab = m_state.CalcMode != 0;
     m_tools->setListIndex(QStringLiteral("ID_cboCalcMode"), ab ? 1 : 0);
     m_tools->setText(QStringLiteral("lbl使用タイプ"), ab ? u("（A，Bタイプ）") : u("（J，C，S，Mタイプ）"));
-}
-
-void frmMain::RefreshFloorData()
-{
-    if (!gclsVelkorData)
-        return;
-    FloorRecord floor;
-    gclsVelkorData->Get_Floor(m_state.Floor.FloorID, floor);
-    m_tools->setText(QStringLiteral("txtFloor"), floor.FloorName);
-    m_settingAll->setText(floor.NGAssignMode == 1 ? u("NG型式割当オフ") : u("NG型式割当オン"));
 }
 
 // A beam moves within its floor only, so the tools follow the floor's order:

@@ -147,15 +147,13 @@ int frmMain::OpenProjectFile(const QString &path)
     gclsVelkorData->setPrpExamineSys(true);
     gclsVelkorData->Set_DataChanged(false);
 
-    BuildFloorTabs();
-    m_floorTabs->setCurrentIndex(0);
-    gclsVelkorData->Get_Floor(1, m_state.Floor, true);
-    UpdateFloorOrderTools();
+    ResetFloorTabs();
     shell::MigrateLoadedData(*gclsVelkorData, formatVersion,
                              m_hooks.evaluate ? m_hooks.evaluate : shell::EvaluateForMigration);
     gclsVelkorData->Set_DataChanged(false);
 
     m_state.RowByCode = true;
+    RefreshGirderList(QString());
     ShowFirstBeam();
     FloorRecord first;
     gclsVelkorData->Get_Floor(1, first, true);
@@ -205,11 +203,9 @@ void frmMain::mnuFileInsert()
     }();
     if (result != 1)
         return;
-    const int current = m_floorTabs->currentIndex();
     BuildFloorTabs();
-    m_floorTabs->setCurrentIndex(current);
     gclsVelkorData->Get_Floor(m_state.Floor.FloorID, m_state.Floor);
-    UpdateFloorOrderTools();
+    RefreshGirderList(QString());
     m_state.RowByCode = true;
     ShowFirstBeam();
     m_state.RowByCode = false;
@@ -253,11 +249,9 @@ void frmMain::NewProject()
 
     updateCaption();
     gclsVelkorData->setPrpExamineSys(true);
-    BuildFloorTabs();
-    m_floorTabs->setCurrentIndex(0);
-    gclsVelkorData->Get_Floor(1, m_state.Floor, true);
-    UpdateFloorOrderTools();
+    ResetFloorTabs();
     m_state.RowByCode = true;
+    RefreshGirderList(QString());
     ShowFirstBeam();
     m_state.RowByCode = false;
     gclsVelkorData->Set_DataChanged(false);

@@ -21,7 +21,7 @@
 #include <QStatusBar>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 
@@ -176,7 +176,7 @@ TEST_F(Commands, CtrlF3OpensTheServiceModeThenWritesTheTrace)
 {
     auto w = shown();
     shell::ToolRegistry &t = w->tools();
-    auto *grid = w->findChild<QTableWidget *>(q("grdGirList"));
+    auto *grid = w->findChild<QTableView *>(q("grdGirList"));
     EXPECT_TRUE(grid->isColumnHidden(5));
 
     // A tool locked by the data link comes back with the service mode.

@@ -24,7 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -141,9 +141,9 @@ TEST_F(Shell, MainWindowLoadsTheNewProjectAndKeepsItsPlacement)
     EXPECT_EQ(w->minimumSize().width(), controls::toPixels(12700));
 
     // No section: the beam list shows columns 0, 3, 6, 7, 8, 9, 14 and 34.
-    auto *grid = w->findChild<QTableWidget *>(q("grdGirList"));
+    auto *grid = w->findChild<QTableView *>(q("grdGirList"));
     QList<int> shown;
-    for (int c = 0; c < grid->columnCount(); ++c) {
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
         if (!grid->isColumnHidden(c))
             shown << c;
     }
@@ -165,7 +165,7 @@ TEST_F(Shell, MainWindowLoadsTheNewProjectAndKeepsItsPlacement)
     gobjIni.Write_Value(q("NoHidden"), q("1"));
     gobjIni.Write_Value(q("ToriHidden"), q("True"));
     auto second = window();
-    grid = second->findChild<QTableWidget *>(q("grdGirList"));
+    grid = second->findChild<QTableView *>(q("grdGirList"));
     EXPECT_TRUE(grid->isColumnHidden(0));
     EXPECT_FALSE(grid->isColumnHidden(7));
     EXPECT_TRUE(grid->isColumnHidden(1));
@@ -174,7 +174,7 @@ TEST_F(Shell, MainWindowLoadsTheNewProjectAndKeepsItsPlacement)
     gobjIni.Write_Value(q("NoHidden"), q("yes"));
     gobjIni.Write_Value(q("VelkorHidden"), q("True"));
     auto third = window();
-    grid = third->findChild<QTableWidget *>(q("grdGirList"));
+    grid = third->findChild<QTableView *>(q("grdGirList"));
     EXPECT_FALSE(grid->isColumnHidden(0));
     EXPECT_TRUE(grid->isColumnHidden(7));
 }

@@ -1,0 +1,474 @@
+#include "controls/OutlineGrid.h"
+
+#include <QAbstractTableModel>
+#include <QFont>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace {
+
+struct Cell
+{
+    QString text;
+    QRgb back = 0;
+    QRgb fore = 0;
+    bool hasBack = false;
+    bool hasFore = false;
+    qint8 fontSize = 0;
+    qint8 check = -1; // -1 none, 0 unticked, 1 ticked
+    Qt::Alignment alignment = {};
+};
+
+struct Row
+{
+    QVector<Cell> cells;
+    int level = 0;
+    bool node = false;
+    bool collapsed = false;
+};
+
+const QColor kFixedColor(212, 208, 200);
+
+} // namespace
+
+class OutlineGrid::Model : public QAbstractTableModel
+{
+public:
+    explicit Model(OutlineGrid *grid) : m_grid(grid) {}
+
+    int rowCount(const QModelIndex & = {}) const override { return int(m_rows.size()); }
+    int columnCount(const QModelIndex & = {}) const override { return m_cols; }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const Row &r = m_rows[index.row()];
+        const int c = index.column();
+        const Cell *cell = c < r.cells.size() ? &r.cells[c] : nullptr;
+        const bool fixed = index.row() < m_grid->m_fixedRows || c < m_grid->m_fixedCols;
+        switch (role) {
+        case Qt::DisplayRole: {
+            if (c == m_grid->m_treeColumn && r.node && hasChildren(index.row()))
+                return r.collapsed ? QStringLiteral("+") : QStringLiteral("−");
+            return cell ? cell->text : QString();
+        }
+        case Qt::BackgroundRole:
+            if (cell && cell->hasBack)
+                return QColor(cell->back);
+            return fixed ? QVariant(kFixedColor) : QVariant();
+        case Qt::ForegroundRole:
+            return cell && cell->hasFore ? QVariant(QColor(cell->fore)) : QVariant();
+        case Qt::FontRole:
+            if (cell && cell->fontSize > 0) {
+                QFont f = m_grid->font();
+                f.setPointSize(cell->fontSize);
+                return f;
+            }
+            return {};
+        case Qt::TextAlignmentRole:
+            return cell && cell->alignment ? QVariant(int(cell->alignment)) : QVariant(int(Qt::AlignVCenter));
+        case Qt::CheckStateRole:
+            if (cell && cell->check >= 0)
+                return cell->check ? Qt::Checked : Qt::Unchecked;
+            return {};
+        default:
+            return {};
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags f = Qt::ItemIsEnabled;
+        if (index.row() >= m_grid->m_fixedRows)
+            f |= Qt::ItemIsSelectable;
+        const Row &r = m_rows[index.row()];
+        if (index.column() < r.cells.size() && r.cells[index.column()].check >= 0)
+            f |= Qt::ItemIsUserCheckable;
+        return f;
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (role != Qt::CheckStateRole)
+            return false;
+        cell(index.row(), index.column()).check = value.toInt() == Qt::Checked ? 1 : 0;
+        emit dataChanged(index, index);
+        return true;
+    }
+
+    bool hasChildren(int row) const
+    {
+        return row + 1 < m_rows.size() && m_rows[row + 1].level > m_rows[row].level;
+    }
+
+    Cell &cell(int row, int col)
+    {
+        Row &r = m_rows[row];
+        if (r.cells.size() <= col)
+            r.cells.resize(m_cols);
+        return r.cells[col];
+    }
+    const Cell *cellAt(int row, int col) const
+    {
+        if (row < 0 || row >= m_rows.size())
+            return nullptr;
+        const Row &r = m_rows[row];
+        return col >= 0 && col < r.cells.size() ? &r.cells[col] : nullptr;
+    }
+    void changed(int row, int col)
+    {
+        if (m_signals)
+            emit dataChanged(index(row, col), index(row, col));
+    }
+
+    void setRows(int n)
+    {
+        beginResetModel();
+        m_rows.resize(n);
+        endResetModel();
+    }
+    int addRow()
+    {
+        const int at = int(m_rows.size());
+        if (m_signals)
+            beginInsertRows({}, at, at);
+        m_rows.append(Row{});
+        if (m_signals)
+            endInsertRows();
+        return at;
+    }
+    void setCols(int n)
+    {
+        beginResetModel();
+        m_cols = n;
+        for (Row &r : m_rows) {
+            if (r.cells.size() > n)
+                r.cells.resize(n);
+        }
+        endResetModel();
+    }
+    // While drawing is suspended the view learns of the changes once, at the end.
+    void setSignals(bool on)
+    {
+        if (!on && m_signals)
+            beginResetModel();
+        if (on && !m_signals)
+            endResetModel();
+        m_signals = on;
+    }
+
+    QVector<Row> m_rows;
+    int m_cols = 0;
+    bool m_signals = true;
+
+private:
+    OutlineGrid *m_grid;
+};
+
+OutlineGrid::OutlineGrid(QWidget *parent) : QTableView(parent), m_model(std::make_unique<Model>(this))
+{
+    setModel(m_model.get());
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+OutlineGrid::~OutlineGrid()
+{
+    setModel(nullptr);
+}
+
+int OutlineGrid::rows() const
+{
+    return m_model->rowCount();
+}
+
+void OutlineGrid::setRows(int rows)
+{
+    const int before = m_model->rowCount();
+    if (rows < before || !m_model->m_signals) {
+        m_model->setRows(rows);
+    } else {
+        while (m_model->rowCount() < rows)
+            m_model->addRow();
+    }
+    if (m_row >= rows)
+        m_row = -1;
+    applyHidden(0);
+}
+
+int OutlineGrid::addRow()
+{
+    return m_model->addRow();
+}
+
+int OutlineGrid::cols() const
+{
+    return m_model->columnCount();
+}
+
+void OutlineGrid::setCols(int cols)
+{
+    m_model->setCols(cols);
+}
+
+void OutlineGrid::setFixedRows(int rows)
+{
+    m_fixedRows = rows;
+}
+
+QString OutlineGrid::text(int row, int col) const
+{
+    const Cell *c = m_model->cellAt(row, col);
+    return c ? c->text : QString();
+}
+
+void OutlineGrid::setText(int row, int col, const QString &text)
+{
+    m_model->cell(row, col).text = text;
+    m_model->changed(row, col);
+}
+
+QColor OutlineGrid::cellBackColor(int row, int col) const
+{
+    const Cell *c = m_model->cellAt(row, col);
+    if (c && c->hasBack)
+        return QColor(c->back);
+    return row < m_fixedRows || col < m_fixedCols ? kFixedColor : QColor(Qt::white);
+}
+
+void OutlineGrid::setCellBackColor(int row, int col, const QColor &color)
+{
+    Cell &c = m_model->cell(row, col);
+    c.back = color.rgb();
+    c.hasBack = true;
+    m_model->changed(row, col);
+}
+
+void OutlineGrid::setRowBackColor(int row, int first, int last, const QColor &color)
+{
+    for (int c = first; c <= last; ++c) {
+        Cell &cell = m_model->cell(row, c);
+        cell.back = color.rgb();
+        cell.hasBack = true;
+    }
+    if (m_model->m_signals)
+        emit m_model->dataChanged(m_model->index(row, first), m_model->index(row, last));
+}
+
+QColor OutlineGrid::cellForeColor(int row, int col) const
+{
+    const Cell *c = m_model->cellAt(row, col);
+    return c && c->hasFore ? QColor(c->fore) : QColor(Qt::black);
+}
+
+void OutlineGrid::setCellForeColor(int row, int col, const QColor &color)
+{
+    Cell &c = m_model->cell(row, col);
+    c.fore = color.rgb();
+    c.hasFore = true;
+    m_model->changed(row, col);
+}
+
+int OutlineGrid::cellFontSize(int row, int col) const
+{
+    const Cell *c = m_model->cellAt(row, col);
+    return c ? c->fontSize : 0;
+}
+
+void OutlineGrid::setCellFontSize(int row, int col, int points)
+{
+    m_model->cell(row, col).fontSize = qint8(points);
+    m_model->changed(row, col);
+}
+
+Qt::Alignment OutlineGrid::cellAlignment(int row, int col) const
+{
+    const Cell *c = m_model->cellAt(row, col);
+    return c ? c->alignment : Qt::Alignment();
+}
+
+void OutlineGrid::setCellAlignment(int row, int col, Qt::Alignment alignment)
+{
+    m_model->cell(row, col).alignment = alignment;
+    m_model->changed(row, col);
+}
+
+bool OutlineGrid::hasCheckBox(int row, int col) const
+{
+    const Cell *c = m_model->cellAt(row, col);
+    return c && c->check >= 0;
+}
+
+bool OutlineGrid::cellChecked(int row, int col) const
+{
+    const Cell *c = m_model->cellAt(row, col);
+    return c && c->check == 1;
+}
+
+void OutlineGrid::setCellChecked(int row, int col, bool checked)
+{
+    m_model->cell(row, col).check = checked ? 1 : 0;
+    m_model->changed(row, col);
+}
+
+int OutlineGrid::outlineLevel(int row) const
+{
+    return row >= 0 && row < rows() ? m_model->m_rows[row].level : 0;
+}
+
+void OutlineGrid::setOutlineLevel(int row, int level)
+{
+    m_model->m_rows[row].level = level;
+}
+
+bool OutlineGrid::isNode(int row) const
+{
+    return row >= 0 && row < rows() && m_model->m_rows[row].node;
+}
+
+void OutlineGrid::setNode(int row, bool node)
+{
+    m_model->m_rows[row].node = node;
+}
+
+bool OutlineGrid::isCollapsed(int row) const
+{
+    return row >= 0 && row < rows() && m_model->m_rows[row].collapsed;
+}
+
+void OutlineGrid::setCollapsed(int row, bool collapsed)
+{
+    if (row < 0 || row >= rows())
+        return;
+    m_model->m_rows[row].collapsed = collapsed;
+    if (m_model->m_signals) {
+        applyHidden(row);
+        m_model->changed(row, m_treeColumn);
+    }
+}
+
+void OutlineGrid::applyHidden(int fromRow)
+{
+    if (!m_model->m_signals)
+        return;
+    const auto &rs = m_model->m_rows;
+    // Back to the top-level row above, then on: a row is hidden while a
+    // collapsed node of lower level stands above it.
+    int r = std::min<int>(fromRow, int(rs.size()) - 1);
+    while (r > 0 && rs[r].level > 0)
+        --r;
+    int hideDeeperThan = -1;
+    for (; r >= 0 && r < rs.size(); ++r) {
+        if (hideDeeperThan >= 0 && rs[r].level <= hideDeeperThan)
+            hideDeeperThan = -1;
+        const bool hidden = hideDeeperThan >= 0;
+        if (isRowHidden(r) != hidden)
+            setRowHidden(r, hidden);
+        if (!hidden && rs[r].node && rs[r].collapsed)
+            hideDeeperThan = rs[r].level;
+    }
+}
+
+bool OutlineGrid::setRow(int row)
+{
+    if (row >= rows())
+        row = rows() - 1;
+    bool cancel = false;
+    emit beforeRowChange(m_row, row, cancel);
+    if (cancel)
+        return false;
+    m_row = row;
+    if (row >= 0) {
+        selectionModel()->setCurrentIndex(m_model->index(row, std::max(currentIndex().column(), 0)),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        selectionModel()->clearSelection();
+    }
+    emit rowChanged(row);
+    return true;
+}
+
+int OutlineGrid::topRow() const
+{
+    const int r = rowAt(0);
+    return r < 0 ? 0 : r;
+}
+
+void OutlineGrid::setTopRow(int row)
+{
+    if (row < 0 || row >= rows())
+        return;
+    scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
+int OutlineGrid::bottomRow() const
+{
+    const int r = rowAt(viewport()->height() - 1);
+    return r < 0 ? rows() - 1 : r;
+}
+
+QList<int> OutlineGrid::selectedRows() const
+{
+    QList<int> out;
+    for (const QModelIndex &i : selectionModel()->selectedRows())
+        out << i.row();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void OutlineGrid::setRedraw(bool redraw)
+{
+    m_model->setSignals(redraw);
+    if (redraw)
+        applyHidden(0);
+    setUpdatesEnabled(redraw);
+}
+
+void OutlineGrid::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid() && at.column() == m_treeColumn && isNode(at.row()) && m_model->hasChildren(at.row())) {
+        const bool collapse = !isCollapsed(at.row());
+        setCollapsed(at.row(), collapse);
+        emit afterCollapse(at.row(), collapse);
+        return;
+    }
+    if (at.isValid() && at.row() >= m_fixedRows && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+        if (!setRow(at.row()))
+            return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void OutlineGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        const int step = event->key() == Qt::Key_Up ? -1 : 1;
+        int r = m_row + step;
+        while (r >= m_fixedRows && r < rows() && isRowHidden(r))
+            r += step;
+        if (r >= m_fixedRows && r < rows())
+            setRow(r);
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+namespace controls {
+
+QColor vbColor(int value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+int vbColorValue(const QColor &color)
+{
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+} // namespace controls
