@@ -1,4 +1,5 @@
 // The program: the method choice, the catalogue and the main window.
+#include "beams/BeamList.h"
 #include "core/ProgramFolder.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
@@ -28,6 +29,7 @@ int main(int argc, char **argv)
         return dialog.prpMode();
     });
     auto *window = new frmMain(commandLine);
+    beams::AttachBeamList(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     const int result = QApplication::exec();

@@ -1,0 +1,283 @@
+#include "beams/BeamList.h"
+
+#include "beams/GirderListGrid.h"
+#include "beams/NGListDialog.h"
+#include "controls/OutlineGrid.h"
+#include "core/ComProc.h"
+#include "evaluation/NewProject.h"
+#include "model/GirSectionData.h"
+#include "model/ModelGlobals.h"
+#include "model/VelkorData.h"
+#include "model/records/FloorSettings.h"
+#include "shell/MainWindow.h"
+#include "state/FileDialogs.h"
+#include "state/ModMain.h"
+
+#include <QTabBar>
+
+namespace beams {
+
+namespace {
+
+qint32 floorIdOfKey(const QString &key)
+{
+    return zPBComProc::CLngSafe(key.mid(3));
+}
+
+} // namespace
+
+BeamList::BeamList(frmMain &window) : QObject(&window), m_window(window)
+{
+    setObjectName(QStringLiteral("BeamList"));
+    OutlineGrid *grid = window.girderList();
+    const QStringList row0 = {QString(), QStringLiteral("印刷"), QStringLiteral("梁ID"), QString(),
+                              QStringLiteral("構造"), QStringLiteral("種別"), QStringLiteral("梁符号"),
+                              QStringLiteral("通り"), QStringLiteral("サイズ"), QStringLiteral("材質"),
+                              QStringLiteral("RCはり成"), QStringLiteral("左サイズ"), QStringLiteral("左材質"),
+                              QStringLiteral("左RCはり成"), QStringLiteral("長さ Lo"), QStringLiteral("継手距離")};
+    for (int c = 0; c < row0.size(); ++c)
+        grid->setText(0, c, row0[c]);
+    for (int c = 16; c <= 32; ++c)
+        grid->setText(0, c, QString::number(c - 1));
+    grid->setText(0, 34, QStringLiteral("型式ロック"));
+    const QStringList row1 = {QStringLiteral("孔径"), QStringLiteral("型式"), QStringLiteral("孔位置 Lh"),
+                              QStringLiteral("高さ E")};
+    for (int c = 0; c < row1.size(); ++c)
+        grid->setText(1, 6 + c, row1[c]);
+
+    window.setListHooks({[this](const QString &key) { RefreshGirderList(key); },
+                         [this](qint32 id) { SelectGirderRow(id); }});
+    connect(grid, &OutlineGrid::rowChanged, this, &BeamList::RowChanged);
+    connect(grid, &OutlineGrid::afterCollapse, this, [](int, bool) {});
+    connect(window.floorTabs(), &QTabBar::tabBarClicked, this, &BeamList::ActiveTabsMain_TabClick);
+    window.setCommand(QStringLiteral("mnuEditAddFloor"), [this] { AddFloor(); });
+    window.setCommand(QStringLiteral("mnuEditCopyFloor"), [this] { CopyFloor(); });
+    window.setCommand(QStringLiteral("mnuEditDeleteFloor"), [this] { DeleteFloor(); });
+    window.setCommand(QStringLiteral("cmdFloorLeft"), [this] { MoveFloorOrder(0); });
+    window.setCommand(QStringLiteral("cmdFloorRight"), [this] { MoveFloorOrder(1); });
+    window.setCommand(QStringLiteral("mnuEditNGList"), [this] { ShowNGList(); });
+    window.UpdateFloorOrderTools();
+    RefreshGirderList(QString());
+}
+
+void BeamList::RefreshGirderList(const QString &tabKey)
+{
+    MainWindowState &s = m_window.state();
+    const bool kept = s.RowByCode;
+    s.RowByCode = true;
+    modMain::Set_GirListGrid(*gclsVelkorData, *m_window.girderList(), s.Floor.FloorID, s.StudyMode);
+    m_window.ShowFloorInfo(tabKey);
+    s.RowByCode = kept;
+}
+
+void BeamList::SelectGirderRow(qint32 girderId)
+{
+    MainWindowState &s = m_window.state();
+    s.RowByCode = true;
+    m_window.girderList()->setRow(modMain::FindGirderRow(*m_window.girderList(), girderId));
+    s.RowByCode = false;
+    ScrollIntoView();
+}
+
+void BeamList::ScrollIntoView()
+{
+    OutlineGrid *grid = m_window.girderList();
+    if (grid->row() > grid->bottomRow() || grid->row() < grid->topRow())
+        grid->setTopRow(grid->row());
+}
+
+// A row made current loads its beam and, for an opening row, that opening;
+// a beam row brings its first opening.
+void BeamList::RowChanged(int row)
+{
+    OutlineGrid *grid = m_window.girderList();
+    if (row < grid->fixedRows() || !gclsVelkorData)
+        return;
+    int beamRow = row;
+    while (beamRow >= grid->fixedRows() && grid->text(beamRow, 2).isEmpty())
+        --beamRow;
+    GirderRecord girder;
+    if (beamRow < grid->fixedRows() || !gclsVelkorData->Get_Girder(zPBComProc::CLngSafe(grid->text(beamRow, 2)), girder))
+        return;
+    MainWindowState &s = m_window.state();
+    modMain::Set_GirSectionData(girder);
+    s.Girder = girder;
+    const qint32 sleeveId = row == beamRow ? (girder.SleeveIDs.isEmpty() ? 0 : girder.SleeveIDs.front())
+                                           : zPBComProc::CLngSafe(grid->text(row, 19));
+    s.Sleeve = SleeveRecord();
+    if (sleeveId > 0)
+        gclsVelkorData->Get_Sleeve(sleeveId, s.Sleeve);
+    m_window.UpdateMoveTools();
+}
+
+void BeamList::ActiveTabsMain_TabClick(int index)
+{
+    MainWindowState &s = m_window.state();
+    if (s.Busy || index < 0)
+        return;
+    const QString key = m_window.floorTabs()->tabData(index).toString();
+    const qint32 id = floorIdOfKey(key);
+    if (id <= 0)
+        return;
+    s.RowByCode = true;
+    gclsVelkorData->Get_Floor(id, s.Floor);
+    m_window.BuildFloorTabs();
+    m_window.floorTabs()->setCurrentIndex(index);
+    RefreshGirderList(key);
+    m_window.girderList()->setRow(2);
+    m_window.ShowFloorInfo(key);
+    s.RowByCode = false;
+}
+
+void BeamList::SelectTabOf(qint32 floorId)
+{
+    QTabBar *tabs = m_window.floorTabs();
+    const QString key = QStringLiteral("ID=%1").arg(floorId);
+    for (int t = 0; t < tabs->count(); ++t) {
+        if (tabs->tabData(t).toString() == key) {
+            m_window.state().Busy = true;
+            tabs->setCurrentIndex(t);
+            m_window.state().Busy = false;
+            return;
+        }
+    }
+}
+
+void BeamList::AddFloor()
+{
+    MainWindowState &s = m_window.state();
+    const qint32 id = modDummy::Make_NewData(*gclsVelkorData);
+    gclsVelkorData->Get_Floor(id, s.Floor);
+    m_window.BuildFloorTabs();
+    SelectTabOf(id);
+    RefreshGirderList(QString());
+    s.RowByCode = true;
+    OutlineGrid *grid = m_window.girderList();
+    grid->setRow(-1);
+    grid->setRow(grid->rows() - 2);
+    s.RowByCode = false;
+    ScrollIntoView();
+}
+
+void BeamList::CopyFloor()
+{
+    MainWindowState &s = m_window.state();
+    const QString name = state::fileDialogs().input(QStringLiteral("階コピー"),
+                                                    QStringLiteral("新しい階名を入力して下さい。"), s.Floor.FloorName);
+    if (name.isEmpty())
+        return;
+    FloorRecord first;
+    gclsVelkorData->Get_Floor(1, first, true);
+    FloorRecord own;
+    own.FloorName = name;
+    FloorRecord floor = WithProjectSettingsOf(first, own);
+    const qint32 source = s.Floor.FloorID;
+    const qint32 target = gclsVelkorData->Add_Floor(floor);
+
+    const GirderSleeveSnapshot snapshot = gclsVelkorData->Get_GirderSleeveSnapshot();
+    for (const GirderRecord &from : snapshot.Girders) {
+        if (from.FloorID != source)
+            continue;
+        GirderRecord beam = from;
+        beam.FloorID = target;
+        beam.SleeveIDs.clear();
+        const qint32 beamId = gclsVelkorData->Add_Girder(beam);
+        for (qint32 sleeveId : from.SleeveIDs) {
+            SleeveRecord sleeve;
+            if (!gclsVelkorData->Get_Sleeve(sleeveId, sleeve))
+                continue;
+            sleeve.FloorID = target;
+            sleeve.GirderID = beamId;
+            sleeve.NGNo = 0;
+            gclsVelkorData->Get_NG_CountNo(sleeve.RingNo, sleeve.NGCode, sleeve.NGNo);
+            gclsVelkorData->Add_Sleeve(sleeve);
+        }
+    }
+    gclsVelkorData->Get_Floor(target, s.Floor);
+    m_window.BuildFloorTabs();
+    SelectTabOf(target);
+    RefreshGirderList(QString());
+    s.RowByCode = true;
+    m_window.girderList()->setRow(m_window.girderList()->rows() - 2);
+    s.RowByCode = false;
+    ScrollIntoView();
+}
+
+void BeamList::DeleteFloor()
+{
+    MainWindowState &s = m_window.state();
+    QTabBar *tabs = m_window.floorTabs();
+    // Floor record 1 holds the project's settings: it is never deleted,
+    // wherever its tab stands.
+    FloorRecord first;
+    gclsVelkorData->Get_Floor(1, first, true);
+    if (tabs->currentIndex() == 0 || s.Floor.FloorID == first.FloorID) {
+        modMain::MsgError(QStringLiteral("1番目の階は削除できません"));
+        return;
+    }
+    if (modMain::MsgYesNo(QStringLiteral("階名「") + s.Floor.FloorName
+                          + QStringLiteral("」 を削除してもよろしいですか？"))
+        == vbNo)
+        return;
+    gclsVelkorData->Del_Floor(s.Floor.FloorID);
+    s.Busy = true;
+    tabs->removeTab(tabs->currentIndex());
+    s.Busy = false;
+    ActiveTabsMain_TabClick(tabs->currentIndex());
+    m_window.BuildFloorTabs();
+    s.RowByCode = true;
+    RefreshGirderList(QString());
+    m_window.girderList()->setRow(m_window.girderList()->rows() - 1);
+    s.RowByCode = false;
+    ScrollIntoView();
+}
+
+void BeamList::MoveFloorOrder(int direction)
+{
+    MainWindowState &s = m_window.state();
+    const qint32 count = gclsVelkorData->Get_FloorCount();
+    const qint32 current = s.Floor.OrderNo;
+    const qint32 target = direction == 0 ? current - 1 : current + 1;
+    if (target < 1 || target > count)
+        return;
+    for (qint32 i = 1; i <= count; ++i) {
+        FloorRecord other;
+        if (!gclsVelkorData->Get_Floor(i, other, true) || other.OrderNo != target)
+            continue;
+        other.OrderNo = current;
+        gclsVelkorData->Edit_Floor(other, true);
+        gclsVelkorData->Get_Floor(s.Floor.FloorID, s.Floor);
+        s.Floor.OrderNo = target;
+        gclsVelkorData->Edit_Floor(s.Floor, true);
+        break;
+    }
+    QTabBar *tabs = m_window.floorTabs();
+    tabs->setEnabled(false);
+    s.Busy = true;
+    while (tabs->count() > 1)
+        tabs->removeTab(tabs->count() - 1);
+    s.Busy = false;
+    m_window.BuildFloorTabs();
+    SelectTabOf(s.Floor.FloorID);
+    tabs->setEnabled(true);
+    m_window.UpdateFloorOrderTools();
+}
+
+void BeamList::ShowNGList()
+{
+    if (m_ngList) {
+        m_ngList->raise();
+        m_ngList->activateWindow();
+        return;
+    }
+    m_ngList = new NGListDialog(m_window);
+    m_ngList->setAttribute(Qt::WA_DeleteOnClose);
+    m_ngList->show();
+}
+
+BeamList *AttachBeamList(frmMain &window)
+{
+    return new BeamList(window);
+}
+
+} // namespace beams

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/records/GirderRecord.h"
+
+#include <QColor>
+
+class OutlineGrid;
+class clsVELKORData;
+
+// The beam list: per beam of a floor one beam row followed by one row per
+// opening, under two header rows. Column 2 holds the beam ID of a beam row,
+// column 19 the opening ID of an opening row; column 33 keeps the row's
+// alternate colour as the number of its colour value.
+namespace modMain {
+
+inline constexpr int kGirderListCols = 35;
+
+// Light green for even, white for odd running numbers of a floor's beams.
+QColor GirderListColor(int number);
+
+// Fills the grid with the floor's beams. Mode 1 writes beam and opening
+// rows; any other mode beam rows only and hides header row 1.
+void Set_GirListGrid(const clsVELKORData &store, OutlineGrid &grid, qint32 floorId, long mode);
+
+// Writes one beam's rows. append: row is the row just added for the beam
+// and its openings are added after it; otherwise the beam row is looked for
+// from row upwards and it and its opening rows are rewritten in place.
+// number > 0 goes to column 0; a colour of 1 or more is applied and kept,
+// -1 takes the kept one.
+void Set_GirListGridRow(const clsVELKORData &store, OutlineGrid &grid, int row, const GirderRecord &girder,
+                        bool append, int number, int colour, long mode);
+
+// The first row (from 1) whose column 2 / 19 holds the ID; 0 when none.
+int FindGirderRow(const OutlineGrid &grid, qint32 girderId);
+int FindSleeveRow(const OutlineGrid &grid, qint32 sleeveId);
+
+} // namespace modMain

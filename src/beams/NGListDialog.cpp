@@ -1,0 +1,247 @@
+#include "beams/NGListDialog.h"
+
+#include "controls/OutlineGrid.h"
+#include "controls/Twips.h"
+#include "controls/WindowUtilities.h"
+#include "core/ComProc.h"
+#include "evaluation/EvaluationDriver.h"
+#include "evaluation/PitchNG.h"
+#include "model/GirSectionData.h"
+#include "model/ModelGlobals.h"
+#include "model/VelkorData.h"
+#include "shell/MainWindow.h"
+#include "state/Globals.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kCols = 11;
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+struct WidthKey
+{
+    int col;
+    const char *key;
+};
+
+// The saved widths, in the order they are read.
+constexpr WidthKey kWidths[] = {
+    {0, "WidthNo1"}, {1, "WidthNo2"}, {2, "Width梁符号"}, {3, "Width通り"}, {4, "Width型式"},
+    {6, "Width孔位置"}, {7, "Width高さ"}, {8, "Width判定"}, {5, "孔径"},
+};
+
+const QString kPitchKinds[] = {QStringLiteral("P_NG"), QStringLiteral("P_NG↑"), QStringLiteral("P_NG↓")};
+const QString kPlastic = QStringLiteral("塑性化_NG");
+const QString kPlasticRemedy = QStringLiteral("孔位置Lhを変更する(塑性化領域へは複数孔設置不可)");
+const QString kPitchRemedy = QStringLiteral("連続孔の間隔を空ける");
+
+QString remedyOf(const QString &kind)
+{
+    if (kind == QLatin1String("NG"))
+        return QStringLiteral("孔径を下げるまたは孔位置を変更する");
+    if (kind == QLatin1String("Lh_NG"))
+        return QStringLiteral("孔位置Lhを変更する");
+    if (kind == QLatin1String("e_NG"))
+        return QStringLiteral("高さEを変更する");
+    if (kind == QLatin1String("Q_NG"))
+        return QStringLiteral("孔径を下げる");
+    if (std::find(std::begin(kPitchKinds), std::end(kPitchKinds), kind) != std::end(kPitchKinds))
+        return kPitchRemedy;
+    if (kind == QLatin1String("幅厚比NG"))
+        return QStringLiteral("幅厚比が適用範囲外");
+    if (kind == QLatin1String("はり成NG"))
+        return QStringLiteral("はり成が適用範囲外");
+    if (kind == kPlastic)
+        return kPlasticRemedy;
+    return QString();
+}
+
+} // namespace
+
+NGListDialog::NGListDialog(frmMain &main) : QDialog(&main), m_main(main)
+{
+    setObjectName(QStringLiteral("dlgNGリスト"));
+    setWindowTitle(QStringLiteral("NGリスト"));
+    setModal(false);
+    resize(controls::toPixels(7020, 4950));
+    m_grid = new OutlineGrid(this);
+    m_grid->setObjectName(QStringLiteral("grdGirList"));
+    m_grid->setGeometry(controls::TwipsRect{120, 120, 6735, 3015}.toPixels());
+    m_close = new QPushButton(QStringLiteral("閉じる(&C)"), this);
+    m_close->setObjectName(QStringLiteral("cmdClose"));
+    m_close->setGeometry(controls::TwipsRect{5400, 4320, 1455, 495}.toPixels());
+    connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+    m_info = new QLabel(this);
+    m_info->setObjectName(QStringLiteral("lblInfo"));
+    m_info->move(controls::toPixels(600), controls::toPixels(4080));
+    connect(m_grid, &OutlineGrid::rowChanged, this, &NGListDialog::grdGirList_BeforeRowColChange);
+    Form_Load();
+}
+
+NGListDialog::~NGListDialog()
+{
+    Form_Unload();
+}
+
+QString NGListDialog::infoText() const
+{
+    return m_info->text();
+}
+
+void NGListDialog::Form_Load()
+{
+    WidgetForm placed(this, 2);
+    zKVForm::LoadFormPos(placed, QStringLiteral("Velkor3.ini"), objectName(), 0, 0, -1, -1);
+    m_grid->setFixedRows(0);
+    m_grid->setFixedCols(0);
+    m_grid->setCols(kCols);
+    m_grid->setRows(1);
+    gobjIni.setPrpFileName(QStringLiteral("Velkor3.ini"));
+    gobjIni.setPrpSecName(objectName());
+    for (const WidthKey &w : kWidths) {
+        const int present = int(controls::toTwips(m_grid->columnWidth(w.col)));
+        m_grid->setColumnWidth(w.col, controls::toPixels(gobjIni.Read_Int(QString::fromUtf8(w.key), present)));
+    }
+    const QStringList headers = {QString(), QString(), QStringLiteral("梁符号"), QStringLiteral("通り"),
+                                 QStringLiteral("型式"), QStringLiteral("孔径"), QStringLiteral("孔位置 Lh"),
+                                 QStringLiteral("高さ E"), QStringLiteral("判定"), QStringLiteral("対処"),
+                                 QStringLiteral("列番号")};
+    for (int c = 0; c < kCols; ++c)
+        m_grid->setText(0, c, headers[c]);
+    m_grid->setColumnHidden(10, true);
+    fill();
+    if (m_grid->rows() < 2) {
+        m_info->setText(QStringLiteral("NGは1つも存在しません。"));
+    } else {
+        m_grid->setRow(-1);
+        m_info->setText(QStringLiteral("全 ") + QString::number(m_grid->rows() - 1) + QStringLiteral(" 個のNGがあります。"));
+    }
+    m_info->adjustSize();
+    m_grid->setFixedRows(1);
+}
+
+void NGListDialog::fill()
+{
+    const OutlineGrid &main = *m_main.girderList();
+    int beamRow = -1;
+    const auto addRow = [this](const QString &kind, const QString &remedy, int mainRow) {
+        const int r = m_grid->addRow();
+        m_grid->setText(r, 8, kind);
+        m_grid->setCellForeColor(r, 8, Qt::white);
+        m_grid->setCellBackColor(r, 8, kRed);
+        m_grid->setText(r, 9, remedy);
+        m_grid->setText(r, 10, QString::number(mainRow));
+        return r;
+    };
+    for (int r = 2; r < main.rows(); ++r) {
+        if (!main.text(r, 2).isEmpty()) {
+            beamRow = r;
+            continue;
+        }
+        const QString kind = main.text(r, 14);
+        if (kind.isEmpty())
+            continue;
+        const int row = addRow(kind, remedyOf(kind), r);
+        if (beamRow >= 0) {
+            m_grid->setText(row, 0, main.text(beamRow, 0).trimmed());
+            m_grid->setText(row, 2, main.text(beamRow, 6));
+            m_grid->setText(row, 3, main.text(beamRow, 7));
+        }
+        m_grid->setText(row, 1, main.text(r, 0));
+        m_grid->setCellForeColor(row, 1, kBlue);
+        m_grid->setCellFontSize(row, 1, 8);
+        m_grid->setText(row, 4, main.text(r, 7));
+        m_grid->setText(row, 5, main.text(r, 6));
+        m_grid->setText(row, 6, main.text(r, 8));
+        m_grid->setText(row, 7, main.text(r, 9));
+
+        SleeveRecord sleeve;
+        GirderRecord girder;
+        if (!gclsVelkorData->Get_Sleeve(zPBComProc::CLngSafe(main.text(r, 19)), sleeve)
+            || !gclsVelkorData->Get_Girder(sleeve.GirderID, girder))
+            continue;
+        modMain::Set_GirSectionData(girder);
+        const bool eccentricityRows = kind == QLatin1String("Lh_NG");
+        const bool pitchRows = eccentricityRows || kind == QLatin1String("e_NG") || kind == QLatin1String("幅厚比NG");
+        if (!pitchRows)
+            continue;
+        if (eccentricityRows) {
+            modDummy::SleeveEvaluation e;
+            modDummy::Calc_SleeveAllRing(*gclsVelkorData, modDummy::EvaluationCall{}, girder, sleeve, e);
+            // The assigned ring's type, else the evaluation's own choice.
+            const int type = sleeve.RingNo > 0 ? sleeve.RingNo
+                                               : (e.Chosen >= 1 && e.Chosen <= e.Types.size() ? e.Types[e.Chosen - 1] : 0);
+            for (int i = 0; type > 0 && i < e.Types.size(); ++i) {
+                if (e.Types[i] == type && e.SecondCodes.value(i) == 5)
+                    addRow(QStringLiteral("e_NG"), QStringLiteral("高さEを変更する"), r);
+            }
+        }
+        QString ngText, governing;
+        if (modDummy::Chk_SleevePitchNG(*gclsVelkorData, girder, sleeve, ngText, governing) == 0)
+            continue;
+        if (std::find(std::begin(kPitchKinds), std::end(kPitchKinds), ngText) != std::end(kPitchKinds))
+            addRow(ngText, kPitchRemedy, r);
+        else if (ngText == kPlastic && kind != QLatin1String("幅厚比NG"))
+            addRow(kPlastic, kPlasticRemedy, r);
+    }
+}
+
+void NGListDialog::grdGirList_BeforeRowColChange(int row)
+{
+    const int target = row > 0 ? zPBComProc::CLngSafe(m_grid->text(row, 10)) : 0;
+    OutlineGrid *main = m_main.girderList();
+    if (target <= 0 || target >= main->rows())
+        return;
+    main->setRow(target);
+    SleeveRecord sleeve;
+    if (gclsVelkorData->Get_Sleeve(zPBComProc::CLngSafe(main->text(target, 19)), sleeve)) {
+        for (int r = 2; r < main->rows(); ++r) {
+            if (zPBComProc::CLngSafe(main->text(r, 2)) == sleeve.GirderID) {
+                if (main->isCollapsed(r))
+                    main->setCollapsed(r, false);
+                break;
+            }
+        }
+    }
+    if (target > main->bottomRow() || target < main->topRow())
+        main->setTopRow(target);
+}
+
+void NGListDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    float bx = 0, by = 0;
+    gobjGetSys.GetFormBorderWidth(2, bx, by);
+    const double w = controls::toTwips(width());
+    const double h = controls::toTwips(height());
+    const double buttonH = controls::toTwips(m_close->height());
+    const double buttonW = controls::toTwips(m_close->width());
+    const double gridW = w - 2 * bx - 120;
+    const double gridH = h - buttonH - 4 * by - 360;
+    m_grid->setGeometry(controls::TwipsRect{60, 60, gridW, gridH}.toPixels());
+    m_close->move(controls::toPixels(gridW - buttonW - 120), controls::toPixels(gridH + 80));
+    m_info->move(controls::toPixels(60), controls::toPixels(gridH + 80 + 150));
+}
+
+void NGListDialog::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    QDialog::closeEvent(event);
+}
+
+void NGListDialog::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    WidgetForm placed(this, 2);
+    zKVForm::SaveFormPos(placed, QStringLiteral("Velkor3.ini"), objectName());
+    gobjIni.setPrpFileName(QStringLiteral("Velkor3.ini"));
+    gobjIni.setPrpSecName(objectName());
+    for (const WidthKey &w : kWidths)
+        gobjIni.Write_Value(QString::fromUtf8(w.key), std::int32_t(std::lround(controls::toTwips(m_grid->columnWidth(w.col)))));
+}
