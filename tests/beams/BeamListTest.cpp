@@ -283,3 +283,48 @@ TEST_F(BeamListTest, NGListListsAndJumps)
 }
 
 } // namespace
+
+namespace {
+
+// An opening failing on its height that also stands too close to the next
+// one gets a second row for the pitch.
+TEST_F(BeamListTest, NGListAddsThePitchRowOfAnEccentricOpening)
+{
+    auto w = listed();
+    QVector<RingRecord> rings(1);
+    RingRecord r200;
+    r200.Mark = q("200R");
+    r200.TypeCode = 9;
+    r200.D = 200;
+    r200.D3 = 285;
+    rings << r200;
+    gclsVelkor.Set_RingTable(1, rings);
+    const qint32 floor = w->state().Floor.FloorID;
+    const qint32 g2 = addBeam(floor, "G2");
+    addOpening(g2, 1000, [](SleeveRecord &s) {
+        s.NGCode = 5; // e_NG
+        s.RingNo = 9;
+        s.RingSize = 200;
+        s.RingMark = q("200R");
+    });
+    addOpening(g2, 1050, [](SleeveRecord &s) {
+        s.RingNo = 9;
+        s.RingSize = 200;
+        s.RingMark = q("200R");
+    });
+    gclsVelkorData->Get_Floor(floor, w->state().Floor);
+    w->RefreshGirderList(QString());
+    list->ShowNGList();
+    OutlineGrid &grid = *list->ngList()->grid();
+    ASSERT_EQ(grid.rows(), 4); // e_NG, its pitch row, and the neighbour's own pitch NG
+    EXPECT_EQ(grid.text(1, 8), q("e_NG"));
+    EXPECT_EQ(grid.text(1, 9), q("高さEを変更する"));
+    EXPECT_EQ(grid.text(2, 8), q("P_NG↓"));
+    EXPECT_EQ(grid.text(2, 9), q("連続孔の間隔を空ける"));
+    EXPECT_EQ(grid.text(2, 10), grid.text(1, 10));
+    EXPECT_EQ(grid.text(3, 8), q("P_NG↑"));
+    EXPECT_EQ(list->ngList()->infoText(), q("全 3 個のNGがあります。"));
+    gclsVelkor.Set_RingTable(0, QVector<RingRecord>(1));
+}
+
+} // namespace
