@@ -6,6 +6,7 @@
 #include "model/records/SleeveRecord.h"
 #include "engine/RingCheckResult.h"
 #include "shell/GridLayout.h"
+#include "shell/InputLock.h"
 #include "shell/Migration.h"
 #include "shell/UndoHistory.h"
 #include "state/FileDialogs.h"
@@ -148,12 +149,10 @@ public:
     void UpdateMoveTools();
 
     // --- input lock lists ---------------------------------------------------
-    void RecordCtlLock(QWidget *control);
-    void RecordToolLock(const QString &id);
-    void RestoreCtlLockList();
-    void RestoreToolLockList();
-    void ClearCtlLockList() { m_ctlLocks.clear(); }
-    void ClearToolLockList() { m_toolLocks.clear(); }
+    shell::InputLock &inputLock() { return *m_lock; }
+    // The lock as the current-row display applies it: the panels' controls
+    // found by name and the edit tools.
+    void ApplyInputLock();
 
     // --- study modes --------------------------------------------------------
     void SetLayout_CapacityMode();
@@ -242,8 +241,7 @@ private:
     QLabel *m_widthThickness = nullptr;  // txt幅厚比1
     shell::ToolRegistry *m_tools = nullptr;
     QHash<QString, std::function<void()>> m_commands;
-    QList<QPair<QPointer<QWidget>, bool>> m_ctlLocks;
-    QList<QPair<QString, bool>> m_toolLocks;
+    std::unique_ptr<shell::InputLock> m_lock;
     UndoHistory m_undo;
     ListHooks m_listHooks;
     bool m_stressAdjusted = false;

@@ -71,6 +71,7 @@ constexpr double kStressShift = 500;
 void frmMain::buildTools()
 {
     m_tools = new shell::ToolRegistry(this);
+    m_lock = std::make_unique<shell::InputLock>(*m_tools);
     connect(m_tools, &shell::ToolRegistry::ToolClick, this, &frmMain::tbrMain_ToolClick);
     connect(m_tools, &shell::ToolRegistry::TextChange, this, &frmMain::tbrMain_TextChange);
     connect(m_tools, &shell::ToolRegistry::ComboSelChange, this, &frmMain::tbrMain_ComboSelChange);
@@ -164,10 +165,7 @@ void frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
     }
     m_state.ServiceFlag = true;
     m_tools->setRedraw(false);
-    RestoreCtlLockList();
-    RestoreToolLockList();
-    ClearCtlLockList();
-    ClearToolLockList();
+    m_lock->Release();
     m_tools->setRedraw(true);
 }
 
@@ -278,28 +276,15 @@ void frmMain::MoveCurrentGirder(quint8 direction)
 
 // --- lock lists --------------------------------------------------------------
 
-void frmMain::RecordCtlLock(QWidget *control)
+void frmMain::ApplyInputLock()
 {
-    m_ctlLocks.append({control, control->isEnabled()});
-}
-
-void frmMain::RecordToolLock(const QString &id)
-{
-    m_toolLocks.append({id, m_tools->enabled(id)});
-}
-
-void frmMain::RestoreCtlLockList()
-{
-    for (const auto &[control, enabled] : std::as_const(m_ctlLocks)) {
-        if (control)
-            control->setEnabled(enabled);
+    QList<QWidget *> controls;
+    for (const QString &name : shell::LockedControlNames()) {
+        if (auto *w = findChild<QWidget *>(name))
+            controls << w;
     }
-}
-
-void frmMain::RestoreToolLockList()
-{
-    for (const auto &[id, enabled] : std::as_const(m_toolLocks))
-        m_tools->setEnabled(id, enabled);
+    m_lock->Apply(gclsVelkorData && gclsVelkorData->Get_LinkFlag(), m_state.ServiceFlag, controls,
+                  shell::LockedToolIds());
 }
 
 // --- study modes -------------------------------------------------------------

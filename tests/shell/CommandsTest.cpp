@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "shell/InputLock.h"
 #include "shell/MainInputs.h"
 #include "shell/ToolRegistry.h"
 #include "shell/UndoHistory.h"
@@ -181,7 +182,7 @@ TEST_F(Commands, CtrlF3OpensTheServiceModeThenWritesTheTrace)
 
     // A tool locked by the data link comes back with the service mode.
     t.setEnabled(q("mnuHelpVersion"), true);
-    w->RecordToolLock(q("mnuHelpVersion"));
+    w->inputLock().AddToolLock(q("mnuHelpVersion"));
     t.setEnabled(q("mnuHelpVersion"), false);
 
     // Shift+Ctrl+F3 and F3 alone go to the Enter navigation, which ignores them.
@@ -437,6 +438,65 @@ TEST_F(Commands, FirstActivationClosesTheStressPanelGap)
     // Once per window.
     w.AdjustStressLayout();
     EXPECT_EQ(diagram->y(), controls::toPixels(4500) - controls::toPixels(500));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Commands, InputLockOfLinkedData)
+{
+    auto w = window();
+    shell::InputLock &lock = w->inputLock();
+    shell::ToolRegistry &t = w->tools();
+    QWidget *name = w->inputs().control(q("txtName"));
+    QWidget *span = w->inputs().control(q("txtSpan"));
+    span->setEnabled(false); // its own rule disables it
+
+    // Same control or tool twice: one entry, the first state kept.
+    lock.AddCtlLock(name);
+    name->setEnabled(false);
+    lock.AddCtlLock(name);
+    EXPECT_EQ(lock.controlCount(), 1);
+    EXPECT_TRUE(lock.savedState(name));
+    name->setEnabled(true);
+    t.setEnabled(q("mnuHelpVersion"), true);
+    lock.AddToolLock(q("mnuHelpVersion"));
+    t.setEnabled(q("mnuHelpVersion"), false);
+    lock.AddToolLock(q("mnuHelpVersion"));
+    EXPECT_EQ(lock.toolCount(), 1);
+    EXPECT_TRUE(lock.savedToolState(q("mnuHelpVersion")));
+    lock.Release();
+
+    // Linked data locks the panels and the edit tools.
+    gclsVelkorData->Set_LinkFlag(true);
+    w->ApplyInputLock();
+    EXPECT_FALSE(name->isEnabled());
+    EXPECT_FALSE(t.enabled(q("cboMode")));
+    EXPECT_TRUE(lock.savedToolState(q("cboMode")));
+    // A rule that enables a locked control takes effect and is remembered.
+    lock.SetEnabled(name, true);
+    EXPECT_TRUE(name->isEnabled());
+    w->ApplyInputLock();
+    EXPECT_FALSE(name->isEnabled());
+
+    // A project without the link after a linked one is unlocked.
+    gclsVelkorData->Set_LinkFlag(false);
+    w->ApplyInputLock();
+    EXPECT_TRUE(name->isEnabled());
+    EXPECT_FALSE(span->isEnabled()); // its own state back
+    EXPECT_TRUE(t.enabled(q("cboMode")));
+    EXPECT_EQ(lock.controlCount(), 0);
+    EXPECT_EQ(lock.toolCount(), 0);
+
+    // The service mode releases it too.
+    gclsVelkorData->Set_LinkFlag(true);
+    w->ApplyInputLock();
+    EXPECT_FALSE(name->isEnabled());
+    w->Form_KeyDown(Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_TRUE(name->isEnabled());
+    w->ApplyInputLock();
+    EXPECT_TRUE(name->isEnabled());
 }
 
 } // namespace
