@@ -8,7 +8,7 @@
 #include "engine/ResultCodes.h"
 #include "evaluation/PitchNG.h"
 #include "model/GirSectionData.h"
-#include "model/SectionName.h"
+#include "model/PrintTexts.h"
 #include "model/VelkorData.h"
 #include "state/ModMain.h"
 

@@ -8,7 +8,7 @@
 #include "core/VbMath.h"
 #include "core/ComProc.h"
 #include "model/GirSectionData.h"
-#include "model/SectionName.h"
+#include "model/PrintTexts.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 #include "model/file/ProjectFileForm.h"

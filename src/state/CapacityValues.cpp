@@ -10,3 +10,6 @@ double gdblMuh = 0;
 double gdblMuhf = 0;
 double gdblQuh = 0;
 double gdblCurveN = 0;
+bool gblnJudgeLong = false;
+bool gblnJudgeShort[3] = {};
+bool gblnJudgeUlt[3] = {};

@@ -14,3 +14,10 @@ extern double gdblMuh;    // ultimate, the same three
 extern double gdblMuhf;
 extern double gdblQuh;
 extern double gdblCurveN; // exponent of the ultimate moment-shear interaction curve
+
+// The verdicts of the design points of the opening in view, set by the study
+// display before the diagram draws its markers (entries 1 and 2 of the pairs
+// are the two load cases; entry 0 is not used).
+extern bool gblnJudgeLong;
+extern bool gblnJudgeShort[3];
+extern bool gblnJudgeUlt[3];

@@ -4,8 +4,12 @@
 
 #include <QString>
 
-// Texts of a beam that the beam list and the reports show alike.
+// Texts and numbers that the beam list, the capacity diagrams and the
+// reports show alike.
 namespace modPrint {
+
+// The largest multiple of 5 not above v: Int(v / 5) * 5.
+double RoundDown5(double v);
 
 // "BH-" for a built-up part (size kind 3), else "H-", then the part's size
 // with every "*" as "x": 400*200*8*13 gives H-400x200x8x13.

@@ -1,4 +1,6 @@
-#include "model/SectionName.h"
+#include "model/PrintTexts.h"
+
+#include <cmath>
 
 namespace modPrint {
 
@@ -10,6 +12,11 @@ QString sectionName(qint32 kind, QString size)
 }
 
 } // namespace
+
+double RoundDown5(double v)
+{
+    return std::floor(v / 5) * 5;
+}
 
 QString Get_SectionName(const GirderRecord &girder)
 {

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/RingCheckResult.h"
+#include "model/records/GirderRecord.h"
+#include "model/records/SleeveRecord.h"
+
+#include <QColor>
+#include <QString>
+
+#include <array>
+
+// The moment-shear capacity diagram of an opening: shear Q (kN) to the
+// right, moment M (kN·m) upwards, the long-term, short-term and ultimate
+// outlines and the design points. Drawn in twips on a surface of fixed size;
+// the main window's picture, its enlarged window and the tests provide one.
+
+// Where the diagram goes: lines and points in twips (y downwards) and the
+// labels of the picture by group ("lblQ", "lblM", "lblQMhf", "lblQMhfwith",
+// "lblPar") and index.
+class DiagramSurface
+{
+public:
+    virtual ~DiagramSurface() = default;
+    virtual double width() const = 0;
+    virtual double height() const = 0;
+    // Erases the picture (labels stay as they are).
+    virtual void clear() = 0;
+    virtual void line(double x1, double y1, double x2, double y2, const QColor &color, int width) = 0;
+    virtual void point(double x, double y, const QColor &color, int width) = 0;
+    // Places and shows a label; a text of null keeps the label's caption.
+    virtual void showLabel(const QString &group, int index, double left, double top, const QString &text) = 0;
+    virtual void hideLabel(const QString &group, int index) = 0;
+};
+
+// The captions the labels carry in the form.
+QString DiagramLabelCaption(const QString &group, int index);
+
+// The diagram values of the opening in view (the capacity globals).
+struct DiagramValues
+{
+    double Malh = 0, Malhf = 0, Qalh = 0;
+    double Mash = 0, Mashf = 0, Qash = 0;
+    double Muh = 0, Muhf = 0, Quh = 0;
+
+    // As the capacity globals hold them now.
+    static DiagramValues current();
+};
+
+// The verdicts of the design points (the judgement globals).
+struct DiagramJudgements
+{
+    bool Long = false;
+    std::array<bool, 3> Short{};
+    std::array<bool, 3> Ult{};
+
+    static DiagramJudgements current();
+};
+
+// The scales of the last drawing and their candidate lists.
+struct DiagramScale
+{
+    double X = 0; // twips per kN
+    double Y = 0; // twips per kN·m
+    std::array<double, 4> XList{};
+    std::array<double, 4> YList{};
+};
+
+// The diagram of the main window (modMain's drawing routines). It draws the
+// capacity and judgement globals as they stand.
+class CapacityDiagram
+{
+public:
+    explicit CapacityDiagram(DiagramSurface &surface) : m_surface(surface) {}
+
+    void Draw_StrengthDiagram(const GirderRecord &girder, const SleeveRecord &sleeve, const RingCheckResult &result);
+    void Draw_StrengthDiagramLoads(int kind, const GirderRecord &girder, const SleeveRecord &sleeve,
+                                   const RingCheckResult &result);
+    void Clear_StrengthDiagram();
+
+    double Get_DiagramX(double q) const;
+    double Get_DiagramY(double m) const;
+
+    const DiagramScale &scale() const { return m_scale; }
+    double stepQ() const { return m_stepQ; }
+    double stepM() const { return m_stepM; }
+
+    static double Get_AxisStep(double value) { return value / 4; }
+    // A beam with short-term and ultimate checks: 大梁 fixed at both ends or one.
+    static bool IsFrameBeam(const GirderRecord &girder);
+
+private:
+    void line(double q1, double m1, double q2, double m2, const QColor &color, int width);
+    void dot(double q, double m, const QColor &color);
+    void showQLabel(int index, double value, double position);
+    void showMLabel(int index, double value, double position);
+    void showValueLabel(int index, double q, double m);
+    void longMarker(double q, double m, const QColor &color, bool passed);
+    void shortMarker(double q, double m, const QColor &color, bool passed);
+    void ultMarker(double q, double m, const QColor &color, bool passed);
+    void cross(double x, double y, double half, const QColor &color);
+
+    DiagramSurface &m_surface;
+    DiagramScale m_scale;
+    double m_stepQ = 0;
+    double m_stepM = 0;
+};
+
+// The enlarged diagram (frmGraph): the same outlines on a larger picture at
+// a scale derived from the main diagram's, design points as plain dots.
+void DrawEnlargedDiagram(DiagramSurface &surface, const DiagramScale &mainScale, double mainWidth,
+                         double mainHeight, const DiagramValues &values, const GirderRecord &girder,
+                         const SleeveRecord &sleeve, const RingCheckResult &result);
