@@ -1,6 +1,7 @@
 // The program: the method choice, the catalogue and the main window.
 #include "beams/BeamList.h"
 #include "core/ProgramFolder.h"
+#include "holes/StudyDisplay.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Startup.h"
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
     });
     auto *window = new frmMain(commandLine);
     beams::AttachBeamList(*window);
+    holes::AttachStudyDisplay(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     const int result = QApplication::exec();

@@ -45,8 +45,10 @@ BeamList::BeamList(frmMain &window) : QObject(&window), m_window(window)
     for (int c = 0; c < row1.size(); ++c)
         grid->setText(1, 6 + c, row1[c]);
 
-    window.setListHooks({[this](const QString &key) { RefreshGirderList(key); },
-                         [this](qint32 id) { SelectGirderRow(id); }});
+    frmMain::ListHooks hooks = window.listHooks();
+    hooks.refreshGirderList = [this](const QString &key) { RefreshGirderList(key); };
+    hooks.selectGirderRow = [this](qint32 id) { SelectGirderRow(id); };
+    window.setListHooks(hooks);
     connect(grid, &OutlineGrid::rowChanged, this, &BeamList::RowChanged);
     connect(grid, &OutlineGrid::afterCollapse, this, [](int, bool) {});
     connect(window.floorTabs(), &QTabBar::tabBarClicked, this, &BeamList::ActiveTabsMain_TabClick);
@@ -108,6 +110,8 @@ void BeamList::RowChanged(int row)
     if (sleeveId > 0)
         gclsVelkorData->Get_Sleeve(sleeveId, s.Sleeve);
     m_window.UpdateMoveTools();
+    if (s.StudyMode == 1)
+        m_window.ShowSleeveStudy();
 }
 
 void BeamList::ActiveTabsMain_TabClick(int index)

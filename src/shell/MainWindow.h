@@ -110,8 +110,11 @@ public:
     {
         std::function<void(const QString &tabKey)> refreshGirderList;
         std::function<void(qint32 girderId)> selectGirderRow;
+        // The study of the current opening (re-select, recheck, refill, NG text out).
+        std::function<void(bool, bool, bool, QString &)> showSleeveStudy;
     };
     void setListHooks(ListHooks hooks) { m_listHooks = std::move(hooks); }
+    const ListHooks &listHooks() const { return m_listHooks; }
     // Refills the beam list of the current floor and shows the floor's data.
     void RefreshGirderList(const QString &tabKey);
     void SelectGirderRow(qint32 girderId);

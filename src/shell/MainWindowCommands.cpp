@@ -487,6 +487,11 @@ void frmMain::OnSleeveChanged()
 
 void frmMain::ShowSleeveStudy()
 {
+    if (m_listHooks.showSleeveStudy) {
+        QString ngText;
+        m_listHooks.showSleeveStudy(false, false, true, ngText);
+        return;
+    }
     m_state.CandTypes.clear();
     m_state.CandResults.clear();
     if (!gclsVelkorData)

@@ -1,0 +1,228 @@
+#include "../shell/ShellFixture.h"
+
+#include "holes/StudyDisplay.h"
+
+#include "catalog/CatalogGlobals.h"
+#include "catalog/CatalogLoader.h"
+#include "engine/CheckEngine.h"
+#include "evaluation/SleeveCalcInputBuild.h"
+#include "model/GirSectionData.h"
+#include "shell/MainInputs.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class Study : public Shell
+{
+protected:
+    void TearDown() override
+    {
+        gclsVelkor.Set_RingTable(0, QVector<RingRecord>(1));
+        modVelkorCalc::Clear_CheckCache();
+        Shell::TearDown();
+    }
+
+    // The main window with its study display; the beam a 10 m girder of
+    // built-up size, the opening at 2.5 m.
+    std::unique_ptr<frmMain> studied(const char *size = "600*200*11*17", bool sampleCatalogue = false)
+    {
+        auto w = window();
+        if (sampleCatalogue) {
+            // The loader only reads: the sample folder serves as the program
+            // folder while it runs.
+            core::setProgramFolder(q(VELKOR_SAMPLE_DATA));
+            gstrDBFileName = q("Data_new_20.mdb");
+            gstrDBFilePath = core::programFile(gstrDBFileName);
+            gintMethodType = 4;
+            modMain::Read_VelkorDB();
+            core::setProgramFolder(dir.path());
+            messages.messages.clear();
+            // The project takes the catalogue's ring generations.
+            FloorRecord first;
+            gclsVelkorData->Get_Floor(1, first, true);
+            first.RingGeneration = gbytDBGeneration;
+            first.VelkorSelectMode = qint16(gintVelkorSelectMode);
+            gclsVelkorData->Edit_Floor(first, false);
+        }
+        modDummy::ResetParaIniLoaded();
+        study = holes::AttachStudyDisplay(*w);
+        MainWindowState &s = w->state();
+        s.Girder.Span = 10000;
+        s.Girder.SizeKind = 3;
+        s.Girder.Size = q(size);
+        s.Girder.SizeStart = s.Girder.SizeEnd = s.Girder.Size;
+        gclsVelkorData->Edit_Girder(s.Girder, false);
+        modMain::Set_GirSectionData(s.Girder);
+        s.Sleeve.Position = 2500;
+        s.Sleeve.Diameter = 150;
+        s.Sleeve.Height = 300;
+        s.Sleeve.AutoStress = 1;
+        gclsVelkorData->Edit_Sleeve(s.Sleeve, nullptr, false);
+        return w;
+    }
+
+    void show(frmMain &w, bool reselect = false)
+    {
+        QString ng;
+        study->ShowSleeveStudy(reselect, false, true, ng);
+    }
+
+    QLineEdit *box(const char *name) const { return study->box(q(name)); }
+    static QColor back(QLineEdit *b) { return b->palette().color(QPalette::Base); }
+    static SleeveRecord stored(frmMain &w)
+    {
+        SleeveRecord s;
+        gclsVelkorData->Get_Sleeve(w.state().Sleeve.SleeveID, s);
+        return s;
+    }
+
+    holes::StudyDisplay *study = nullptr;
+};
+
+const QColor kLightCyan(0xC0, 0xFF, 0xFF);
+const QColor kRed(255, 0, 0);
+const QColor kPaleGreen(0xC0, 0xFF, 0xC0);
+
+TEST(StudyHelpers, NotesMarksAndTypes)
+{
+    EXPECT_EQ(holes::StudyDisplay::Make_NoteList(0, {1, 2}, QStringLiteral("NG"), true), QString());
+    EXPECT_EQ(holes::StudyDisplay::Make_NoteList(2, {3, 5, 7}, QStringLiteral("Lh_NG"), true),
+              QString::fromUtf8("Lh_NG※3,5"));
+    EXPECT_EQ(holes::StudyDisplay::Make_NoteList(1, {4}, QString(), false), QStringLiteral("4"));
+    EXPECT_EQ(holes::StudyDisplay::StripNoteMark(QString::fromUtf8("NG※1,3")), QStringLiteral("NG"));
+    EXPECT_EQ(holes::StudyDisplay::StripNoteMark(QStringLiteral("Q_NG")), QStringLiteral("Q_NG"));
+    EXPECT_TRUE(holes::StudyDisplay::HasTypeCode(2, {9, 10, 12}, 10));
+    EXPECT_FALSE(holes::StudyDisplay::HasTypeCode(2, {9, 10, 12}, 12));
+    EXPECT_FALSE(holes::StudyDisplay::HasTypeCode(0, {9}, 9));
+    EXPECT_EQ(holes::StudyDisplay::FormatResult(12.345), QStringLiteral("12.3"));
+    EXPECT_EQ(holes::StudyDisplay::FormatResult(0), QStringLiteral("0.0"));
+}
+
+// A beam without its span shows no study, never the previous opening's.
+TEST_F(Study, NoSpanClearsTheStudy)
+{
+    auto w = studied("600*200*11*17", true);
+    show(*w);
+    ASSERT_GT(w->inputs().combo(q("cboVelkorType"))->count(), 0);
+    w->state().Girder.Span = 0;
+    show(*w);
+    EXPECT_EQ(w->inputs().combo(q("cboVelkorType"))->count(), 0);
+    EXPECT_TRUE(box("txt判定")->text().isEmpty());
+    EXPECT_EQ(back(box("txt判定")), kPaleGreen);
+    EXPECT_EQ(study->state().CandCount, 0);
+}
+
+TEST_F(Study, ModelChoiceWriteBackAndVerdict)
+{
+    auto w = studied("600*200*11*17", true);
+    show(*w);
+    const holes::StudyState &s = study->state();
+    QComboBox *models = w->inputs().combo(q("cboVelkorType"));
+    ASSERT_GT(s.CandCount, 0);
+    EXPECT_EQ(models->count(), s.CandCount);
+    EXPECT_TRUE(models->itemText(0).startsWith(q("150")));
+    // The first passing candidate is assigned and stored.
+    const SleeveRecord r = stored(*w);
+    EXPECT_NE(r.RingNo, 0);
+    EXPECT_EQ(r.RingMark, s.CandMark[models->currentIndex() + 1]);
+    EXPECT_EQ(box("txt判定")->text(), q("OK"));
+    EXPECT_EQ(back(box("txt判定")), kLightCyan);
+    EXPECT_EQ(box("txtJudgeLong")->text(), q("OK"));
+    EXPECT_FALSE(box("txtMalh")->text().isEmpty());
+    // Already the first passing model: nothing to re-select.
+    EXPECT_FALSE(w->findChild<QPushButton *>(q("cmd再引当(1)"))->isEnabled());
+
+    // Another model assigned by hand: re-selection becomes possible and
+    // the shown model stays.
+    if (models->count() > 1) {
+        w->state().Sleeve.RingMark = s.CandMark[2];
+        w->state().Sleeve.RingNo = s.CandType[2];
+        show(*w);
+        EXPECT_EQ(models->currentIndex(), 1);
+        EXPECT_TRUE(w->findChild<QPushButton *>(q("cmd再引当(1)"))->isEnabled());
+    }
+
+    // The service trace reads the same candidates.
+    EXPECT_EQ(w->state().CandTypes.size(), s.CandCount);
+}
+
+TEST_F(Study, NoPassingModelResetsTheAssignmentAndDrawsAnNGNumber)
+{
+    auto w = studied("600*200*11*17", true);
+    w->state().Sleeve.Diameter = 500; // no ring of this size passes in a 600 mm web
+    w->state().Sleeve.RingNo = 9;
+    w->state().Sleeve.RingMark = q("gone");
+    show(*w);
+    const SleeveRecord r = stored(*w);
+    EXPECT_EQ(r.RingNo, 0);
+    EXPECT_TRUE(r.RingMark.isEmpty());
+    EXPECT_GT(r.NGNo, 0);
+    EXPECT_EQ(back(box("txt判定")), kRed);
+    EXPECT_EQ(box("txt判定")->text(), study->state().NGName);
+}
+
+TEST_F(Study, HoleSizeLimits)
+{
+    struct Case
+    {
+        const char *size;
+        int structure;
+        double d;
+        double a, b, phi;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"1200*300*16*28", 1, 750, 2, 3, 700, kRed},       // limited by 700 / 1200
+        {"1200*300*16*28", 1, 700, 2, 3, 700, kLightCyan},
+        {"600*200*11*17", 1, 400, 2, 0, 700, kLightCyan},  // b 0: 2/3
+        {"600*200*11*17", 1, 401, 2, 0, 700, kRed},
+        {"600*200*11*17", 2, 420, 2, 3, 700, kLightCyan},  // SRC: 0.7 D
+        {"600*200*11*17", 2, 421, 2, 3, 700, kRed},
+    };
+    for (const Case &c : cases) {
+        auto w = studied(c.size);
+        FloorRecord first;
+        gclsVelkorData->Get_Floor(1, first, true);
+        first.MaxHoleMainU = c.a;
+        first.MaxHoleMainD = c.b;
+        first.MaxHoleMainDia = c.phi;
+        gclsVelkorData->Edit_Floor(first, false);
+        w->state().Girder.Structure = c.structure;
+        w->state().Girder.RCDepth = 2000;
+        w->state().Sleeve.Diameter = c.d;
+        show(*w);
+        EXPECT_EQ(back(box("txtdD")), c.colour) << c.size << ' ' << c.d;
+    }
+}
+
+TEST_F(Study, HandGivenStresses)
+{
+    auto w = studied("600*200*11*17", true);
+    show(*w);
+    MainWindowState &s = w->state();
+    ASSERT_NE(s.Sleeve.RingNo, 0);
+
+    // Failing hand-given stresses make the opening NG with code 13.
+    s.Sleeve.AutoStress = 0;
+    s.Sleeve.ManualStress = {5000, 5000, 0, 0, 0, 0, 0, 0, 0, 0};
+    show(*w);
+    EXPECT_EQ(box("txtJudgeLong")->text(), q("NG"));
+    EXPECT_EQ(box("txt判定")->text(), q("NG"));
+    EXPECT_EQ(s.Sleeve.NGCode, 13);
+    EXPECT_EQ(stored(*w).NGCode, 13);
+
+    // No model shown: no capacities and no judgement.
+    s.Sleeve.RingNo = 0;
+    s.Sleeve.RingMark.clear();
+    s.Sleeve.NGCode = 0;
+    w->inputs().combo(q("cboVelkorType"))->setCurrentIndex(-1);
+    show(*w);
+    EXPECT_TRUE(box("txtMalh")->text().isEmpty());
+    EXPECT_TRUE(box("txtJudgeLong")->text().isEmpty());
+    EXPECT_EQ(back(box("txtJudgeLong")), kPaleGreen);
+}
+
+} // namespace
