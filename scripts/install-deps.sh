@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   mdbtools-dev
-  fonts-ipafont fonts-ipafont-mincho fonts-ipafont-gothic
+  fonts-ipafont fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation
   poppler-utils
 )
 
