@@ -226,3 +226,28 @@ TEST_F(Study, HandGivenStresses)
 }
 
 } // namespace
+
+namespace {
+
+// In an end zone without its own start section the ratio comes from the
+// centre section, and so does the limit it is judged against.
+TEST_F(Study, EndZoneRatioJudgedAgainstItsOwnSection)
+{
+    auto w = studied("600*200*11*17");
+    MainWindowState &s = w->state();
+    s.Girder.Structure = 2;
+    s.Girder.RCDepth = 2000;
+    s.Girder.HasEnds = 1;
+    s.Girder.EndMemberStart = 0;
+    s.Girder.JointDistStart = 1500;
+    s.Girder.SizeKindStart = 3;
+    s.Girder.SizeStart = q("900*300*16*28");
+    s.Sleeve.Position = 1000;
+    s.Sleeve.Diameter = 500;
+    show(*w);
+    ASSERT_TRUE(study->state().InEndZone);
+    EXPECT_EQ(box("txtdD")->text(), q("0.833"));
+    EXPECT_EQ(back(box("txtdD")), kRed); // 500 > 0.7 x 600, though below 0.7 x 900
+}
+
+} // namespace
