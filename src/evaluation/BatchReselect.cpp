@@ -13,6 +13,14 @@ QString Make_NoteList(int count, const QVector<quint8> &numbers, const QString &
     return modVelkorCalc::Make_NoteText(count, numbers, prefix);
 }
 
+QString Make_NoteList(int count, const QVector<quint8> &numbers, const QString &prefix, bool mark)
+{
+    if (count <= 0)
+        return {};
+    const QString marked = modVelkorCalc::Make_NoteText(count, numbers, prefix);
+    return mark ? marked : prefix + marked.mid(prefix.size() + 1);
+}
+
 void ReSelect_AllRing(clsVELKORData &store)
 {
     const EvaluationCall call; // no candidates flag, no filter, no remedies

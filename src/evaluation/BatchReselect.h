@@ -14,5 +14,9 @@ void ReSelect_AllRing(clsVELKORData &store);
 
 // prefix, "※" and the first count numbers joined by ","; "" for count 0.
 QString Make_NoteList(int count, const QVector<quint8> &numbers, const QString &prefix);
+// The same with the mark as asked: "" for count 0, else prefix, "※" when
+// marked, and the first count numbers joined by ",". The study display and
+// the migration store the list unmarked ("3,5").
+QString Make_NoteList(int count, const QVector<quint8> &numbers, const QString &prefix, bool mark);
 
 } // namespace modDummy

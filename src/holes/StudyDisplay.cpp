@@ -7,6 +7,7 @@
 #include "engine/Material.h"
 #include "engine/MQInteraction.h"
 #include "engine/ResultCodes.h"
+#include "evaluation/BatchReselect.h"
 #include "evaluation/EvaluationDriver.h"
 #include "evaluation/GraphValues.h"
 #include "evaluation/InstallRange.h"
@@ -191,12 +192,7 @@ bool StudyDisplay::JudgeResultOK(const RingCheckResult &result)
 
 QString StudyDisplay::Make_NoteList(int count, const QVector<quint8> &numbers, const QString &prefix, bool mark)
 {
-    if (count <= 0)
-        return QString();
-    QString text = prefix + (mark ? QStringLiteral("※") : QString());
-    for (int i = 0; i < count && i < numbers.size(); ++i)
-        text += (i ? QStringLiteral(",") : QString()) + QString::number(numbers[i]);
-    return text;
+    return modDummy::Make_NoteList(count, numbers, prefix, mark);
 }
 
 QString StudyDisplay::StripNoteMark(const QString &text)

@@ -14,14 +14,15 @@ namespace {
 constexpr quint8 kNoReinforcement = 28;
 const QString kConversionMark = QStringLiteral("変換");
 
+// Stored unmarked, as the study display stores them ("3,5").
 QString notes1(const RingCheckResult &r)
 {
-    return modDummy::Make_NoteList(r.PlacementCodeCount(), r.PlacementCodes, QString());
+    return modDummy::Make_NoteList(r.PlacementCodeCount(), r.PlacementCodes, QString(), false);
 }
 
 QString notes2(const RingCheckResult &r)
 {
-    return modDummy::Make_NoteList(r.PlacementList2Count(), r.PlacementList2, QString());
+    return modDummy::Make_NoteList(r.PlacementList2Count(), r.PlacementList2, QString(), false);
 }
 
 // The ten design stresses at the hole, in the record's order.
