@@ -18,13 +18,13 @@ std::array<QString, 4> &texts()
     return t;
 }
 
-// The decimals of the 9-digit specification: a setting nothing assigns.
+// The decimals of the 9-digit format: a setting nothing assigns.
 const std::int32_t kDecimalsNeverSet = 0;
 
-QString formatOf(const QString &spec)
+QString formatOf(const QString &digits)
 {
     std::int32_t whole = 0, decimals = 0;
-    zPBComProc::SplitDigitSpec(spec, whole, decimals);
+    zPBComProc::SplitDigitFormat(digits, whole, decimals);
     return decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QStringLiteral("0000000000").left(decimals);
 }
 
@@ -39,13 +39,13 @@ void InitInputRules()
 {
     auto &r = rules();
     const QString nine = QStringLiteral("9.") + QString::number(kDecimalsNeverSet);
-    const auto numeric = [](zPBEditBox &e, const QString &spec, bool minus, bool decimalsFromSpec, double min,
+    const auto numeric = [](zPBEditBox &e, const QString &digits, bool minus, bool decimalsFromDigits, double min,
                             double max) {
         std::int32_t whole = 0, decimals = 0;
-        zPBComProc::SplitDigitSpec(spec, whole, decimals);
+        zPBComProc::SplitDigitFormat(digits, whole, decimals);
         e.prpNumeric = true;
         e.prpMinusOK = minus;
-        e.prpMinorityOK = decimalsFromSpec && LngToBool(decimals);
+        e.prpMinorityOK = decimalsFromDigits && LngToBool(decimals);
         e.prpLeftNum = whole;
         e.prpRightNum = decimals;
         e.prpMin = min;

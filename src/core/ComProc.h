@@ -75,7 +75,7 @@ std::int32_t SplitStr(const QString &text, const QString &delimiter, QStringList
 
 // A digit layout "whole.decimals": "8.5" gives 8 and 5, "4" gives 4
 // and 0, "abc" 0 and 0 (each part through CLngSafe).
-void SplitDigitSpec(const QString &text, std::int32_t &wholeDigits, std::int32_t &decimalDigits);
+void SplitDigitFormat(const QString &text, std::int32_t &wholeDigits, std::int32_t &decimalDigits);
 
 // The key under which names holding numbers sort by the value of the numbers
 // (G2 before G10). Each run of digits ("0"-"9" and ".") is left-padded with

@@ -134,7 +134,7 @@ std::int32_t SplitStr(const QString &text, const QString &delimiter, QStringList
     return std::int32_t(parts.size() - 1);
 }
 
-void SplitDigitSpec(const QString &text, std::int32_t &wholeDigits, std::int32_t &decimalDigits)
+void SplitDigitFormat(const QString &text, std::int32_t &wholeDigits, std::int32_t &decimalDigits)
 {
     wholeDigits = 0;
     decimalDigits = 0;

@@ -26,7 +26,7 @@ TEST(TextHelpers, SplitStr)
     }
 }
 
-TEST(TextHelpers, SplitDigitSpec)
+TEST(TextHelpers, SplitDigitFormat)
 {
     const struct {
         const char *text;
@@ -34,7 +34,7 @@ TEST(TextHelpers, SplitDigitSpec)
     } cases[] = {{"5.2", 5, 2}, {"8.5", 8, 5}, {"7", 7, 0}, {"abc", 0, 0}, {"9.", 9, 0}, {"", 0, 0}};
     for (const auto &c : cases) {
         std::int32_t whole = -9, decimals = -9;
-        SplitDigitSpec(QString::fromUtf8(c.text), whole, decimals);
+        SplitDigitFormat(QString::fromUtf8(c.text), whole, decimals);
         EXPECT_EQ(whole, c.whole) << c.text;
         EXPECT_EQ(decimals, c.decimals) << c.text;
     }
