@@ -50,7 +50,6 @@ BeamList::BeamList(frmMain &window) : QObject(&window), m_window(window)
     hooks.selectGirderRow = [this](qint32 id) { SelectGirderRow(id); };
     window.setListHooks(hooks);
     connect(grid, &OutlineGrid::rowChanged, this, &BeamList::RowChanged);
-    connect(grid, &OutlineGrid::afterCollapse, this, [](int, bool) {});
     connect(window.floorTabs(), &QTabBar::tabBarClicked, this, &BeamList::ActiveTabsMain_TabClick);
     window.setCommand(QStringLiteral("mnuEditAddFloor"), [this] { AddFloor(); });
     window.setCommand(QStringLiteral("mnuEditCopyFloor"), [this] { CopyFloor(); });
@@ -133,27 +132,13 @@ void BeamList::ActiveTabsMain_TabClick(int index)
     s.RowByCode = false;
 }
 
-void BeamList::SelectTabOf(qint32 floorId)
-{
-    QTabBar *tabs = m_window.floorTabs();
-    const QString key = QStringLiteral("ID=%1").arg(floorId);
-    for (int t = 0; t < tabs->count(); ++t) {
-        if (tabs->tabData(t).toString() == key) {
-            m_window.state().Busy = true;
-            tabs->setCurrentIndex(t);
-            m_window.state().Busy = false;
-            return;
-        }
-    }
-}
-
 void BeamList::AddFloor()
 {
     MainWindowState &s = m_window.state();
     const qint32 id = modDummy::Make_NewData(*gclsVelkorData);
     gclsVelkorData->Get_Floor(id, s.Floor);
     m_window.BuildFloorTabs();
-    SelectTabOf(id);
+    m_window.SelectFloorTab(id);
     RefreshGirderList(QString());
     s.RowByCode = true;
     OutlineGrid *grid = m_window.girderList();
@@ -199,7 +184,7 @@ void BeamList::CopyFloor()
     }
     gclsVelkorData->Get_Floor(target, s.Floor);
     m_window.BuildFloorTabs();
-    SelectTabOf(target);
+    m_window.SelectFloorTab(target);
     RefreshGirderList(QString());
     s.RowByCode = true;
     m_window.girderList()->setRow(m_window.girderList()->rows() - 2);
@@ -257,14 +242,8 @@ void BeamList::MoveFloorOrder(int direction)
     }
     QTabBar *tabs = m_window.floorTabs();
     tabs->setEnabled(false);
-    s.Busy = true;
-    while (tabs->count() > 1)
-        tabs->removeTab(tabs->count() - 1);
-    s.Busy = false;
-    m_window.BuildFloorTabs();
-    SelectTabOf(s.Floor.FloorID);
+    m_window.ResetFloorTabs(s.Floor.FloorID);
     tabs->setEnabled(true);
-    m_window.UpdateFloorOrderTools();
 }
 
 void BeamList::ShowNGList()

@@ -35,7 +35,6 @@ public:
 private:
     void RowChanged(int row);
     void ScrollIntoView();
-    void SelectTabOf(qint32 floorId);
 
     frmMain &m_window;
     QPointer<NGListDialog> m_ngList;

@@ -140,7 +140,6 @@ void Set_GirListGrid(const clsVELKORData &store, OutlineGrid &grid, qint32 floor
     grid.setRedraw(false);
     grid.setCols(kGirderListCols);
     grid.setRows(2);
-    grid.setRowHidden(1, mode != 1);
     int n = 0;
     for (qint32 i = 1; i <= store.Get_GirderCount(); ++i) {
         GirderRecord g;
@@ -217,9 +216,10 @@ void Set_GirListGridRow(const clsVELKORData &store, OutlineGrid &grid, int row, 
         grid.setRowBackColor(r, 1, kLastCol, rowColour);
         grid.setOutlineLevel(r, 1);
         grid.setNode(r, true);
-        grid.setCollapsed(beamRow, g.Collapsed == 2);
         writeOpening(store, grid, r, withSections, g.SleeveIDs[k - 1]);
     }
+    if (!g.SleeveIDs.isEmpty())
+        grid.setCollapsed(beamRow, g.Collapsed == 2);
 }
 
 int FindGirderRow(const OutlineGrid &grid, qint32 girderId)

@@ -358,9 +358,10 @@ void OutlineGrid::applyHidden(int fromRow)
         return;
     const auto &rs = m_model->m_rows;
     // Back to the top-level row above, then on: a row is hidden while a
-    // collapsed node of lower level stands above it.
-    int r = std::min<int>(fromRow, int(rs.size()) - 1);
-    while (r > 0 && rs[r].level > 0)
+    // collapsed node of lower level stands above it. Header rows keep what
+    // they were given.
+    int r = std::max(std::min<int>(fromRow, int(rs.size()) - 1), m_fixedRows);
+    while (r > m_fixedRows && rs[r].level > 0)
         --r;
     int hideDeeperThan = -1;
     for (; r >= 0 && r < rs.size(); ++r) {

@@ -3,6 +3,7 @@
 #include "catalog/CatalogGlobals.h"
 #include "catalog/RingTypes.h"
 #include "controls/Twips.h"
+#include "core/CADProc.h"
 #include "core/ComProc.h"
 #include "engine/Material.h"
 #include "engine/MQInteraction.h"
@@ -212,7 +213,8 @@ bool StudyDisplay::HasTypeCode(int count, const QVector<quint8> &codes, quint8 c
 
 QString StudyDisplay::FormatResult(double value)
 {
-    return QString::number(value, 'f', 1);
+    // Rounded half away from zero, as the "#####0.0" format does.
+    return QString::number(zPBCADProc::RoundEx(value, 1, 0), 'f', 1);
 }
 
 // No span: nothing to study; the panel shows no study rather than the last
@@ -603,17 +605,6 @@ void StudyDisplay::showVerdicts()
     }
 }
 
-const RingCheckResult &StudyDisplay::resultInUse() const
-{
-    const MainWindowState &w = m_window.state();
-    const int shown = shownCandidate();
-    if (w.Sleeve.RingNo > 0 && shown >= 0)
-        return m_study.CandResult.value(shown);
-    if (m_study.NGCode != 0 && w.Sleeve.RingNo < 1)
-        return m_study.CandResult[m_study.Provisional > 0 ? m_study.Provisional : std::min(1, m_study.CandCount)];
-    return m_virtual;
-}
-
 void StudyDisplay::takeStresses()
 {
     MainWindowState &w = m_window.state();
@@ -664,11 +655,9 @@ void StudyDisplay::takeStresses()
             s.DesignStress.fill(0);
             s.CandidateValue = 0;
         }
-        m_virtual = RingCheckResult{};
-        if (e.Chosen >= 1) {
-            m_virtual = e.Real.Results.value(e.Chosen - 1);
-            takeLoads(m_virtual, e.Centre.Results.value(e.Chosen - 1), e.End.Results.value(e.Chosen - 1));
-        }
+        if (e.Chosen >= 1)
+            takeLoads(e.Real.Results.value(e.Chosen - 1), e.Centre.Results.value(e.Chosen - 1),
+                      e.End.Results.value(e.Chosen - 1));
     }
 }
 

@@ -106,7 +106,6 @@ private:
     void lateOverrides();
     void selectModel(int index);
     bool pitchFails(QString &text) const;
-    const RingCheckResult &resultInUse() const;
 
     frmMain &m_window;
     StudyState m_study;
@@ -117,7 +116,6 @@ private:
     QLabel *m_provisionalLabel = nullptr;
     QLabel *m_use[5] = {};
     int m_loadCriterion = 0; // of the result whose load was taken, 0 none
-    RingCheckResult m_virtual; // the result of the virtual opening, when one was studied
 };
 
 // Gives the window its study display.

@@ -232,13 +232,7 @@ void MainInputs::FillCatalogLists(const QVector<double> &sizes, const QStringLis
     if (!models)
         return;
     fill(models, modelMarks);
-    if (!modelMarks.isEmpty()) {
-        m_busy = true;
-        models->setCurrentIndex(0);
-        m_busy = false;
-    } else {
-        models->setCurrentIndex(-1);
-    }
+    models->setCurrentIndex(modelMarks.isEmpty() ? -1 : 0);
 }
 
 void MainInputs::RegisterEnterOrder()

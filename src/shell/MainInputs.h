@@ -33,7 +33,8 @@ public:
     // the project's usable models.
     void FillLists();
     // The diameter and neighbouring-model lists: nominal diameters as number
-    // texts, model marks in their order; the first model is selected.
+    // texts, model marks in their order; the first model is selected (the
+    // caller holds the window busy meanwhile).
     void FillCatalogLists(const QVector<double> &sizes, const QStringList &modelMarks);
     // The Enter order of the 62 controls with their groups.
     void RegisterEnterOrder();
@@ -45,8 +46,6 @@ public:
     // The wrapper of a free-text box (mobjEditBox_<name>); nullptr for others.
     cls_fenEditBox *editBox(const QString &name) const { return m_editBoxes.value(name); }
     zPBCRInput &crInput() { return m_crInput; }
-    // True while code selects list items, so the panels' handlers stay quiet.
-    bool busy() const { return m_busy; }
     // Where the keys of the registered controls go first (the window's key
     // preview); unset, they go to the Enter navigation.
     std::function<void(int key, Qt::KeyboardModifiers modifiers)> keyPreview;
@@ -65,7 +64,6 @@ private:
     QHash<QString, QWidget *> m_controls;
     QHash<QString, cls_fenEditBox *> m_editBoxes;
     zPBCRInput m_crInput;
-    bool m_busy = false;
 };
 
 } // namespace shell

@@ -199,7 +199,9 @@ void frmMain::Form_Load()
     m_back->setVisible(m_inputTabs->currentIndex() == 1);
     modMain::New_Project();
     m_special->setVisible(gblnUnknownRingKind == vbTrue);
+    m_state.Busy = true;
     m_inputs->FillLists();
+    m_state.Busy = false;
 
     // The least size the layout needs, twips.
     const double statusHeight = controls::toTwips(m_status->sizeHint().height());
@@ -274,16 +276,30 @@ qint32 frmMain::BuildFloorTabs()
     return firstId;
 }
 
-void frmMain::ResetFloorTabs()
+void frmMain::ResetFloorTabs(qint32 currentFloorId)
 {
     m_state.Busy = true;
     while (m_floorTabs->count() > 1)
         m_floorTabs->removeTab(m_floorTabs->count() - 1);
     m_state.Busy = false;
     const qint32 first = BuildFloorTabs();
-    m_floorTabs->setCurrentIndex(0);
-    gclsVelkorData->Get_Floor(first, m_state.Floor);
+    const qint32 current = currentFloorId > 0 ? currentFloorId : first;
+    SelectFloorTab(current);
+    gclsVelkorData->Get_Floor(current, m_state.Floor);
     UpdateFloorOrderTools();
+}
+
+void frmMain::SelectFloorTab(qint32 floorId)
+{
+    const QString key = QStringLiteral("ID=%1").arg(floorId);
+    for (int t = 0; t < m_floorTabs->count(); ++t) {
+        if (m_floorTabs->tabData(t).toString() == key) {
+            m_state.Busy = true;
+            m_floorTabs->setCurrentIndex(t);
+            m_state.Busy = false;
+            return;
+        }
+    }
 }
 
 void frmMain::RefreshGirderList(const QString &tabKey)

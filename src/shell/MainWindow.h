@@ -121,8 +121,11 @@ public:
     // The tabs in the floors' display order, keyed "ID=<id>"; gives the ID
     // of the floor at position 1.
     qint32 BuildFloorTabs();
-    // Only the first tab kept, then built anew; its floor becomes current.
-    void ResetFloorTabs();
+    // Only the first tab kept, then built anew; the floor given (0: the one
+    // at position 1) becomes current with its tab selected.
+    void ResetFloorTabs(qint32 currentFloorId = 0);
+    // Selects the floor's tab without running the tab click.
+    void SelectFloorTab(qint32 floorId);
     // The floor of a tab key ("" the selected tab): its name and its NG
     // assignment caption.
     void ShowFloorInfo(const QString &tabKey);

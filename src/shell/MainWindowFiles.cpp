@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include <optional>
+
 namespace {
 
 QString u(const char *s)
@@ -35,9 +37,25 @@ QString u(const char *s)
     return QString::fromUtf8(s);
 }
 
-QString workFile()
+struct LoadedFile
 {
-    return core::programFolder() + QStringLiteral("Backup.dat");
+    qint32 read = 0;   // the reader's answer
+    qint32 format = 0; // format version of the file
+    qint32 dbVersion = 0;
+    bool dbChanged = false;
+};
+
+// The project file complemented into the work file "Backup.dat" and read
+// into store; nothing when the work file cannot be written.
+std::optional<LoadedFile> readProjectFile(const QString &path, clsVELKORData &store)
+{
+    const QString work = core::programFolder() + QStringLiteral("Backup.dat");
+    if (!model::ProjectFileForm::complementFile(path, work))
+        return std::nullopt;
+    LoadedFile f;
+    qint32 reserved = 0;
+    f.read = store.Read_DataFile(false, reserved, work, f.format, f.dbVersion, f.dbChanged);
+    return f;
 }
 
 // The one-pin method of a loaded project; files from before the method
@@ -105,16 +123,17 @@ int frmMain::OpenProjectFile(const QString &path)
 
     // The file is read into a store of its own: the project in force stays
     // whole until the new one is accepted.
-    const QString work = workFile();
-    if (!model::ProjectFileForm::complementFile(file, work))
-        return 1;
     auto store = std::make_unique<clsVELKORData>();
     store->setPrpExamineSys(true);
     store->setPrpChangeMDBFile(true);
-    qint32 reserved = 0, formatVersion = 0, dbVersion = 0;
-    bool dbChanged = false;
-    const qint32 read = store->Read_DataFile(false, reserved, work, formatVersion, dbVersion, dbChanged);
+    const std::optional<LoadedFile> loaded = readProjectFile(file, *store);
     store->setPrpChangeMDBFile(false);
+    if (!loaded)
+        return 1;
+    const qint32 read = loaded->read;
+    const qint32 formatVersion = loaded->format;
+    const qint32 dbVersion = loaded->dbVersion;
+    const bool dbChanged = loaded->dbChanged;
     if (read == model::kDataFileDamaged || read == model::kDataFileMissing) {
         modMain::MsgError(u("ファイルが壊れているため読み込めません。\n") + file);
         return 1;
@@ -173,16 +192,15 @@ void frmMain::mnuFileInsert()
         u("挿入する") + gstrProductName + u("工法検討システムファイルを開く"), modMain::ProjectFileFilter());
     if (choice.path.isEmpty() || !QFileInfo(choice.path).isFile())
         return;
-    const QString work = workFile();
-    if (!model::ProjectFileForm::complementFile(choice.path, work))
+    const std::optional<LoadedFile> loaded = readProjectFile(choice.path, second);
+    if (!loaded)
         return;
-    qint32 reserved = 0, formatVersion = 0, dbVersion = 0;
-    bool dbChanged = false;
-    if (second.Read_DataFile(false, reserved, work, formatVersion, dbVersion, dbChanged) != model::kDataFileRead) {
+    if (loaded->read != model::kDataFileRead) {
         modMain::MsgError(u("このファイルは古いバージョンのため、本バージョンでは読み込めません。"));
         return;
     }
-    if (!modMain::PassesVersionGate(formatVersion, dbVersion) && AskOldVersion() != 1)
+    const qint32 formatVersion = loaded->format;
+    if (!modMain::PassesVersionGate(formatVersion, loaded->dbVersion) && AskOldVersion() != 1)
         return;
     // The inserted project is brought up to date under its own one-pin
     // method; the current project keeps its own afterwards.
