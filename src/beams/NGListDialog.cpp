@@ -173,11 +173,10 @@ void NGListDialog::fill()
             modDummy::SleeveEvaluation e;
             modDummy::Calc_SleeveAllRing(*gclsVelkorData, modDummy::EvaluationCall{}, girder, sleeve, e);
             // The assigned ring's type, else the evaluation's own choice.
-            const int type = sleeve.RingNo > 0 ? sleeve.RingNo
-                                               : (e.Chosen >= 1 && e.Chosen <= e.Types.size() ? e.Types[e.Chosen - 1] : 0);
-            for (int i = 0; type > 0 && i < e.Types.size(); ++i) {
-                if (e.Types[i] == type && e.SecondCodes.value(i) == 5)
-                    addRow(QStringLiteral("e_NG"), QStringLiteral("高さEを変更する"), r);
+            const int type = sleeve.RingNo > 0 ? sleeve.RingNo : (e.chosen() ? e.chosen()->Type : 0);
+            for (const SleeveCandidate &c : e.Candidates) {
+                if (type > 0 && c.Type == type && c.SecondCode == ResultCode::Eccentricity)
+                    addRow(NGKindText(NGKind::Eccentricity), QStringLiteral("高さEを変更する"), r);
             }
         }
         QString ngText, governing;

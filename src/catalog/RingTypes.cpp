@@ -6,14 +6,10 @@
 
 namespace modVelkor {
 
-namespace {
-
-bool isFreeText(quint8 typeCode)
+bool IsFreeTextType(quint8 typeCode)
 {
-    return typeCode == 7 || typeCode == 13 || typeCode == 15;
+    return typeCode == RingType::FreeText || typeCode == RingType::FreeTextSecond || typeCode == RingType::FreeTextP;
 }
-
-} // namespace
 
 int Get_TypeOrder(QVector<quint8> &order)
 {
@@ -46,10 +42,10 @@ QString Get_TypeLetter(quint8 typeCode)
 
 QString Get_RingMark(double size, quint8 typeCode, const QString &ownText)
 {
-    if (isFreeText(typeCode))
+    if (IsFreeTextType(typeCode))
         return ownText;
     const QString sizeText = core::NumberText(size);
-    if (typeCode == 14)
+    if (typeCode == RingType::P)
         return Get_TypeLetter(typeCode) + sizeText;
     return sizeText + Get_TypeLetter(typeCode);
 }

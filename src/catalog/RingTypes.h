@@ -10,6 +10,18 @@
 // text, never composed. Code 0 is a model of unrecognised kind (no letter).
 namespace modVelkor {
 
+// Type codes the program tests by number.
+namespace RingType {
+constexpr quint8 FreeText = 7;       // a model named by its own text
+constexpr quint8 BPlusS = 12;        // "B+S": offered only where the engine chooses it
+constexpr quint8 FreeTextSecond = 13;
+constexpr quint8 P = 14;             // "P" and the size
+constexpr quint8 FreeTextP = 15;     // a P model named by its own text
+} // namespace RingType
+
+// Codes 7, 13 and 15: the mark is the catalogue's own text.
+bool IsFreeTextType(quint8 typeCode);
+
 // Fills order[1..15] with the type codes in display order (slot 0 unused)
 // and returns 15.
 int Get_TypeOrder(QVector<quint8> &order);

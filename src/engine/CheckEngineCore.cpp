@@ -300,7 +300,7 @@ void CheckEngine::Run_PlacementLimits(CoreRun &run)
             run.movedToPlasticZone = true;
         }
         if (routineCode != 0) {
-            if (run.code == 0 || Get_NGName(run.code) != QStringLiteral("NG"))
+            if (run.code == 0 || Get_NGKind(run.code) != NGKind::General)
                 run.code = routineCode;
         }
     }

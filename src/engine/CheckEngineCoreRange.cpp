@@ -29,7 +29,7 @@ QString closed(const PlacementWindows &w, int k)
 
 bool isNGKind(std::uint8_t code)
 {
-    return Get_NGName(code) == QStringLiteral("NG");
+    return Get_NGKind(code) == NGKind::General;
 }
 
 // Sets code n unless the current code is of the kind "NG".

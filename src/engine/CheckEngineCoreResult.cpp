@@ -241,18 +241,18 @@ void CheckEngine::Finish_Core(CoreRun &run)
     if (in.ManualStress) {
         run.code = run.geometryCode;
     } else if (run.code != 0) {
-        const QString kind = Get_NGName(run.code);
-        if (kind == QStringLiteral("Lh_NG")) {
+        const NGKind kind = Get_NGKind(run.code);
+        if (kind == NGKind::Lh) {
             if (run.eccentricityFlag)
                 run.out.SecondCode = 5;
             else if (run.webRatioFlag)
                 run.out.SecondCode = 14;
-        } else if (kind == QStringLiteral("幅厚比NG")) {
+        } else if (kind == NGKind::WidthThickness) {
             if (run.eccentricityFlag) {
                 run.code = 5;
                 run.out.SecondCode = 14;
             }
-        } else if (kind == QStringLiteral("e_NG")) {
+        } else if (kind == NGKind::Eccentricity) {
             if (run.webRatioFlag)
                 run.out.SecondCode = 14;
         }

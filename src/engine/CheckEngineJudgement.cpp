@@ -15,12 +15,9 @@ using namespace modVelkorCalc;
 
 namespace {
 
-const QString kLhNG = QStringLiteral("Lh_NG");
-const QString kNG = QStringLiteral("NG");
-
-QString kindOf(quint8 code)
+NGKind kindOf(quint8 code)
 {
-    return Get_NGName(code);
+    return Get_NGKind(code);
 }
 
 } // namespace
@@ -70,7 +67,7 @@ void CheckEngine::Get_PartRangeText(bool plastic, const SleeveCalcInput &input, 
     CheckEngine engine;
     if (engine.Calc_SleeveMain(options, plastic, copy, run, dbFormat, checkOption) == 0)
         return;
-    if (run.OverallCode != 0 && kindOf(run.OverallCode) == kNG)
+    if (run.OverallCode != 0 && kindOf(run.OverallCode) == NGKind::General)
         return;
     const SleeveCandidate *c = run.chosen();
     text = (c ? *c : run.Candidates.front()).Result.RangeText;
@@ -79,7 +76,7 @@ void CheckEngine::Get_PartRangeText(bool plastic, const SleeveCalcInput &input, 
 void CheckEngine::Chk_SleeveJointParts(bool plastic, const SleeveCalcInput &input, const QString &filter,
                                        SleeveJudgement &run, int dbFormat, std::uint8_t checkOption)
 {
-    if (kindOf(run.OverallCode) != kLhNG || input.JointDistLeft + input.JointDistRight <= 0)
+    if (kindOf(run.OverallCode) != NGKind::Lh || input.JointDistLeft + input.JointDistRight <= 0)
         return;
     const auto orEmpty = [](QString t) { return t == QStringLiteral("-") ? QString() : t; };
     QString centre;
@@ -97,7 +94,7 @@ void CheckEngine::Chk_SleeveJointParts(bool plastic, const SleeveCalcInput &inpu
 
     const auto lhNGBecome17 = [&] {
         for (SleeveCandidate &c : run.Candidates) {
-            if (kindOf(c.Code) == kLhNG)
+            if (kindOf(c.Code) == NGKind::Lh)
                 c.Code = 17;
         }
     };
@@ -140,12 +137,12 @@ int CheckEngine::Judge_Sleeve(bool candidateFlag, bool plastic, const SleeveCalc
         engine.Judge_Sleeve(true, plastic, moved, filter, j, gintDBFormat, 0, false);
         return j;
     };
-    const QString kind = kindOf(out.OverallCode);
+    const NGKind kind = kindOf(out.OverallCode);
     const QVector<quint8> firstList2 = out.count() > 0 ? out.Candidates.front().Result.PlacementList2
                                                        : QVector<quint8>();
     const QVector<quint8> firstList3 = out.count() > 0 ? out.Candidates.front().Result.PlacementList3
                                                        : QVector<quint8>();
-    if (kind == kLhNG) {
+    if (kind == NGKind::Lh) {
         MoveProposal &o = out.OpeningRemedy;
         Make_MoveProposal(input, out.Candidates, out.OverallCode, out.Chosen, o.MoveFound, o.Move, o.MoveModel,
                           fresh);
@@ -155,7 +152,7 @@ int CheckEngine::Judge_Sleeve(bool candidateFlag, bool plastic, const SleeveCalc
         }
         if (!firstList2.contains(6))
             return count;
-    } else if (kind != kNG) {
+    } else if (kind != NGKind::General) {
         return count;
     }
     if (firstList2.isEmpty() || firstList2.contains(4) || firstList3.contains(6))
@@ -186,12 +183,12 @@ int CheckEngine::Judge_Sleeve(bool candidateFlag, bool plastic, const SleeveCalc
     for (double size : std::as_const(sizes)) {
         trial = SleeveJudgement{};
         trialOf(withDiameter(size), trial);
-        const QString trialKind = kindOf(trial.OverallCode);
+        const NGKind trialKind = kindOf(trial.OverallCode);
         if (trial.OverallCode == 0)
             outcome = Outcome::Passes;
-        else if (trialKind == kLhNG)
+        else if (trialKind == NGKind::Lh)
             outcome = Outcome::AfterMove;
-        else if (trialKind == QStringLiteral("e_NG"))
+        else if (trialKind == NGKind::Eccentricity)
             outcome = Outcome::Height;
         else
             continue;
@@ -230,7 +227,7 @@ int CheckEngine::Judge_Sleeve(bool candidateFlag, bool plastic, const SleeveCalc
         CandidateOptions againOptions;
         againOptions.CandidateFlag = candidateFlag;
         engine.Calc_SleeveMain(againOptions, plastic, moved, again, dbFormat, checkOption);
-        if (kindOf(again.OverallCode) == QStringLiteral("e_NG"))
+        if (kindOf(again.OverallCode) == NGKind::Eccentricity)
             verticalFrom(again);
         break;
     }
@@ -274,7 +271,7 @@ SleeveJudgement CheckEngine::Calc_Sleeve(bool candidateFlag, bool plastic, const
         return out;
     }
 
-    if (out.OverallCode != 0 && kindOf(out.OverallCode) == kNG && out.WebRank == 3) {
+    if (out.OverallCode != 0 && kindOf(out.OverallCode) == NGKind::General && out.WebRank == 3) {
         // End-part re-model: an opening in an end part short enough to lie
         // within the end zone is checked as if the part were the whole beam.
         const bool applies = (out.Side == 1 && input.JointDistLeft <= out.ZoneLimit)

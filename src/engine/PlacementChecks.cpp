@@ -217,7 +217,7 @@ void Chk_SectionFit(const PlacementCheckInput &in, PlacementNotes &notes)
         ++errors;
 
     const bool note6 = errors != 0
-        || ((Get_NGName(in.CandidateCode) == QStringLiteral("NG") || in.CandidateCode == 23)
+        || ((Get_NGKind(in.CandidateCode) == NGKind::General || in.CandidateCode == ResultCode::Taper)
             && !(note1 || note2 || note3 || note4 || note5));
     const bool errorNote6 = slender || (in.CalcMethod == 2 && in.tw > t) || grade;
 

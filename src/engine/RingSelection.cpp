@@ -67,9 +67,7 @@ quint8 Select_Ring(const QVector<SleeveCandidate> &candidates, int &chosen)
     if (ng.isEmpty())
         return 0;
 
-    const auto kindOf = [&](int i) { return Get_NGName(candidates[i - 1].Code); };
-    const QString lhNG = QStringLiteral("Lh_NG");
-    const QString eNG = QStringLiteral("e_NG");
+    const auto kindOf = [&](int i) { return Get_NGKind(candidates[i - 1].Code); };
 
     // The best place among the position problems: by the start of zone 2
     // where it applies, else by the score of the passing candidates.
@@ -78,7 +76,7 @@ quint8 Select_Ring(const QVector<SleeveCandidate> &candidates, int &chosen)
     double zone2Best = 0;
     double scoreBest = 999999;
     for (int i : ng) {
-        if (kindOf(i) != lhNG)
+        if (kindOf(i) != NGKind::Lh)
             continue;
         const SleeveCandidate &c = candidates[i - 1];
         if (c.Zones.isSet(2)) {
@@ -98,13 +96,13 @@ quint8 Select_Ring(const QVector<SleeveCandidate> &candidates, int &chosen)
 
     int firstE = 0;
     for (int i : ng) {
-        if (kindOf(i) == eNG) {
+        if (kindOf(i) == NGKind::Eccentricity) {
             firstE = i;
             break;
         }
     }
     int governing = 0;
-    for (const QString &kind : {lhNG, eNG, QStringLiteral("NG"), QStringLiteral("Q_NG")}) {
+    for (NGKind kind : {NGKind::Lh, NGKind::Eccentricity, NGKind::General, NGKind::Shear}) {
         for (int i : ng) {
             if (kindOf(i) == kind) {
                 governing = i;
@@ -117,15 +115,15 @@ quint8 Select_Ring(const QVector<SleeveCandidate> &candidates, int &chosen)
     if (!governing)
         governing = ng.front();
     quint8 overall = candidates[governing - 1].Code;
-    const QString kind = kindOf(governing);
-    if (kind == lhNG) {
+    const NGKind kind = kindOf(governing);
+    if (kind == NGKind::Lh) {
         if (firstE) {
             chosen = firstE;
             overall = candidates[firstE - 1].Code;
         } else {
             chosen = bestIndex;
         }
-    } else if (kind == eNG) {
+    } else if (kind == NGKind::Eccentricity) {
         chosen = firstE;
     }
     return overall;

@@ -1,10 +1,12 @@
 #include "evaluation/BatchReselect.h"
 
 #include "engine/ResultPrint.h"
-#include "evaluation/EvaluationCache.h"
+#include "evaluation/EngineService.h"
 #include "evaluation/EvaluationDriver.h"
 #include "model/GirSectionData.h"
 #include "model/VelkorData.h"
+
+#include <algorithm>
 
 namespace modDummy {
 
@@ -25,7 +27,7 @@ void ReSelect_AllRing(clsVELKORData &store)
 {
     const EvaluationCall call; // no candidates flag, no filter, no remedies
     // Runs that repeat across the project are answered once.
-    const EvaluationCache::Scope cache;
+    const RunCacheScope cache;
     for (qint32 g = 1; g <= store.Get_GirderCount(); ++g) {
         GirderRecord girder;
         if (!store.Get_Girder(g, girder, true))
@@ -41,11 +43,12 @@ void ReSelect_AllRing(clsVELKORData &store)
             if (sleeve.AutoStress != 1)
                 continue;
             if (e.OverallCode == 0) {
-                const int passing = int(e.Real.Codes.indexOf(0));
-                if (passing >= 0) {
-                    sleeve.RingNo = e.Types[passing];
+                const auto passing = std::find_if(e.Candidates.cbegin(), e.Candidates.cend(),
+                                                  [](const SleeveCandidate &c) { return c.Code == 0; });
+                if (passing != e.Candidates.cend()) {
+                    sleeve.RingNo = passing->Type;
                     sleeve.RingSize = e.Diameter;
-                    sleeve.RingMark = e.Marks[passing];
+                    sleeve.RingMark = passing->Mark;
                     sleeve.NGCode = 0;
                     sleeve.NoteText1.clear();
                     sleeve.NoteText2.clear();
@@ -63,8 +66,8 @@ void ReSelect_AllRing(clsVELKORData &store)
                 // by the pitch check and the NG re-check.
                 sleeve.RingSize = 0;
                 sleeve.RingMark.clear();
-                if (!e.Real.Results.isEmpty()) {
-                    const RingCheckResult &first = e.Real.Results.front();
+                if (e.count() > 0) {
+                    const RingCheckResult &first = e.Candidates.front().Result;
                     sleeve.NoteText1 = Make_NoteList(first.PlacementCodeCount(), first.PlacementCodes, QString());
                     sleeve.NoteText2 = Make_NoteList(first.PlacementList2Count(), first.PlacementList2, QString());
                 } else {

@@ -1,12 +1,11 @@
 #include "evaluation/EvaluationDriver.h"
 
 #include "catalog/RingTypes.h"
-#include "engine/CheckEngine.h"
 #include "engine/MQInteraction.h"
 #include "engine/RangeText.h"
 #include "engine/ResultCodes.h"
 #include "engine/SleeveCalcInput.h"
-#include "evaluation/EvaluationCache.h"
+#include "evaluation/EngineService.h"
 #include "evaluation/PitchNG.h"
 #include "evaluation/SleeveCalcInputBuild.h"
 #include "model/GirderDefaults.h"
@@ -22,8 +21,8 @@ const QString kTo = QStringLiteral("～");
 
 bool severe(quint8 code)
 {
-    const QString kind = modVelkorCalc::Get_NGName(code);
-    return kind == QStringLiteral("NG") || kind == QStringLiteral("Q_NG") || kind == QStringLiteral("はり成NG");
+    const NGKind kind = modVelkorCalc::Get_NGKind(code);
+    return kind == NGKind::General || kind == NGKind::Shear || kind == NGKind::BeamDepth;
 }
 
 bool sizeDiffers(const SectionRecord &a, const SectionRecord &b)
@@ -31,9 +30,19 @@ bool sizeDiffers(const SectionRecord &a, const SectionRecord &b)
     return a.H != b.H || a.B != b.B;
 }
 
-ResultSet setOf(const OrderedCandidates &c)
+ResultSet setOf(const QVector<SleeveCandidate> &candidates, quint8 webRank)
 {
-    return ResultSet{c.Results, c.HeightRanges, c.Codes, c.WebRank};
+    ResultSet set;
+    set.WebRank = webRank;
+    set.Results.reserve(candidates.size());
+    set.HeightRanges.reserve(candidates.size());
+    set.Codes.reserve(candidates.size());
+    for (const SleeveCandidate &c : candidates) {
+        set.Results << c.Result;
+        set.HeightRanges << c.HeightRange;
+        set.Codes << c.Code;
+    }
+    return set;
 }
 
 // The hand-given stresses of the opening against a candidate's capacities.
@@ -57,22 +66,29 @@ bool handStressesHold(const SleeveRecord &sleeve, quint8 kind, quint8 typeCode, 
 
 } // namespace
 
+ResultSet OrderedCandidates::set() const
+{
+    return setOf(Candidates, WebRank);
+}
+
+ResultSet SleeveEvaluation::Real() const
+{
+    return setOf(Candidates, WebRank);
+}
+
 int Get_RingCandidates(const clsVELKORData &store, bool candidateFlag, const SleeveCalcInput &input,
                        const QString &filter, quint8 checkOption, bool remedies, OrderedCandidates &out)
 {
     out = OrderedCandidates{};
-    EvaluationCache *cache = EvaluationCache::active();
-    const EvaluationCache::Key key{input, candidateFlag, filter, checkOption, remedies};
-    if (cache) {
-        if (std::optional<OrderedCandidates> known = cache->find(key)) {
-            out = std::move(*known);
-            return int(out.Types.size());
-        }
-    }
-    const bool plastic = store.Chk_PlasticZone2(input.Kind, input.SupportCode, input.PlasticZoneChoice);
-    CheckEngine engine;
-    const SleeveJudgement j = engine.Calc_Sleeve(candidateFlag, plastic, input, filter, gintDBFormat, checkOption,
-                                                 remedies);
+    EngineRequest request;
+    request.Input = input;
+    request.CandidateFlag = candidateFlag;
+    request.Plastic = store.Chk_PlasticZone2(input.Kind, input.SupportCode, input.PlasticZoneChoice);
+    request.Filter = filter;
+    request.DBFormat = quint8(gintDBFormat);
+    request.CheckOption = checkOption;
+    request.Remedies = remedies;
+    const SleeveJudgement j = RunEngine(request);
     out.Diameter = j.Diameter;
     out.WebRank = j.WebRank;
     out.OverallCode = j.OverallCode;
@@ -83,33 +99,21 @@ int Get_RingCandidates(const clsVELKORData &store, bool candidateFlag, const Sle
     const int types = modVelkor::Get_TypeOrder(order);
     for (int t = 1; t <= types; ++t) {
         const quint8 type = order[t];
-        const bool every = type == 7 || type == 13 || type == 15;
+        const bool every = modVelkor::IsFreeTextType(type);
         for (const SleeveCandidate &c : j.Candidates) {
             if (c.Type != type)
                 continue;
-            out.Types << c.Type;
-            out.EccentricityLimits << c.EccentricityText;
-            out.HeightRanges << c.HeightRange;
-            out.HeightRemedies << c.HeightRemedy;
-            out.Codes << c.Code;
-            out.SecondCodes << c.SecondCode;
-            out.Marks << c.Mark;
-            out.EndLimits << c.EndLimit;
-            out.MinPositions << c.MinPosition;
-            out.Results << c.Result;
             // A candidate's move stays with it in the new order.
-            out.CandidateRemedies << c.Remedy;
+            out.Candidates << c;
             if (chosen && chosen->Type == type)
-                out.Chosen = int(out.Types.size());
+                out.Chosen = out.count();
             if (!every)
                 break;
         }
     }
-    if (cache)
-        cache->insert(key, out);
     // Only the places filled count: a candidate of a type outside the order
     // is not shown, and no empty place may pass for a passing one.
-    return int(out.Types.size());
+    return out.count();
 }
 
 int Calc_SleeveAllRingMain(const clsVELKORData &store, const EvaluationCall &call, const GirderRecord &girder,
@@ -121,15 +125,11 @@ int Calc_SleeveAllRingMain(const clsVELKORData &store, const EvaluationCall &cal
     OrderedCandidates run;
     const auto writeRun = [&out](const OrderedCandidates &r) {
         out.Diameter = r.Diameter;
-        out.Types = r.Types;
-        out.SecondCodes = r.SecondCodes;
-        out.Marks = r.Marks;
-        out.HeightRemedies = r.HeightRemedies;
-        out.Real = setOf(r);
+        out.Candidates = r.Candidates;
+        out.WebRank = r.WebRank;
         out.OverallCode = r.OverallCode;
         out.Chosen = r.Chosen;
         out.OpeningRemedy = r.OpeningRemedy;
-        out.CandidateRemedies = r.CandidateRemedies;
     };
     const bool manual = input.ManualStress;
     input.ManualStress = false;
@@ -137,31 +137,31 @@ int Calc_SleeveAllRingMain(const clsVELKORData &store, const EvaluationCall &cal
                                    call.Remedies, run);
     input.ManualStress = manual;
     writeRun(run);
-    if (run.OverallCode == 28)
+    if (run.OverallCode == ResultCode::Unreinforced)
         return count;
     // With stresses computed the second run would see the very same input.
     if (manual) {
         count = Get_RingCandidates(store, call.CandidateFlag, input, call.MarkFilter, call.CheckOption,
                                    call.Remedies, run);
         writeRun(run);
-        if (run.OverallCode == 28)
+        if (run.OverallCode == ResultCode::Unreinforced)
             return count;
     }
 
     if (sleeve.AutoStress == 0) {
-        for (int i = 0; i < out.Real.Codes.size(); ++i) {
-            if (out.Real.Codes[i] == 0 && !handStressesHold(sleeve, input.Kind, out.Types[i], out.Real.Results[i]))
-                out.Real.Codes[i] = 13;
+        for (SleeveCandidate &c : out.Candidates) {
+            if (c.Code == 0 && !handStressesHold(sleeve, input.Kind, c.Type, c.Result))
+                c.Code = ResultCode::Other;
         }
     }
-    out.NGKind = modVelkorCalc::Get_NGName(out.OverallCode);
+    out.Kind = modVelkorCalc::Get_NGKind(out.OverallCode);
     out.InJointZone = false;
 
     if (girder.HasEnds != 1) {
-        out.Centre = out.Real;
-        out.End.Results = out.Real.Results;
-        out.End.HeightRanges = out.Real.HeightRanges;
-        out.End.Codes = out.Real.Codes;
+        out.Centre = out.Real();
+        out.End.Results = out.Centre.Results;
+        out.End.HeightRanges = out.Centre.HeightRanges;
+        out.End.Codes = out.Centre.Codes;
         out.CentreIsReal = true;
         return count;
     }
@@ -174,31 +174,31 @@ int Calc_SleeveAllRingMain(const clsVELKORData &store, const EvaluationCall &cal
 
     if (!out.InJointZone) {
         out.CentreIsReal = true;
-        out.Centre = out.Real;
+        out.Centre = out.Real();
         SleeveCalcInput atJoint = input;
         atJoint.Position = input.JointDistLeft;
         OrderedCandidates third;
         Get_RingCandidates(store, call.CandidateFlag, atJoint, call.MarkFilter, call.CheckOption, false, third);
-        out.End = setOf(third);
+        out.End = third.set();
         const QString jointText = modMain::FormatRound3(input.JointDistLeft) + kTo;
-        for (int i = 0; i < third.Results.size(); ++i) {
+        for (int i = 0; i < third.count(); ++i) {
             if (i < out.Centre.Results.size() && out.Centre.Results[i].RangeText == jointText)
                 out.Centre.Results[i].RangeText.clear();
             else
                 out.End.Results[i].RangeText =
                     modDummy::Clip_RangeText(out.End.Results[i].RangeText, input.JointDistLeft);
         }
-        for (int i = 0; i < third.Results.size(); ++i) {
+        for (int i = 0; i < third.count(); ++i) {
             RingCheckResult &r = out.End.Results[i];
             if (call.RangeTableMode) {
-                if (third.Codes[i] != 0) {
+                if (third.Candidates[i].Code != 0) {
                     r.RangeText = QStringLiteral("適用不可");
                     out.End.HeightRanges[i] = QStringLiteral("　  －");
                 }
                 if (startDiffers)
                     r.RangeText = QStringLiteral("－");
             } else {
-                if (severe(third.Codes[i])) {
+                if (severe(third.Candidates[i].Code)) {
                     r.RangeText = QStringLiteral("-");
                     out.End.HeightRanges[i] = QStringLiteral("-");
                 }
@@ -216,13 +216,13 @@ int Calc_SleeveAllRingMain(const clsVELKORData &store, const EvaluationCall &cal
     // in the centre part.
     out.CentreIsReal = false;
     QStringList kept;
-    for (const RingCheckResult &r : std::as_const(out.Real.Results))
-        kept << r.RangeText;
-    for (int i = 0; i < out.Real.Codes.size(); ++i) {
-        if (call.RangeTableMode ? out.Real.Codes[i] != 0 : severe(out.Real.Codes[i]))
-            out.Real.HeightRanges[i] = call.RangeTableMode ? QStringLiteral("　 －") : QStringLiteral("-");
+    for (const SleeveCandidate &c : std::as_const(out.Candidates))
+        kept << c.Result.RangeText;
+    for (SleeveCandidate &c : out.Candidates) {
+        if (call.RangeTableMode ? c.Code != 0 : severe(c.Code))
+            c.HeightRange = call.RangeTableMode ? QStringLiteral("　 －") : QStringLiteral("-");
     }
-    out.End = out.Real;
+    out.End = out.Real();
 
     const double span = input.Span;
     SleeveCalcInput inCentre = input;
@@ -233,20 +233,21 @@ int Calc_SleeveAllRingMain(const clsVELKORData &store, const EvaluationCall &cal
     OrderedCandidates third;
     Get_RingCandidates(store, call.CandidateFlag, inCentre, call.MarkFilter, call.CheckOption, call.Remedies,
                        third);
-    out.Centre = setOf(third);
-    if (third.Chosen != 0 && third.Codes[third.Chosen - 1] != 0)
+    out.Centre = third.set();
+    if (third.Chosen != 0 && third.Candidates[third.Chosen - 1].Code != 0)
         out.Chosen = third.Chosen;
 
     const double Lt = out.ZoneSide == 1 ? input.JointDistLeft : input.JointDistRight;
     const QString zoneText = modMain::FormatRound3(Lt) + kTo;
-    for (int i = 0; i < third.Results.size() && i < out.Real.Results.size(); ++i) {
+    for (int i = 0; i < third.count() && i < out.count(); ++i) {
+        QString &real = out.Candidates[i].Result.RangeText;
         if (out.Centre.Results[i].RangeText == zoneText) {
             out.Centre.Results[i].RangeText.clear();
-            out.Real.Results[i].RangeText = kept[i];
+            real = kept[i];
         } else {
-            out.Real.Results[i].RangeText = modDummy::Clip_RangeText(kept[i], Lt);
+            real = modDummy::Clip_RangeText(kept[i], Lt);
         }
-        out.End.Results[i].RangeText = out.Real.Results[i].RangeText;
+        out.End.Results[i].RangeText = real;
         if (girder.EndMemberStart == 1 && girder.TaperStart == 1 && startDiffers)
             out.End.Results[i].RangeText = QStringLiteral("-");
     }
@@ -272,7 +273,10 @@ int Calc_SleeveAllRing(const clsVELKORData &store, const EvaluationCall &call, c
         moved.Position = position;
         SleeveEvaluation e;
         Calc_SleeveAllRingMain(store, zoneCall, alone, moved, e);
-        return ResultSet{e.Real.Results, e.Centre.HeightRanges, e.Real.Codes, e.Centre.WebRank};
+        ResultSet set = e.Real();
+        set.HeightRanges = e.Centre.HeightRanges;
+        set.WebRank = e.Centre.WebRank;
+        return set;
     };
     if (out.InJointZone && out.ZoneSide == 1) {
         out.StartZone = out.End;
@@ -289,7 +293,7 @@ int Calc_SleeveAllRing(const clsVELKORData &store, const EvaluationCall &call, c
 
 bool Chk_ResultUsable(const clsVELKORData &store, const RingCheckResult &result, quint8 typeCode)
 {
-    if (typeCode == 14)
+    if (typeCode == ResultCode::WebRatio)
         return false;
     if (store.Get_WebWTRatioCheck() == 1 && result.WebRatio > 95.0 && result.Rank == 4)
         return false;

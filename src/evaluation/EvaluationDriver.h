@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/NGKind.h"
 #include "engine/SleeveJudgement.h"
 #include "evaluation/MinHoleRecord.h"
 #include "model/records/GirderRecord.h"
@@ -33,43 +34,47 @@ struct ResultSet
 struct OrderedCandidates
 {
     double Diameter = 0;
-    QVector<quint8> Types;
-    QStringList EccentricityLimits;
-    QStringList HeightRanges;
-    QStringList HeightRemedies;
-    QVector<quint8> Codes;
-    QVector<quint8> SecondCodes;
-    QStringList Marks;
-    QVector<double> EndLimits;
-    QVector<double> MinPositions;
-    QVector<RingCheckResult> Results;
+    QVector<SleeveCandidate> Candidates;
     quint8 WebRank = 0;
     quint8 OverallCode = 0;
     int Chosen = 0; // place from 1 in the order, 0 none
     MoveProposal OpeningRemedy;
-    QVector<MoveProposal> CandidateRemedies;
+
+    int count() const { return int(Candidates.size()); }
+    ResultSet set() const;
 };
 
+// One opening evaluated: its candidates in display order with their records
+// at the real position, and the result sets of the other placements the
+// study looks at, in the same order.
 struct SleeveEvaluation
 {
     double Diameter = 0;
-    QVector<quint8> Types;
-    QVector<quint8> SecondCodes;
-    QStringList Marks;
-    QStringList HeightRemedies;
-    ResultSet Real;       // the opening where it is; its codes after the hand-stress tests
+    // At the opening's position; codes after the hand-stress tests.
+    QVector<SleeveCandidate> Candidates;
+    quint8 WebRank = 0;
     ResultSet Centre;     // the centre part of the beam
     ResultSet End;        // the end part the opening is in, or at the start joint
     ResultSet StartZone;  // the opening alone in the start-end joint zone
     ResultSet FinishZone; // the opening alone in the finish-end joint zone
-    QString NGKind;
+    NGKind Kind = NGKind::Unknown; // of the overall code; Unknown when the run stopped unreinforced
     quint8 OverallCode = 0;
     bool CentreIsReal = false;
     MoveProposal OpeningRemedy;
-    QVector<MoveProposal> CandidateRemedies;
     int Chosen = 0;       // place from 1 in the display order, 0 none
     bool InJointZone = false;
     quint8 ZoneSide = 0;  // 1 start-end zone, 2 finish-end zone
+
+    int count() const { return int(Candidates.size()); }
+    // The candidate at a place counted from 1 (the chosen place, a list
+    // position + 1); nullptr outside the list.
+    const SleeveCandidate *at(int place) const
+    {
+        return place >= 1 && place <= count() ? &Candidates[place - 1] : nullptr;
+    }
+    const SleeveCandidate *chosen() const { return at(Chosen); }
+    // The real-position candidates as a result set.
+    ResultSet Real() const;
 };
 
 struct EvaluationCall

@@ -86,7 +86,7 @@ int Make_InstallRangeTable(const clsVELKORData &store, const GirderRecord &girde
         }
         SleeveEvaluation e;
         const int count = Calc_SleeveAllRing(store, call, girder, opening, e);
-        out.WebRank = e.Real.WebRank;
+        out.WebRank = e.WebRank;
         out.CentreWebRank = e.Centre.WebRank;
         out.StartWebRank = e.End.WebRank;
         if (!mirror)
@@ -94,15 +94,15 @@ int Make_InstallRangeTable(const clsVELKORData &store, const GirderRecord &girde
         const ResultSet &finish = mirror ? mirrored.End : e.End;
 
         out.Admitted.append(d);
-        if (count > 0 && !e.Real.Results.isEmpty()) {
-            out.W = e.Real.Results.front().W;
-            out.LoadCase = e.Real.Results.front().WCaseFigure;
+        if (count > 0 && e.count() > 0) {
+            out.W = e.Candidates.front().Result.W;
+            out.LoadCase = e.Candidates.front().Result.WCaseFigure;
         }
 
         for (quint8 type : typesOfGeneration(store.Get_RingGenerationBySize(d))) {
             int at = -1;
-            for (int i = 0; i < e.Types.size(); ++i) {
-                if (e.Types[i] != type)
+            for (int i = 0; i < e.count(); ++i) {
+                if (e.Candidates[i].Type != type)
                     continue;
                 const RingCheckResult &centre = e.Centre.Results.value(i);
                 const quint8 generation = store.Get_RingGenerationBySize(d);
@@ -122,8 +122,8 @@ int Make_InstallRangeTable(const clsVELKORData &store, const GirderRecord &girde
             t.HeightCentre << e.Centre.HeightRanges.value(at);
             t.HeightStart << e.End.HeightRanges.value(at);
             t.HeightEnd << finish.HeightRanges.value(at);
-            quint8 code = e.Real.Codes.value(at);
-            t.RealCodes << e.Real.Codes.value(at);
+            quint8 code = e.Candidates[at].Code;
+            t.RealCodes << code;
             t.EndCodes << e.End.Codes.value(at);
             t.Results << e.Centre.Results.value(at);
             if (t.RangeCentre.back().isEmpty() && t.RangeStart.back().isEmpty())

@@ -7,7 +7,7 @@
 #include "core/NumberText.h"
 #include "core/TextFile.h"
 #include "core/VbMath.h"
-#include "engine/CheckEngine.h"
+#include "evaluation/EngineService.h"
 #include "engine/PitchChecks.h"
 #include "engine/ResultCodes.h"
 #include "engine/ResultPrint.h"
@@ -18,6 +18,8 @@
 #include "model/VelkorData.h"
 #include "state/Globals.h"
 #include "state/ModMain.h"
+
+#include <algorithm>
 
 namespace modMain {
 
@@ -112,8 +114,12 @@ int Make_NGRemedyText(const clsVELKORData &store, const GirderRecord &girder, co
         input.Diameters[input.HoleIndex - 1] = d;
     const bool plastic = store.Chk_PlasticZone(0, girder.Kind, girder.SupportCode, girder.Overrides.OvrPlasticZone);
     const Judge judge = [plastic](const SleeveCalcInput &in) {
-        CheckEngine engine;
-        return engine.Calc_Sleeve(false, plastic, in, QString(), gintDBFormat, 0, true);
+        modDummy::EngineRequest request;
+        request.Input = in;
+        request.Plastic = plastic;
+        request.DBFormat = quint8(gintDBFormat);
+        request.Remedies = true;
+        return modDummy::RunEngine(request);
     };
     return Make_NGRemedyText(girder, input, d, judge, out);
 }
@@ -141,13 +147,13 @@ int Make_NGRemedyText(const GirderRecord &girder, const SleeveCalcInput &input, 
 
     const SleeveCandidate *selected = run.chosen();
     const SleeveCandidate *notes = selected ? selected : (run.count() > 0 ? &run.Candidates.front() : nullptr);
-    const QString kind = modVelkorCalc::Get_NGName(run.OverallCode);
-    QString head = kind;
+    const NGKind kind = modVelkorCalc::Get_NGKind(run.OverallCode);
+    QString head = NGKindText(kind);
     if (notes) {
         const RingCheckResult &r = notes->Result;
-        if (kind == QStringLiteral("Lh_NG") && !r.PlacementCodes.isEmpty())
+        if (kind == NGKind::Lh && !r.PlacementCodes.isEmpty())
             head += modVelkorCalc::Make_NoteText(r.PlacementCodeCount(), r.PlacementCodes, QStringLiteral(" "));
-        else if (kind == QStringLiteral("NG") && !r.PlacementList2.isEmpty())
+        else if (kind == NGKind::General && !r.PlacementList2.isEmpty())
             head += modVelkorCalc::Make_NoteText(r.PlacementList2Count(), r.PlacementList2, QStringLiteral(" "));
     }
     const auto markOf = [d](const SleeveCandidate &c) { return modVelkor::Get_RingMark(d, c.Type, c.Mark); };
@@ -157,12 +163,12 @@ int Make_NGRemedyText(const GirderRecord &girder, const SleeveCalcInput &input, 
     out.SelectedText = selected ? selected->HeightRemedy
                                 : (run.count() > 0 ? run.Candidates.front().HeightRemedy : QString());
 
-    if (kind == QStringLiteral("e_NG")) {
+    if (kind == NGKind::Eccentricity) {
         if (selected)
             out.NGText += selected->HeightRemedy;
         return run.count();
     }
-    if (kind == QStringLiteral("NG")) {
+    if (kind == NGKind::General) {
         const MoveProposal &m = run.OpeningRemedy;
         if (!m.SmallerFound) {
             out.NGText += gintMethodType == 4 ? QStringLiteral(" ﾍﾞﾙｺｰﾙⅢ,ｻﾙﾄﾞｰﾗ工法適用不可")
@@ -181,7 +187,7 @@ int Make_NGRemedyText(const GirderRecord &girder, const SleeveCalcInput &input, 
         }
         return run.count();
     }
-    if (kind != QStringLiteral("Lh_NG"))
+    if (kind != NGKind::Lh)
         return run.count();
 
     // The position problem: how far to the allowed range.
@@ -314,7 +320,7 @@ int Make_NGRemedyText(const GirderRecord &girder, const SleeveCalcInput &input, 
     }
 
     if (const SleeveCandidate *c = run.chosen()) {
-        if (c->SecondCode != 0 && modVelkorCalc::Get_NGName(c->SecondCode) == QStringLiteral("e_NG"))
+        if (c->SecondCode != 0 && modVelkorCalc::Get_NGKind(c->SecondCode) == NGKind::Eccentricity)
             out.SecondNGText = QStringLiteral("e_NG (") + markOf(*c) + QLatin1Char(')') + c->HeightRemedy;
     }
     return run.count();
@@ -329,48 +335,52 @@ bool Get_HoleNGInfo(const clsVELKORData &store, const GirderRecord &girder, cons
     call.MarkFilter = sleeve.RingMark;
     call.Remedies = true;
     modDummy::SleeveEvaluation e;
-    if (modDummy::Calc_SleeveAllRing(store, call, girder, sleeve, e) == 0 || e.Real.Results.isEmpty())
+    if (modDummy::Calc_SleeveAllRing(store, call, girder, sleeve, e) == 0 || e.count() == 0)
         return true;
 
     int chosen = 0;
     bool remedyTaken = false;
-    const int matched = sleeve.RingMark.isEmpty() ? -1 : int(e.Marks.indexOf(sleeve.RingMark));
-    if (matched >= 0) {
-        chosen = matched;
+    const auto matched = sleeve.RingMark.isEmpty()
+        ? e.Candidates.cend()
+        : std::find_if(e.Candidates.cbegin(), e.Candidates.cend(),
+                       [&](const SleeveCandidate &c) { return c.Mark == sleeve.RingMark; });
+    if (matched != e.Candidates.cend()) {
+        chosen = int(matched - e.Candidates.cbegin());
         remedyTaken = true;
-        out.Model = e.Real.Results[chosen].Ring.Mark;
-    } else if (e.Chosen != 0) {
+        out.Model = matched->Result.Ring.Mark;
+    } else if (const SleeveCandidate *c = e.chosen()) {
         chosen = e.Chosen - 1;
-        out.Model = e.Real.Results[chosen].Ring.Mark;
+        out.Model = c->Result.Ring.Mark;
     }
-    const quint8 code = e.Real.Codes.value(chosen);
-    const RingCheckResult &result = e.Real.Results[chosen];
-    QString judgement = QStringLiteral("OK");
+    const SleeveCandidate &candidate = e.Candidates[chosen];
+    const quint8 code = candidate.Code;
+    const RingCheckResult &result = candidate.Result;
+    bool ng = false;
     QString pitchText;
     modDummy::PitchNGInfo pitch;
     if (code != 0) {
         out.Notes1 = result.PlacementCodes;
         out.Notes2 = result.PlacementList2;
         if (remedyTaken)
-            out.Remedy = e.CandidateRemedies.value(chosen);
+            out.Remedy = candidate.Remedy;
         if (out.Remedy.MoveFound && !out.Remedy.MoveModel.isEmpty())
             out.Model = out.Remedy.MoveModel;
         if (out.Remedy.SmallerMoveFound && !out.Remedy.SmallerMoveModel.isEmpty())
             out.Model = out.Remedy.SmallerMoveModel;
         out.Result = result;
-        out.NGKind = modVelkorCalc::Get_NGName(code);
-        if (out.NGKind == QStringLiteral("NG"))
+        out.Kind = modVelkorCalc::Get_NGKind(code);
+        if (out.Kind == NGKind::General)
             out.Model.clear();
-        out.HeightText = e.HeightRemedies.value(chosen);
-        judgement = out.NGKind;
+        out.HeightText = candidate.HeightRemedy;
+        ng = true;
         if (modDummy::Chk_SleevePitchNGMain(store, girder, sleeve, pitchText, pitch) != 0)
             out.PitchToo = true;
     } else {
         out.OKModel = result.Ring.Mark;
-        out.HeightText = e.HeightRemedies.value(chosen);
+        out.HeightText = candidate.HeightRemedy;
         if (modDummy::Chk_SleevePitchNGMain(store, girder, sleeve, pitchText, pitch) != 0) {
-            judgement = QStringLiteral("NG");
-            out.NGKind = QStringLiteral("P_NG");
+            ng = true;
+            out.Kind = NGKind::Pitch;
             out.PitchOnly = true;
         }
     }
@@ -379,14 +389,13 @@ bool Get_HoleNGInfo(const clsVELKORData &store, const GirderRecord &girder, cons
     if (pitch.PrevNG)
         out.Pitch.PrevPitch = pitch.PrevPitch;
 
-    if (modVelkorCalc::Get_NGName(code) == QStringLiteral("Lh_NG")) {
-        const quint8 type = e.Types.value(chosen);
-        for (int i = 0; i < e.Types.size(); ++i) {
-            if (e.Types[i] == type && e.SecondCodes.value(i) == 5)
+    if (modVelkorCalc::Get_NGKind(code) == NGKind::Lh) {
+        for (const SleeveCandidate &c : e.Candidates) {
+            if (c.Type == candidate.Type && c.SecondCode == ResultCode::Eccentricity)
                 out.LhAndE = true;
         }
     }
-    return judgement != QStringLiteral("OK");
+    return ng;
 }
 
 bool Chk_SleeveAtTrialPos(const clsVELKORData &store, const GirderRecord &girder, const SleeveRecord &sleeve,
@@ -413,12 +422,12 @@ void Add_SleevePairGroup(QVector<PitchPairGroup> &pairs, int current, int before
 
 void Group_LhNGSleeves(QVector<LhNGGroup> &startGroups, QVector<LhNGGroup> &finishGroups,
                        const QVector<SleeveRecord> &openings, const QVector<MoveProposal> &remedies,
-                       const QStringList &kinds, int split)
+                       const QVector<NGKind> &kinds, int split)
 {
     startGroups.clear();
     finishGroups.clear();
     const auto place = [&](QVector<LhNGGroup> &groups, int i) {
-        if (kinds.value(i - 1) != QStringLiteral("Lh_NG"))
+        if (kinds.value(i - 1, NGKind::None) != NGKind::Lh)
             return;
         const MoveProposal &m = remedies.value(i - 1);
         const double key = Round_Int(openings[i - 1].Position) + (m.MoveFound ? m.Move : 0.0);
@@ -471,12 +480,12 @@ void Make_NGProposal(const clsVELKORData &store, const GirderRecord &girder, con
         split = n;
 
     QVector<MoveProposal> remedies;
-    QStringList kinds;
+    QVector<NGKind> kinds;
     for (const SleeveRecord &s : openings) {
         HoleNGInfo info;
         Get_HoleNGInfo(store, girder, s, info);
         remedies << info.Remedy;
-        kinds << info.NGKind;
+        kinds << info.Kind;
     }
 
     QVector<LhNGGroup> startGroups, finishGroups;

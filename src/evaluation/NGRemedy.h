@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/NGKind.h"
 #include "engine/RingCheckResult.h"
 #include "engine/SleeveJudgement.h"
 #include "model/records/GirderRecord.h"
@@ -59,7 +60,7 @@ struct HolePitchInfo
 
 struct HoleNGInfo
 {
-    QString NGKind;       // empty when OK; "P_NG" for a pitch-only NG
+    NGKind Kind = NGKind::None; // None when OK; Pitch for a pitch-only NG
     QString Model;        // the model that stands for the opening (a move's model when one was found)
     QString OKModel;      // the model when it passes
     QString HeightText;
@@ -109,7 +110,7 @@ void Make_NGProposal(const clsVELKORData &store, const GirderRecord &girder, con
 // openings 1..split from the start, the rest from the finish end inwards.
 void Group_LhNGSleeves(QVector<LhNGGroup> &startGroups, QVector<LhNGGroup> &finishGroups,
                        const QVector<SleeveRecord> &openings, const QVector<MoveProposal> &remedies,
-                       const QStringList &kinds, int split);
+                       const QVector<NGKind> &kinds, int split);
 
 // The pair (before, current) joins the first chain holding before, or starts one.
 void Add_SleevePairGroup(QVector<PitchPairGroup> &pairs, int current, int before);

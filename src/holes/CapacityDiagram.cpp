@@ -179,14 +179,9 @@ QString DiagramLabelCaption(const QString &group, int index)
     return QString();
 }
 
-DiagramValues DiagramValues::current()
+DiagramValues DiagramValues::of(const RingCheckResult &r)
 {
-    return {gdblMalh, gdblMalhf, gdblQalh, gdblMash, gdblMashf, gdblQash, gdblMuh, gdblMuhf, gdblQuh};
-}
-
-DiagramJudgements DiagramJudgements::current()
-{
-    return {gblnJudgeLong, {false, gblnJudgeShort[1], gblnJudgeShort[2]}, {false, gblnJudgeUlt[1], gblnJudgeUlt[2]}};
+    return {r.Malh, r.Malhf, r.Qalh, r.Mash, r.Mashf, r.Qash, r.Muh, r.Muhf, r.Quh};
 }
 
 bool CapacityDiagram::IsFrameBeam(const GirderRecord &girder)
@@ -211,9 +206,8 @@ void CapacityDiagram::Clear_StrengthDiagram()
 }
 
 void CapacityDiagram::Draw_StrengthDiagram(const GirderRecord &girder, const SleeveRecord &sleeve,
-                                           const RingCheckResult &result)
+                                           const RingCheckResult &result, const DiagramValues &v)
 {
-    const DiagramValues v = DiagramValues::current();
     if ((v.Quh == 0 && v.Muh == 0) || sleeve.RingNo == 0) {
         Clear_StrengthDiagram();
         return;
@@ -245,18 +239,17 @@ void CapacityDiagram::Draw_StrengthDiagram(const GirderRecord &girder, const Sle
 }
 
 void CapacityDiagram::Draw_StrengthDiagramLoads(int kind, const GirderRecord &girder, const SleeveRecord &sleeve,
-                                                const RingCheckResult &result)
+                                                const RingCheckResult &result, const DiagramValues &v,
+                                                const DiagramJudgements &j)
 {
-    const DiagramValues v = DiagramValues::current();
     if ((v.Quh == 0 && v.Muh == 0) || sleeve.RingNo == 0)
         return;
     const bool frame = IsFrameBeam(girder);
     if (kind < 1 || kind > 3 || (kind != 1 && !frame))
         return;
-    Draw_StrengthDiagram(girder, sleeve, result);
+    Draw_StrengthDiagram(girder, sleeve, result, v);
 
     const std::array<DesignPoint, 5> p = designPoints(sleeve);
-    const DiagramJudgements j = DiagramJudgements::current();
     const auto longPoint = [&](bool always) {
         if (always || p[0].placed())
             longMarker(p[0].q, p[0].m, kGreen, j.Long);

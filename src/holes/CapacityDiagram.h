@@ -35,25 +35,26 @@ public:
 // The captions the labels carry in the form.
 QString DiagramLabelCaption(const QString &group, int index);
 
-// The diagram values of the opening in view (the capacity globals).
+// The capacities the diagram draws (kN·m, kN).
 struct DiagramValues
 {
     double Malh = 0, Malhf = 0, Qalh = 0;
     double Mash = 0, Mashf = 0, Qash = 0;
     double Muh = 0, Muhf = 0, Quh = 0;
 
-    // As the capacity globals hold them now.
-    static DiagramValues current();
+    static DiagramValues of(const RingCheckResult &result);
+    friend bool operator==(const DiagramValues &, const DiagramValues &) = default;
 };
 
-// The verdicts of the design points (the judgement globals).
+// The verdicts of the design points; entries 1 and 2 of the pairs are the
+// two load cases, entry 0 is not used.
 struct DiagramJudgements
 {
     bool Long = false;
     std::array<bool, 3> Short{};
     std::array<bool, 3> Ult{};
 
-    static DiagramJudgements current();
+    friend bool operator==(const DiagramJudgements &, const DiagramJudgements &) = default;
 };
 
 // The scales of the last drawing and their candidate lists.
@@ -65,16 +66,18 @@ struct DiagramScale
     std::array<double, 4> YList{};
 };
 
-// The diagram of the main window (modMain's drawing routines). It draws the
-// capacity and judgement globals as they stand.
+// The diagram of the main window (modMain's drawing routines): the values and
+// verdicts it is given.
 class CapacityDiagram
 {
 public:
     explicit CapacityDiagram(DiagramSurface &surface) : m_surface(surface) {}
 
-    void Draw_StrengthDiagram(const GirderRecord &girder, const SleeveRecord &sleeve, const RingCheckResult &result);
+    void Draw_StrengthDiagram(const GirderRecord &girder, const SleeveRecord &sleeve, const RingCheckResult &result,
+                              const DiagramValues &values);
     void Draw_StrengthDiagramLoads(int kind, const GirderRecord &girder, const SleeveRecord &sleeve,
-                                   const RingCheckResult &result);
+                                   const RingCheckResult &result, const DiagramValues &values,
+                                   const DiagramJudgements &judgements);
     void Clear_StrengthDiagram();
 
     double Get_DiagramX(double q) const;

@@ -23,8 +23,9 @@ GraphWindow::GraphWindow(QWidget *owner) : QDialog(owner)
 }
 
 void GraphWindow::setStudy(const GirderRecord &girder, const SleeveRecord &sleeve, const RingCheckResult &result,
-                           const DiagramScale &mainScale)
+                           const DiagramValues &values, const DiagramScale &mainScale)
 {
+    m_values = values;
     m_girder = girder;
     m_sleeve = sleeve;
     m_result = result;
@@ -33,14 +34,15 @@ void GraphWindow::setStudy(const GirderRecord &girder, const SleeveRecord &sleev
 }
 
 void GraphWindow::pmtd_CallMain(const GirderRecord &girder, const SleeveRecord &sleeve,
-                                const RingCheckResult &result, const DiagramScale &mainScale)
+                                const RingCheckResult &result, const DiagramValues &values,
+                                const DiagramScale &mainScale)
 {
-    setStudy(girder, sleeve, result, mainScale);
+    setStudy(girder, sleeve, result, values, mainScale);
     exec();
 }
 
 void GraphWindow::Form_Resize()
 {
-    DrawEnlargedDiagram(*m_picture, m_mainScale, kDiagramWidth, kDiagramHeight, DiagramValues::current(), m_girder,
+    DrawEnlargedDiagram(*m_picture, m_mainScale, kDiagramWidth, kDiagramHeight, m_values, m_girder,
                         m_sleeve, m_result);
 }

@@ -19,9 +19,9 @@ public:
     // Copies the records and the main diagram's scales and draws; the
     // caller shows the window (pmtd_CallMain does both).
     void setStudy(const GirderRecord &girder, const SleeveRecord &sleeve, const RingCheckResult &result,
-                  const DiagramScale &mainScale);
+                  const DiagramValues &values, const DiagramScale &mainScale);
     void pmtd_CallMain(const GirderRecord &girder, const SleeveRecord &sleeve, const RingCheckResult &result,
-                       const DiagramScale &mainScale);
+                       const DiagramValues &values, const DiagramScale &mainScale);
     DiagramPicture *picture() const { return m_picture; }
 
 private:
@@ -32,6 +32,7 @@ private:
     GirderRecord m_girder;
     SleeveRecord m_sleeve;
     RingCheckResult m_result;
+    DiagramValues m_values;
     DiagramScale m_mainScale;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/RingCheckResult.h"
 #include "holes/CapacityDiagram.h"
+#include "holes/StudyView.h"
 
 #include <QObject>
 #include <QStringList>
@@ -19,37 +20,11 @@ class frmMain;
 
 namespace holes {
 
-// The study of the current opening, as the last study left it. Candidate
-// arrays count from 1; entry 0 is the empty candidate that stands for "no
-// model", so a list index of -1 reads zeros and empty texts.
-struct StudyState
-{
-    int CandCount = 0;
-    double CandSize = 0;
-    QVector<quint8> CandType{0};
-    QVector<quint8> CandCode{0};
-    QVector<quint8> CandSubCode{0};
-    QStringList CandMark{QString()};
-    QVector<RingCheckResult> CandResult{RingCheckResult{}};
-    QVector<RingCheckResult> ZoneResult1{RingCheckResult{}};
-    QVector<RingCheckResult> ZoneResult2{RingCheckResult{}};
-    QVector<RingCheckResult> LeftZoneResult{RingCheckResult{}};
-    QVector<RingCheckResult> RightZoneResult{RingCheckResult{}};
-    QString NGName;
-    quint8 NGCode = 0;
-    quint8 WebRank = 0;
-    QStringList ERange1{QString()};
-    QStringList ERange2{QString()};
-    bool ERange1Flag = false;
-    int Provisional = 0;
-    bool InEndZone = false;
-    QVector<int> CandOrder{0};
-    RingCheckResult Result; // of the model shown
-};
-
 // Judgement colours of a box: 1 OK (light cyan), 2 NG (white on red), any
 // other code no judgement (pale green).
 void SetJudgeColor(QLineEdit *box, int code);
+// The colours of a box by its code in the study view.
+void SetBoxColour(QLineEdit *box, BoxColour colour);
 
 // The study panel of the main window: the model combo, the verdict and
 // hole-size boxes, the design stresses with the capacities and their five
@@ -72,7 +47,8 @@ public:
     // Opens the enlarged diagram of the opening shown.
     void pic耐力図_Click();
 
-    const StudyState &state() const { return m_study; }
+    // The view of the last study shown.
+    const StudyView &view() const { return m_view; }
     QLineEdit *box(const QString &name) const;
     DiagramPicture *picture() const { return m_picture; }
     CapacityDiagram &diagram() { return *m_diagram; }
@@ -90,32 +66,22 @@ public:
 private:
     void buildPanel();
     void clearStudy();
-    void run();
-    void fillModels(bool reselect);
-    bool passes(int k, bool reselect) const;
+    // Chooses the model shown and assigns it; returns its place, 0 none.
+    int fillModels(bool reselect);
     int shownCandidate() const;
-    void resetAssignment();
-    void giveNGNumberAndStore();
-    void setReselectButtons();
-    void showVerdicts();
-    void takeStresses();
-    void showHoleSize();
-    void showStressBoxes();
-    void showCapacities();
+    void selectModel(int place);
+    void bind(const StudyView &view);
     void refillAdjacentModels();
-    void lateOverrides();
-    void selectModel(int index);
-    bool pitchFails(QString &text) const;
+    void drawDiagram(const GirderRecord &girder, const SleeveRecord &sleeve);
 
     frmMain &m_window;
-    StudyState m_study;
+    StudyView m_view;
     DiagramPicture *m_picture = nullptr;
     std::unique_ptr<CapacityDiagram> m_diagram;
     QCheckBox *m_figView = nullptr;
     QLabel *m_subInfo = nullptr;
     QLabel *m_provisionalLabel = nullptr;
     QLabel *m_use[5] = {};
-    int m_loadCriterion = 0; // of the result whose load was taken, 0 none
 };
 
 // Gives the window its study display.

@@ -5,6 +5,7 @@
 #include "model/records/GirderRecord.h"
 #include "model/records/SleeveRecord.h"
 #include "engine/RingCheckResult.h"
+#include "evaluation/EvaluationDriver.h"
 #include "shell/GridLayout.h"
 #include "shell/InputLock.h"
 #include "shell/Migration.h"
@@ -49,9 +50,8 @@ struct MainWindowState
     bool ServiceFlag = false; // mblnFlag_Ctrl_F3
     quint8 CalcMode = 0;     // mbytCalcMode: ring family 0 (J, C, S, M) or 1 (A, B)
     QString CheckedDia;      // mstrCheckedDia: zone-mode diameters shown unticked, each "d,"
-    // The candidates of the last study of the current opening, display order.
-    QVector<quint8> CandTypes;
-    QVector<RingCheckResult> CandResults;
+    // The last study of the current opening: its candidates in display order.
+    modDummy::SleeveEvaluation Study;
 };
 
 // The program's one long-lived window: floor tabs, beam list, input tabs,

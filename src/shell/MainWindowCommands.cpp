@@ -492,17 +492,11 @@ void frmMain::ShowSleeveStudy()
         m_listHooks.showSleeveStudy(false, false, true, ngText);
         return;
     }
-    m_state.CandTypes.clear();
-    m_state.CandResults.clear();
+    m_state.Study = {};
     if (!gclsVelkorData)
         return;
-    modDummy::SleeveEvaluation evaluation;
-    const int count = modDummy::Calc_SleeveAllRing(*gclsVelkorData, modDummy::EvaluationCall{}, m_state.Girder,
-                                                   m_state.Sleeve, evaluation);
-    for (int i = 0; i < count && i < evaluation.Types.size() && i < evaluation.Real.Results.size(); ++i) {
-        m_state.CandTypes.append(evaluation.Types[i]);
-        m_state.CandResults.append(evaluation.Real.Results[i]);
-    }
+    modDummy::Calc_SleeveAllRing(*gclsVelkorData, modDummy::EvaluationCall{}, m_state.Girder, m_state.Sleeve,
+                                 m_state.Study);
 }
 
 // --- service outputs ---------------------------------------------------------
@@ -516,8 +510,8 @@ int frmMain::ServiceCandidate()
         return -1;
     }
     ShowSleeveStudy();
-    for (int i = 0; i < m_state.CandTypes.size(); ++i) {
-        if (m_state.CandTypes[i] == m_state.Sleeve.RingNo && m_state.Sleeve.RingNo != 0)
+    for (int i = 0; i < m_state.Study.count(); ++i) {
+        if (m_state.Study.Candidates[i].Type == m_state.Sleeve.RingNo && m_state.Sleeve.RingNo != 0)
             return i;
     }
     modMain::MsgError(u("補強リングが正しく選択されていません。"));
@@ -534,7 +528,7 @@ void frmMain::OutputCalcText()
     // trace that cannot be written is reported, not replaced by the old file.
     QFile::remove(path);
     if (QFile::exists(path)
-        || core::TextFile::writeLines(path, m_state.CandResults[chosen].TraceLines) != core::FileStatus::Ok) {
+        || core::TextFile::writeLines(path, m_state.Study.Candidates[chosen].Result.TraceLines) != core::FileStatus::Ok) {
         modMain::MsgError(u("計算結果ファイルを書き込めませんでした。\n") + path);
         return;
     }
@@ -550,5 +544,5 @@ void frmMain::PrintServiceReport()
     if (chosen < 0)
         return;
     if (m_hooks.previewSelectionGuide)
-        m_hooks.previewSelectionGuide(m_state.CandResults[chosen], m_state.Girder, m_state.Sleeve);
+        m_hooks.previewSelectionGuide(m_state.Study.Candidates[chosen].Result, m_state.Girder, m_state.Sleeve);
 }

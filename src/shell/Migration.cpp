@@ -37,7 +37,7 @@ void takeStresses(SleeveRecord &s, const RingCheckResult *r)
 int firstAcceptable(const MigrationEvaluation &e)
 {
     for (int i = 0; i < e.count(); ++i) {
-        if (e.Codes.value(i) == 0 && modDummy::JudgeResultOK(e.Results[i]))
+        if (e.Candidates[i].Code == 0 && modDummy::JudgeResultOK(e.Candidates[i].Result))
             return i;
     }
     return -1;
@@ -46,7 +46,7 @@ int firstAcceptable(const MigrationEvaluation &e)
 int firstOfType(const MigrationEvaluation &e, qint32 type, int skipCode = -1)
 {
     for (int i = 0; i < e.count(); ++i) {
-        if (e.Types[i] == type && (skipCode < 0 || e.Codes.value(i) != skipCode))
+        if (e.Candidates[i].Type == type && (skipCode < 0 || e.Candidates[i].Code != skipCode))
             return i;
     }
     return -1;
@@ -54,12 +54,12 @@ int firstOfType(const MigrationEvaluation &e, qint32 type, int skipCode = -1)
 
 quint8 chosenType(const MigrationEvaluation &e)
 {
-    return e.Chosen >= 1 && e.Chosen <= e.count() ? e.Types[e.Chosen - 1] : 0;
+    return e.Chosen >= 1 && e.Chosen <= e.count() ? e.Candidates[e.Chosen - 1].Type : 0;
 }
 
 const RingCheckResult *chosenResult(const MigrationEvaluation &e)
 {
-    return e.Chosen >= 1 && e.Chosen <= e.count() ? &e.Results[e.Chosen - 1] : nullptr;
+    return e.Chosen >= 1 && e.Chosen <= e.count() ? &e.Candidates[e.Chosen - 1].Result : nullptr;
 }
 
 QString chosenNotes1(const MigrationEvaluation &e)
@@ -100,24 +100,24 @@ void assignFirstAcceptable(SleeveRecord &s, const MigrationEvaluation &e, bool w
     const int j = firstAcceptable(e);
     if (j < 0)
         return;
-    s.RingNo = e.Types[j];
+    s.RingNo = e.Candidates[j].Type;
     s.RingSize = s.Diameter;
     s.NGCode = 0;
-    s.RingMark = e.Marks.value(j);
-    s.NoteText1 = withNotes ? notes1(e.Results[j]) : QString();
-    s.NoteText2 = withNotes ? notes2(e.Results[j]) : QString();
+    s.RingMark = e.Candidates[j].Mark;
+    s.NoteText1 = withNotes ? notes1(e.Candidates[j].Result) : QString();
+    s.NoteText2 = withNotes ? notes2(e.Candidates[j].Result) : QString();
 }
 
 void takeCandidate(SleeveRecord &s, const MigrationEvaluation &e, int l)
 {
-    s.RingNo = e.Types[l];
+    s.RingNo = e.Candidates[l].Type;
     s.RingSize = s.Diameter;
-    s.NGCode = e.Codes.value(l);
-    s.RingMark = e.Marks.value(l);
-    s.NoteText1 = notes1(e.Results[l]);
-    s.NoteText2 = notes2(e.Results[l]);
+    s.NGCode = e.Candidates[l].Code;
+    s.RingMark = e.Candidates[l].Mark;
+    s.NoteText1 = notes1(e.Candidates[l].Result);
+    s.NoteText2 = notes2(e.Candidates[l].Result);
     s.NGRingType = chosenType(e);
-    takeStresses(s, &e.Results[l]);
+    takeStresses(s, &e.Candidates[l].Result);
 }
 
 // The refresh of one opening; true when it is to be stored.
@@ -129,7 +129,7 @@ bool refreshOpening(SleeveRecord &s, const MigrationEvaluation &e, qint32 format
             const int h = firstOfType(e, s.RingNo);
             if (h < 0)
                 return false;
-            s.NGCode = e.Codes.value(h);
+            s.NGCode = e.Candidates[h].Code;
             s.NGRingType = chosenType(e);
             s.NoteText1 = chosenNotes1(e);
             s.NoteText2 = chosenNotes2(e);
@@ -152,7 +152,7 @@ bool refreshOpening(SleeveRecord &s, const MigrationEvaluation &e, qint32 format
             const int l = firstOfType(e, s.RingNo);
             if (l < 0)
                 return false;
-            takeStresses(s, &e.Results[l]);
+            takeStresses(s, &e.Candidates[l].Result);
             return true;
         }
         if (s.RingNo == 0)
@@ -238,12 +238,12 @@ void convert(clsVELKORData &store, FloorRecord first, const MigrationEvaluator &
                 continue;
             if (e.OverallCode != 0) {
                 const int m = e.Chosen >= 1 && e.Chosen <= e.count() ? e.Chosen - 1 : -1;
-                sleeve.RingNo = m >= 0 ? e.Types[m] : 0;
+                sleeve.RingNo = m >= 0 ? e.Candidates[m].Type : 0;
                 sleeve.RingSize = m >= 0 ? sleeve.Diameter : 0;
                 sleeve.NGCode = e.OverallCode;
-                sleeve.RingMark = m >= 0 ? e.Marks.value(m) : QString();
-                sleeve.NoteText1 = m >= 0 ? notes1(e.Results[m]) : QString();
-                sleeve.NoteText2 = m >= 0 ? notes2(e.Results[m]) : QString();
+                sleeve.RingMark = m >= 0 ? e.Candidates[m].Mark : QString();
+                sleeve.NoteText1 = m >= 0 ? notes1(e.Candidates[m].Result) : QString();
+                sleeve.NoteText2 = m >= 0 ? notes2(e.Candidates[m].Result) : QString();
                 sleeve.NGRingType = chosenType(e);
                 store.Edit_Sleeve(sleeve, nullptr, true);
                 continue;
@@ -251,13 +251,13 @@ void convert(clsVELKORData &store, FloorRecord first, const MigrationEvaluator &
             const int g0 = firstAcceptable(e);
             if (g0 < 0)
                 continue;
-            sleeve.RingNo = e.Types[g0];
+            sleeve.RingNo = e.Candidates[g0].Type;
             sleeve.RingSize = sleeve.Diameter;
-            sleeve.CandidateValue = e.Results[g0].Lp;
+            sleeve.CandidateValue = e.Candidates[g0].Result.Lp;
             sleeve.NGCode = 0;
-            sleeve.RingMark = e.Marks.value(g0);
-            sleeve.NoteText1 = notes1(e.Results[g0]);
-            sleeve.NoteText2 = notes2(e.Results[g0]);
+            sleeve.RingMark = e.Candidates[g0].Mark;
+            sleeve.NoteText1 = notes1(e.Candidates[g0].Result);
+            sleeve.NoteText2 = notes2(e.Candidates[g0].Result);
             store.Edit_Sleeve(sleeve, nullptr, true);
         }
         for (qint32 id : std::as_const(deletes))
@@ -295,8 +295,8 @@ void refresh(clsVELKORData &store, qint32 formatVersion, const MigrationEvaluato
             if (!sleeve.RingMark.isEmpty() && sleeve.RingLock == 1 && e.OverallCode == 0) {
                 bool kept = false;
                 for (int i = 0; i < e.count() && !kept; ++i)
-                    kept = e.Marks.value(i) == sleeve.RingMark && e.Codes.value(i) == 0
-                        && modDummy::JudgeResultOK(e.Results[i]);
+                    kept = e.Candidates[i].Mark == sleeve.RingMark && e.Candidates[i].Code == 0
+                        && modDummy::JudgeResultOK(e.Candidates[i].Result);
                 if (kept)
                     continue;
             }
@@ -316,14 +316,9 @@ MigrationEvaluation EvaluateForMigration(const clsVELKORData &store, const Girde
     modDummy::SleeveEvaluation ev;
     const int n = modDummy::Calc_SleeveAllRing(store, call, girder, sleeve, ev);
     MigrationEvaluation e;
-    for (int i = 0; i < n && i < ev.Types.size() && i < ev.Real.Results.size(); ++i) {
-        e.Types << ev.Types[i];
-        e.Codes << ev.Real.Codes.value(i);
-        e.Marks << ev.Marks.value(i);
-        e.Results << ev.Real.Results[i];
-    }
+    e.Candidates = ev.Candidates.mid(0, n);
     if (n > 0) {
-        e.LoadResults[0] = ev.Real.Results.value(0);
+        e.LoadResults[0] = ev.Candidates.value(0).Result;
         e.LoadResults[1] = ev.Centre.Results.value(0);
         e.LoadResults[2] = ev.End.Results.value(0);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/SleeveJudgement.h"
+
 #include "engine/RingCheckResult.h"
 #include "evaluation/MinHoleRecord.h"
 #include "model/records/GirderRecord.h"
@@ -18,17 +20,14 @@ namespace shell {
 // evaluation. Candidate lists are 0-based; Chosen counts from 1.
 struct MigrationEvaluation
 {
-    QVector<quint8> Types;
-    QVector<quint8> Codes;
-    QStringList Marks;
-    QVector<RingCheckResult> Results;
+    QVector<SleeveCandidate> Candidates; // display order, at the opening's position
     // Candidate 1 of the opening, of its study at mid-span and of its own
     // end zone: the beam's three design loads come from them.
     std::array<RingCheckResult, 3> LoadResults{};
     quint8 OverallCode = 0; // 28: no reinforcement needed
     int Chosen = 0;         // the evaluation's own choice, 0 none
 
-    int count() const { return int(Types.size()); }
+    int count() const { return int(Candidates.size()); }
 };
 
 using MigrationEvaluator = std::function<MigrationEvaluation(

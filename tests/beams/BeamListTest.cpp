@@ -134,8 +134,9 @@ TEST_F(BeamListTest, CellsAndColours)
         const int r = sleeveRow(c.id);
         EXPECT_EQ(grid.text(r, 14), q(c.text)) << c.text;
         EXPECT_EQ(grid.cellBackColor(r, 14) == QColor(255, 0, 0), c.red) << c.text;
-        if (c.red)
+        if (c.red) {
             EXPECT_EQ(grid.cellForeColor(r, 14), QColor(Qt::white)) << c.text;
+        }
     }
     EXPECT_EQ(grid.cellBackColor(sleeveRow(hand), 8), QColor(0, 255, 255));
     EXPECT_EQ(grid.text(sleeveRow(hand), 7), q("200R"));

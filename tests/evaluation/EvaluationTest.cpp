@@ -144,16 +144,24 @@ TEST_F(Evaluation, NewProjectHoldsOneFloorOneBeamOneOpening)
     EXPECT_EQ(later.ProjectDate, q("26/01/02"));
 }
 
+QStringList marksOf(const SleeveEvaluation &e)
+{
+    QStringList marks;
+    for (const SleeveCandidate &c : e.Candidates)
+        marks << c.Mark;
+    return marks;
+}
+
 TEST_F(Evaluation, DriverGivesEverySetForABeamWithoutEndParts)
 {
     const SleeveEvaluation e = evaluate();
     ASSERT_EQ(count, 2);
-    EXPECT_EQ(e.Marks, (QStringList{q("200R"), q("200B")}));
+    EXPECT_EQ(marksOf(e), (QStringList{q("200R"), q("200B")}));
     EXPECT_EQ(e.OverallCode, 0);
-    EXPECT_EQ(e.NGKind, q("なし"));
+    EXPECT_EQ(e.Kind, NGKind::None);
     EXPECT_TRUE(e.CentreIsReal);
-    EXPECT_EQ(e.Centre, e.Real);
-    EXPECT_EQ(e.End.Results, e.Real.Results);
+    EXPECT_EQ(e.Centre, e.Real());
+    EXPECT_EQ(e.End.Results, e.Real().Results);
     EXPECT_EQ(e.StartZone.Results.size(), 2);
     EXPECT_EQ(e.FinishZone.Results.size(), 2);
     EXPECT_GE(e.Chosen, 1);
@@ -163,7 +171,7 @@ TEST_F(Evaluation, DriverGivesEverySetForABeamWithoutEndParts)
     gclsVelkor.Get_RingTable(rows);
     std::swap(rows[3], rows[4]);
     gclsVelkor.Set_RingTable(int(rows.size()) - 1, rows);
-    EXPECT_EQ(evaluate().Marks, (QStringList{q("200R"), q("200B")}));
+    EXPECT_EQ(marksOf(evaluate()), (QStringList{q("200R"), q("200B")}));
 }
 
 TEST_F(Evaluation, OnlyFilledPlacesCountAndHandStressesAreCheckedPerCandidate)
@@ -175,14 +183,14 @@ TEST_F(Evaluation, OnlyFilledPlacesCountAndHandStressesAreCheckedPerCandidate)
     gclsVelkor.Set_RingTable(int(rows.size()) - 1, rows);
     const SleeveEvaluation e = evaluate();
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(e.Real.Codes.size(), 2);
+    EXPECT_EQ(e.count(), 2);
 
     // Given stresses beyond every capacity: the passing candidates get 13.
     sleeve.AutoStress = 0;
     sleeve.ManualStress.fill(5000);
     const SleeveEvaluation given = evaluate();
-    for (quint8 code : given.Real.Codes)
-        EXPECT_EQ(code, 13);
+    for (const SleeveCandidate &c : given.Candidates)
+        EXPECT_EQ(c.Code, 13);
 }
 
 TEST_F(Evaluation, NoReinforcementNeededEndsEarly)
@@ -195,7 +203,7 @@ TEST_F(Evaluation, NoReinforcementNeededEndsEarly)
     const SleeveEvaluation e = evaluate(call);
     EXPECT_EQ(e.OverallCode, 28);
     EXPECT_EQ(count, 0);
-    EXPECT_TRUE(e.NGKind.isEmpty());
+    EXPECT_EQ(e.Kind, NGKind::Unknown); // not judged: no kind to show
 }
 
 TEST_F(Evaluation, BatchReselectionStoresTheFirstPassingRingOrTheNG)
@@ -350,8 +358,8 @@ TEST_F(Evaluation, BeamWithEndPartsGivesCentreAndEndSets)
     const SleeveEvaluation outside = evaluate();
     EXPECT_FALSE(outside.InJointZone);
     EXPECT_TRUE(outside.CentreIsReal);
-    EXPECT_EQ(outside.Centre.Codes, outside.Real.Codes);
-    EXPECT_EQ(outside.End.Results.size(), outside.Real.Results.size());
+    EXPECT_EQ(outside.Centre.Codes, outside.Real().Codes);
+    EXPECT_EQ(outside.End.Results.size(), outside.count());
 
     // In the start zone: the end set is the real position, the start-zone set
     // a copy of it, the centre set a run at mid-span.
@@ -361,7 +369,7 @@ TEST_F(Evaluation, BeamWithEndPartsGivesCentreAndEndSets)
     EXPECT_EQ(inside.ZoneSide, 1);
     EXPECT_FALSE(inside.CentreIsReal);
     EXPECT_EQ(inside.StartZone, inside.End);
-    EXPECT_EQ(inside.FinishZone.Results.size(), inside.Real.Results.size());
+    EXPECT_EQ(inside.FinishZone.Results.size(), inside.count());
 }
 
 TEST_F(Evaluation, ReCheckAsTheReportsJudgeAndTheBeamsProposal)
@@ -371,7 +379,7 @@ TEST_F(Evaluation, ReCheckAsTheReportsJudgeAndTheBeamsProposal)
     store.Edit_Sleeve(sleeve, nullptr, true);
     modMain::HoleNGInfo info;
     EXPECT_FALSE(modMain::Get_HoleNGInfo(store, girder, sleeve, info));
-    EXPECT_TRUE(info.NGKind.isEmpty());
+    EXPECT_EQ(info.Kind, NGKind::None);
     EXPECT_EQ(info.OKModel, q("200R"));
 
     // A neighbour 200 away: the ring passes, the pitch does not.
@@ -381,7 +389,7 @@ TEST_F(Evaluation, ReCheckAsTheReportsJudgeAndTheBeamsProposal)
     store.Get_Girder(girder.GirderID, girder);
     modMain::Set_GirSectionData(girder);
     EXPECT_TRUE(modMain::Get_HoleNGInfo(store, girder, sleeve, info));
-    EXPECT_EQ(info.NGKind, q("P_NG"));
+    EXPECT_EQ(info.Kind, NGKind::Pitch);
     EXPECT_TRUE(info.PitchOnly);
     EXPECT_TRUE(modMain::Chk_SleeveAtTrialPos(store, girder, sleeve, 2500));
 

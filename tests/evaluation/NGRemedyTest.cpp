@@ -153,7 +153,7 @@ TEST(NGProposal, GroupsAndChains)
     for (int i = 0; i < 4; ++i)
         openings[i].Position = positions[i];
     const QVector<MoveProposal> remedies(4);
-    const QStringList kinds{q("Lh_NG"), q("Lh_NG"), q("Lh_NG"), q("Lh_NG")};
+    const QVector<NGKind> kinds(4, NGKind::Lh);
     QVector<LhNGGroup> start, finish;
     Group_LhNGSleeves(start, finish, openings, remedies, kinds, 3);
     // Whole millimetres first: 1000, 1000 and 1000 are one group; 7000 the finish side.

@@ -95,15 +95,6 @@ protected:
     void SetUp() override
     {
         state::ResetGlobals();
-        gdblMalh = 200;
-        gdblMalhf = 150;
-        gdblQalh = 120;
-        gdblMash = 300;
-        gdblMashf = 220;
-        gdblQash = 180;
-        gdblMuh = 400;
-        gdblMuhf = 300;
-        gdblQuh = 250;
         girder.Kind = 0;
         girder.SupportCode = 1;
         sleeve.RingNo = 9;
@@ -112,22 +103,19 @@ protected:
         result.Muh = 400;
         result.Muhf = 300;
     }
-    void TearDown() override
-    {
-        gdblMalh = gdblMalhf = gdblQalh = gdblMash = gdblMashf = gdblQash = gdblMuh = gdblMuhf = gdblQuh = 0;
-        gblnJudgeLong = false;
-    }
 
     RecordingSurface surface{3855, 3255};
     CapacityDiagram diagram{surface};
     GirderRecord girder;
     SleeveRecord sleeve;
     RingCheckResult result;
+    DiagramValues values{200, 150, 120, 300, 220, 180, 400, 300, 250};
+    DiagramJudgements judged;
 };
 
 TEST_F(Diagram, ScaleStepsAndTicks)
 {
-    diagram.Draw_StrengthDiagram(girder, sleeve, result);
+    diagram.Draw_StrengthDiagram(girder, sleeve, result, values);
     EXPECT_DOUBLE_EQ(diagram.stepQ(), 62.5);
     EXPECT_DOUBLE_EQ(diagram.scale().X, 10.56);
     EXPECT_DOUBLE_EQ(diagram.Get_DiagramX(0), 555);
@@ -144,8 +132,8 @@ TEST_F(Diagram, ScaleStepsAndTicks)
     EXPECT_EQ(surface.label("lblQMhfwith", 2).left, surface.label("lblQMhf", 2).left + 150);
 
     // Below 2.64 kN the scale is capped and every Q tick reads 0.
-    gdblQuh = 2;
-    diagram.Draw_StrengthDiagram(girder, sleeve, result);
+    values.Quh = 2;
+    diagram.Draw_StrengthDiagram(girder, sleeve, result, values);
     EXPECT_DOUBLE_EQ(diagram.scale().X, 1000);
     EXPECT_DOUBLE_EQ(diagram.stepQ(), 0.66);
     EXPECT_EQ(surface.ticks("lblQ"), (QStringList{q("0"), q("0"), q("0"), q("0")}));
@@ -153,15 +141,15 @@ TEST_F(Diagram, ScaleStepsAndTicks)
 
 TEST_F(Diagram, NothingToDrawClearsThePicture)
 {
-    diagram.Draw_StrengthDiagram(girder, sleeve, result);
+    diagram.Draw_StrengthDiagram(girder, sleeve, result, values);
     sleeve.RingNo = 0;
-    diagram.Draw_StrengthDiagram(girder, sleeve, result);
+    diagram.Draw_StrengthDiagram(girder, sleeve, result, values);
     EXPECT_TRUE(surface.lines.isEmpty());
     for (const auto &l : std::as_const(surface.labels))
         EXPECT_FALSE(l.shown);
     // The markers of a kind are not drawn either, and nothing is cleared.
     const int clears = surface.clears;
-    diagram.Draw_StrengthDiagramLoads(1, girder, sleeve, result);
+    diagram.Draw_StrengthDiagramLoads(1, girder, sleeve, result, values, judged);
     EXPECT_EQ(surface.clears, clears);
 }
 
@@ -180,7 +168,7 @@ TEST_F(Diagram, OutlinesByBeamAndRingType)
         girder.Kind = c.kind;
         girder.SupportCode = c.support;
         sleeve.RingNo = c.ring;
-        diagram.Draw_StrengthDiagram(girder, sleeve, result);
+        diagram.Draw_StrengthDiagram(girder, sleeve, result, values);
         EXPECT_EQ(surface.count(kRed, 2), c.redLines) << int(c.kind) << ' ' << int(c.support) << ' ' << c.ring;
         EXPECT_EQ(surface.count(kBlue, 2), c.blueLines) << int(c.kind);
         EXPECT_EQ(surface.count(kGreen, 2), 2);
@@ -194,12 +182,10 @@ TEST_F(Diagram, MarkersByVerdictAndPlace)
     // Long-term (Q 100, M 100) passes; short-term 1 is negative, short-term
     // 2 fails; both ultimate points fail, one of them negative.
     sleeve.DesignStress = {100, 100, -5, 50, 80, 90, 100, 100, -10, 20};
-    gblnJudgeLong = true;
-    gblnJudgeShort[1] = gblnJudgeShort[2] = false;
-    gblnJudgeUlt[1] = gblnJudgeUlt[2] = false;
-    diagram.Draw_StrengthDiagram(girder, sleeve, result);
+    judged.Long = true;
+    diagram.Draw_StrengthDiagram(girder, sleeve, result, values);
     for (int kind = 1; kind <= 3; ++kind)
-        diagram.Draw_StrengthDiagramLoads(kind, girder, sleeve, result);
+        diagram.Draw_StrengthDiagramLoads(kind, girder, sleeve, result, values, judged);
     // Kind 3 drew last: ultimate always (two crosses), long-term square,
     // short-term 2 cross; short-term 1 has a negative moment.
     EXPECT_EQ(surface.count(kGreen, 1), 13);
@@ -209,17 +195,17 @@ TEST_F(Diagram, MarkersByVerdictAndPlace)
 
     // Kinds outside 1 to 3 change nothing.
     const int lines = int(surface.lines.size());
-    diagram.Draw_StrengthDiagramLoads(0, girder, sleeve, result);
-    diagram.Draw_StrengthDiagramLoads(4, girder, sleeve, result);
+    diagram.Draw_StrengthDiagramLoads(0, girder, sleeve, result, values, judged);
+    diagram.Draw_StrengthDiagramLoads(4, girder, sleeve, result, values, judged);
     EXPECT_EQ(surface.lines.size(), lines);
 }
 
 TEST_F(Diagram, EnlargedWindowScalesFromTheMainDiagram)
 {
-    diagram.Draw_StrengthDiagram(girder, sleeve, result);
+    diagram.Draw_StrengthDiagram(girder, sleeve, result, values);
     RecordingSurface big(9135, 6855);
     sleeve.DesignStress = {100, 100, 0, 50, 80, 90, 100, 100, 10, 20};
-    DrawEnlargedDiagram(big, diagram.scale(), kDiagramWidth, kDiagramHeight, DiagramValues::current(), girder,
+    DrawEnlargedDiagram(big, diagram.scale(), kDiagramWidth, kDiagramHeight, values, girder,
                         sleeve, result);
     EXPECT_EQ(big.ticks("lblQ"), (QStringList{q("60"), q("120"), q("180"), q("240")}));
     EXPECT_EQ(big.count(kRed, 2), 41); // 40 curve segments and the shear line

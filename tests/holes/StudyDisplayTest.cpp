@@ -64,7 +64,7 @@ protected:
         return w;
     }
 
-    void show(frmMain &w, bool reselect = false)
+    void show(frmMain &, bool reselect = false)
     {
         QString ng;
         study->ShowSleeveStudy(reselect, false, true, ng);
@@ -112,22 +112,22 @@ TEST_F(Study, NoSpanClearsTheStudy)
     EXPECT_EQ(w->inputs().combo(q("cboVelkorType"))->count(), 0);
     EXPECT_TRUE(box("txt判定")->text().isEmpty());
     EXPECT_EQ(back(box("txt判定")), kPaleGreen);
-    EXPECT_EQ(study->state().CandCount, 0);
+    EXPECT_EQ(w->state().Study.count(), 0);
 }
 
 TEST_F(Study, ModelChoiceWriteBackAndVerdict)
 {
     auto w = studied("600*200*11*17", true);
     show(*w);
-    const holes::StudyState &s = study->state();
+    const modDummy::SleeveEvaluation &s = w->state().Study;
     QComboBox *models = w->inputs().combo(q("cboVelkorType"));
-    ASSERT_GT(s.CandCount, 0);
-    EXPECT_EQ(models->count(), s.CandCount);
+    ASSERT_GT(s.count(), 0);
+    EXPECT_EQ(models->count(), s.count());
     EXPECT_TRUE(models->itemText(0).startsWith(q("150")));
     // The first passing candidate is assigned and stored.
     const SleeveRecord r = stored(*w);
     EXPECT_NE(r.RingNo, 0);
-    EXPECT_EQ(r.RingMark, s.CandMark[models->currentIndex() + 1]);
+    EXPECT_EQ(r.RingMark, s.Candidates[models->currentIndex()].Mark);
     EXPECT_EQ(box("txt判定")->text(), q("OK"));
     EXPECT_EQ(back(box("txt判定")), kLightCyan);
     EXPECT_EQ(box("txtJudgeLong")->text(), q("OK"));
@@ -138,15 +138,13 @@ TEST_F(Study, ModelChoiceWriteBackAndVerdict)
     // Another model assigned by hand: re-selection becomes possible and
     // the shown model stays.
     if (models->count() > 1) {
-        w->state().Sleeve.RingMark = s.CandMark[2];
-        w->state().Sleeve.RingNo = s.CandType[2];
+        w->state().Sleeve.RingMark = s.Candidates[1].Mark;
+        w->state().Sleeve.RingNo = s.Candidates[1].Type;
         show(*w);
         EXPECT_EQ(models->currentIndex(), 1);
         EXPECT_TRUE(w->findChild<QPushButton *>(q("cmd再引当(1)"))->isEnabled());
     }
 
-    // The service trace reads the same candidates.
-    EXPECT_EQ(w->state().CandTypes.size(), s.CandCount);
 }
 
 TEST_F(Study, NoPassingModelResetsTheAssignmentAndDrawsAnNGNumber)
@@ -161,7 +159,7 @@ TEST_F(Study, NoPassingModelResetsTheAssignmentAndDrawsAnNGNumber)
     EXPECT_TRUE(r.RingMark.isEmpty());
     EXPECT_GT(r.NGNo, 0);
     EXPECT_EQ(back(box("txt判定")), kRed);
-    EXPECT_EQ(box("txt判定")->text(), study->state().NGName);
+    EXPECT_EQ(box("txt判定")->text(), NGKindText(w->state().Study.Kind));
 }
 
 TEST_F(Study, HoleSizeLimits)
@@ -245,7 +243,7 @@ TEST_F(Study, EndZoneRatioJudgedAgainstItsOwnSection)
     s.Sleeve.Position = 1000;
     s.Sleeve.Diameter = 500;
     show(*w);
-    ASSERT_TRUE(study->state().InEndZone);
+    ASSERT_TRUE(w->state().Study.InJointZone);
     EXPECT_EQ(box("txtdD")->text(), q("0.833"));
     EXPECT_EQ(back(box("txtdD")), kRed); // 500 > 0.7 x 600, though below 0.7 x 900
 }

@@ -256,9 +256,9 @@ TEST_F(Commands, ServiceTraceOfTheAssignedModel)
     s.Sleeve.Height = 300;
     gclsVelkorData->Edit_Sleeve(s.Sleeve, nullptr, true);
     w->ShowSleeveStudy();
-    ASSERT_FALSE(s.CandTypes.isEmpty());
-    s.Sleeve.RingNo = s.CandTypes.front();
-    const QStringList trace = s.CandResults.front().TraceLines;
+    ASSERT_FALSE(s.Study.Candidates.isEmpty());
+    s.Sleeve.RingNo = s.Study.Candidates.front().Type;
+    const QStringList trace = s.Study.Candidates.front().Result.TraceLines;
     ASSERT_GT(trace.size(), 100);
 
     // Zone mode refuses; the file stays untouched.

@@ -258,8 +258,8 @@ TEST_F(Files, NewProjectFollowsThe100mmGeneration)
     EXPECT_FALSE(w->tools().enabled(q("Undo")));
     FloorRecord first;
     gclsVelkorData->Get_Floor(1, first, true);
-    if (first.RingGeneration[0] == 1)
-        EXPECT_EQ(gstrDBFileName, q("Data_new_13.mdb"));
+    ASSERT_EQ(first.RingGeneration[0], 1);
+    EXPECT_EQ(gstrDBFileName, q("Data_new_13.mdb"));
     EXPECT_FALSE(gclsVelkorData->Get_DataChanged());
 }
 

@@ -48,10 +48,12 @@ MigrationEvaluation candidates(std::initializer_list<std::pair<quint8, quint8>> 
 {
     MigrationEvaluation e;
     for (const auto &[type, code] : typeAndCode) {
-        e.Types << type;
-        e.Codes << code;
-        e.Marks << q("R%1").arg(type);
-        e.Results << passing();
+        SleeveCandidate c;
+        c.Type = type;
+        c.Code = code;
+        c.Mark = q("R%1").arg(type);
+        c.Result = passing();
+        e.Candidates << c;
     }
     e.LoadResults = {passing(), passing(), passing()};
     e.OverallCode = overall;

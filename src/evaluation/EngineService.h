@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/SleeveCalcInput.h"
+#include "engine/SleeveJudgement.h"
+
+#include <QString>
+
+// The one road from the evaluation layer to the hole check engine. Every run
+// the evaluation makes goes through RunEngine, so a batch can remember runs
+// that repeat and a test can answer runs with recorded results.
+namespace modDummy {
+
+struct EngineRequest
+{
+    SleeveCalcInput Input;
+    bool CandidateFlag = false;
+    bool Plastic = false;      // the beam has a plastic zone
+    QString Filter;            // ring mark filter
+    quint8 DBFormat = 0;
+    quint8 CheckOption = 0;
+    bool Remedies = false;
+
+    friend bool operator==(const EngineRequest &, const EngineRequest &) = default;
+};
+
+class EngineService
+{
+public:
+    virtual ~EngineService() = default;
+    virtual SleeveJudgement run(const EngineRequest &request) = 0;
+};
+
+// The service in force answers; by default the engine itself.
+SleeveJudgement RunEngine(const EngineRequest &request);
+
+// Puts a service in force for as long as the object lives (tests).
+class EngineServiceOverride
+{
+public:
+    explicit EngineServiceOverride(EngineService &service);
+    ~EngineServiceOverride();
+    EngineServiceOverride(const EngineServiceOverride &) = delete;
+    EngineServiceOverride &operator=(const EngineServiceOverride &) = delete;
+
+private:
+    EngineService *m_previous;
+};
+
+// While a scope lives, runs with an equal request are answered once. The
+// engine answers the same request the same way as long as the catalogue and
+// the project settings stay, which holds inside a batch over a project.
+class RunCacheScope
+{
+public:
+    RunCacheScope();
+    ~RunCacheScope();
+    RunCacheScope(const RunCacheScope &) = delete;
+    RunCacheScope &operator=(const RunCacheScope &) = delete;
+};
+
+// Runs answered by the cache in force, and runs passed on; zero outside a scope.
+struct RunCacheCounts
+{
+    qint64 Hits = 0;
+    qint64 Runs = 0;
+};
+RunCacheCounts CurrentRunCacheCounts();
+
+} // namespace modDummy

@@ -1,0 +1,471 @@
+#include "holes/StudyView.h"
+
+#include "catalog/CatalogGlobals.h"
+#include "catalog/RingTypes.h"
+#include "core/CADProc.h"
+#include "engine/Material.h"
+#include "engine/MQInteraction.h"
+#include "engine/NGKind.h"
+#include "engine/ResultCodes.h"
+#include "evaluation/BatchReselect.h"
+#include "evaluation/PitchNG.h"
+#include "evaluation/RingFit.h"
+#include "model/MinPitchText.h"
+#include "model/VelkorData.h"
+#include "model/GirderDefaults.h"
+#include "state/ModMain.h"
+
+namespace holes {
+
+namespace {
+
+QString u(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+BoxView box(const QString &text, BoxColour colour = BoxColour::Default)
+{
+    return BoxView{text, std::nullopt, colour};
+}
+
+const RingCheckResult &resultAt(const modDummy::SleeveEvaluation &e, int k)
+{
+    static const RingCheckResult none;
+    const SleeveCandidate *c = e.at(k);
+    return c ? c->Result : none;
+}
+
+// The shown model is in force: the opening carries a ring and the list shows one.
+bool modelInForce(const SleeveRecord &s, int shown)
+{
+    return s.RingNo > 0 && shown >= 1;
+}
+
+bool verdictIsNG(const modDummy::SleeveEvaluation &e, const SleeveRecord &s)
+{
+    return e.OverallCode != 0 && s.RingNo < 1;
+}
+
+// The capacities of the model shown, and whether they are shown at all.
+struct Capacities
+{
+    bool Shown = false;
+    DiagramValues Values;
+    double N = 0;
+};
+
+Capacities capacitiesOf(const modDummy::SleeveEvaluation &e, const SleeveRecord &s, int shown)
+{
+    Capacities c;
+    if (s.AutoStress == 1 || s.RingNo >= 1) {
+        const RingCheckResult &r = resultAt(e, shown);
+        c.Shown = true;
+        c.Values = DiagramValues::of(r);
+        c.N = r.n;
+    }
+    return c;
+}
+
+// The five judgements of the design stresses against the capacities shown;
+// nullopt where no judgement is made.
+struct Judgements
+{
+    bool Any = false;
+    DiagramJudgements Verdicts;
+    bool allOK(bool frame) const
+    {
+        const bool shortUlt = Verdicts.Short[1] && Verdicts.Short[2] && Verdicts.Ult[1] && Verdicts.Ult[2];
+        return Verdicts.Long && (!frame || shortUlt);
+    }
+};
+
+Judgements judge(const modDummy::SleeveEvaluation &e, const GirderRecord &g, const SleeveRecord &s, int shown)
+{
+    Judgements j;
+    const Capacities c = capacitiesOf(e, s, shown);
+    const DiagramValues &v = c.Values;
+    const bool noModel = shown < 1 || s.RingNo < 1;
+    if (noModel || (v.Malh == 0 && v.Malhf == 0 && v.Qalh == 0))
+        return j;
+    j.Any = true;
+    const auto &ds = s.DesignStress;
+    j.Verdicts.Long = VELKOR_Para::Chk_RatioSum(ds[0], ds[1], v.Malh, v.Malhf, v.Qalh);
+    if (CapacityDiagram::IsFrameBeam(g)) {
+        j.Verdicts.Short[1] = VELKOR_Para::Chk_RatioSum(ds[2], ds[3], v.Mash, v.Mashf, v.Qash);
+        j.Verdicts.Short[2] = VELKOR_Para::Chk_RatioSum(ds[4], ds[5], v.Mash, v.Mashf, v.Qash);
+        const bool curve = clsVELKORData::Get_RingGeneration(s.RingNo) != 0;
+        double limit = 0;
+        j.Verdicts.Ult[1] = modVelkorCalc::Chk_MQInteraction(3, curve, ds[6], ds[7], v.Muh, v.Muhf, v.Quh, c.N, limit);
+        j.Verdicts.Ult[2] = modVelkorCalc::Chk_MQInteraction(3, curve, ds[8], ds[9], v.Muh, v.Muhf, v.Quh, c.N, limit);
+    }
+    return j;
+}
+
+void holeSizeView(const clsVELKORData &store, const modDummy::SleeveEvaluation &e, const GirderRecord &g,
+                  const SleeveRecord &s, StudyView &v)
+{
+    const double d = s.Diameter;
+    const SectionRecord *section = &g.SectionCentre;
+    bool ok = true;
+    if (e.InJointZone) {
+        if (!(d > 0 && g.SectionStart.H > 0)) {
+            ok = false;
+        } else {
+            const double lt = g.JointDistStart;
+            const double lr = g.JointDistEndOwn == 1 ? g.JointDistEnd : lt;
+            const double lo = g.Span;
+            const bool separateRight = lr > 0 && g.EndMemberEnd == 1 && g.SectionEnd.H > 0;
+            const SectionRecord *beyond = nullptr;
+            if (separateRight)
+                beyond = s.Position >= lo - lr ? &g.SectionEnd : &g.SectionCentre;
+            else
+                beyond = lr == 0 ? &g.SectionCentre : (s.Position >= lo - lr ? &g.SectionStart : &g.SectionCentre);
+            section = g.EndMemberStart == 1 && s.Position <= lt ? &g.SectionStart : beyond;
+        }
+    } else if (!(d > 0 && g.SectionCentre.H > 0)) {
+        ok = false;
+    }
+    if (ok) {
+        const double D = section->H;
+        v.DD = box(modMain::FormatRound3(d / D));
+        v.DD.ToolTip = QString();
+        if (g.Structure == 2) {
+            // Against the depth of the section that gave the ratio.
+            v.DD.Colour = d <= 0.7 * D ? BoxColour::OK : BoxColour::NG;
+        } else {
+            FloorRecord first;
+            store.Get_Floor(1, first, true);
+            const bool sub = g.Kind == 1;
+            const double a = sub ? first.MaxHoleSubU : first.MaxHoleMainU;
+            const double b = sub ? first.MaxHoleSubD : first.MaxHoleMainD;
+            const double phi = sub ? first.MaxHoleSubDia : first.MaxHoleMainDia;
+            double limit = b != 0 ? a / b : 2.0 / 3.0;
+            if (D != 0 && phi / D < limit)
+                limit = phi / D;
+            v.DD.Colour = d / D > limit ? BoxColour::NG : BoxColour::OK;
+        }
+    } else {
+        v.DD = BoxView{QString(), u("部材サイズ、または孔径が未設定のため、判定できません。。"), BoxColour::NoJudgement};
+    }
+    if (g.Structure == 2) {
+        const double drc = e.InJointZone && g.EndMemberStart == 1 && g.RCDepthStart != 0 ? g.RCDepthStart : g.RCDepth;
+        v.DDrc = box(modMain::FormatRound3(drc != 0 ? d / drc : 0), BoxColour::NoJudgement);
+        // The RC-depth limit: 0.28 Drc inside the plastic zone, else 0.4 Drc.
+        double factor = 0.4;
+        if (store.Chk_PlasticZone2(g.Kind, g.SupportCode, g.Overrides.OvrPlasticZone)) {
+            const double lp = g.GirderCheckValue;
+            const bool outside = g.SupportCode == 3 ? s.Position > lp : (lp < s.Position && s.Position < g.Span - lp);
+            factor = outside ? 0.4 : 0.28;
+        }
+        if (ok)
+            v.DDrc.Colour = d <= factor * drc ? BoxColour::OK : BoxColour::NG;
+    } else {
+        v.DDrc = box(QString());
+    }
+}
+
+} // namespace
+
+QString FormatStudyValue(double value)
+{
+    return QString::number(zPBCADProc::RoundEx(value, 1, 0), 'f', 1);
+}
+
+bool CandidatePasses(const clsVELKORData &store, const modDummy::SleeveEvaluation &e, int k, bool reselect)
+{
+    const SleeveCandidate *c = e.at(k);
+    if (!c)
+        return false;
+    const bool codeOK = VELKOR_Para::IsZero(c->Code)
+        || (c->Code == ResultCode::WebRatio && store.Get_WebWTRatioCheck() != 1);
+    if (!codeOK || !modDummy::JudgeResultOK(c->Result))
+        return false;
+    if (c->Type == modVelkor::RingType::BPlusS)
+        return false;
+    return !(reselect && modVelkor::IsFreeTextType(c->Type));
+}
+
+int FirstPassing(const clsVELKORData &store, const modDummy::SleeveEvaluation &e, bool reselect)
+{
+    for (int k = 1; k <= e.count(); ++k) {
+        if (CandidatePasses(store, e, k, reselect))
+            return k;
+    }
+    return 0;
+}
+
+void AssignCandidate(SleeveRecord &s, const modDummy::SleeveEvaluation &e, int k)
+{
+    if (const SleeveCandidate *c = e.at(k)) {
+        s.RingSize = e.Diameter;
+        s.RingNo = c->Type;
+        s.NGCode = c->Code;
+        s.RingMark = c->Mark;
+        s.NGRingType = 0;
+        const RingCheckResult &r = c->Result;
+        s.NoteText1 = modDummy::Make_NoteList(r.PlacementCodeCount(), r.PlacementCodes, QString(), false);
+        s.NoteText2 = modDummy::Make_NoteList(r.PlacementList2Count(), r.PlacementList2, QString(), false);
+        return;
+    }
+    s.NGCode = e.OverallCode;
+    s.RingSize = 0;
+    s.RingNo = 0;
+    s.RingMark.clear();
+    s.NoteText1.clear();
+    s.NoteText2.clear();
+    s.NGRingType = e.chosen() ? e.chosen()->Type : 0;
+}
+
+void ResetAssignment(SleeveRecord &s, const modDummy::SleeveEvaluation &e)
+{
+    s.RingNo = 0;
+    s.RingSize = 0;
+    s.NGCode = e.OverallCode;
+    s.RingMark.clear();
+    s.NGRingType = e.chosen() ? e.chosen()->Type : 0;
+    s.NGNo = 0;
+    const RingCheckResult &r = resultAt(e, e.Chosen);
+    s.NoteText1 = modDummy::Make_NoteList(r.PlacementCodeCount(), r.PlacementCodes, QString(), false);
+    s.NoteText2 = modDummy::Make_NoteList(r.PlacementList2Count(), r.PlacementList2, QString(), false);
+}
+
+StudyDerivation DeriveStudyRecords(const clsVELKORData &store, const modDummy::SleeveEvaluation &e,
+                                   GirderRecord &g, SleeveRecord &s, int shown)
+{
+    StudyDerivation out;
+    const auto takeLoads = [&](const RingCheckResult &r, const RingCheckResult &z1, const RingCheckResult &z2) {
+        g.KeptPairs[0] = {r.WCaseFigure, r.W};
+        g.KeptPairs[1] = {z1.WCaseFigure, z1.W};
+        g.KeptPairs[2] = {z2.WCaseFigure, z2.W};
+        out.LoadShown = true;
+        out.LoadCriterion = r.WCaseFigure;
+    };
+    const auto stressesOf = [&](const RingCheckResult &r) {
+        s.DesignStress = {r.Mdlh, r.Qdlh, r.Mdsh1, r.Qdsh1, r.Mdsh2, r.Qdsh2, r.Mduh1, r.Qduh1, r.Mduh2, r.Qduh2};
+    };
+    if (verdictIsNG(e, s)) {
+        const int p = e.Chosen > 0 ? e.Chosen : e.count();
+        s.CandidateValue = e.count() > 0 ? resultAt(e, p).Lp : 0;
+        if (s.AutoStress == 1) {
+            if (e.count() == 0) {
+                s.DesignStress.fill(0);
+                g.KeptPairs = {};
+                out.LoadCleared = true;
+            } else {
+                const int k = e.Chosen > 0 ? e.Chosen : 1;
+                stressesOf(resultAt(e, k));
+                takeLoads(resultAt(e, k), e.Centre.Results.value(k - 1), e.End.Results.value(k - 1));
+            }
+            out.StoreSleeve = true;
+        }
+    } else if (modelInForce(s, shown)) {
+        const RingCheckResult &r = resultAt(e, shown);
+        if (s.AutoStress == 1) {
+            stressesOf(r);
+            takeLoads(r, e.Centre.Results.value(shown - 1), e.End.Results.value(shown - 1));
+        }
+        s.CandidateValue = r.Lp;
+        out.StoreSleeve = true;
+    } else {
+        // The loads of the beam from an opening of 100 mm at mid-span.
+        SleeveRecord virtualOpening = s;
+        virtualOpening.Position = g.Span / 2;
+        virtualOpening.Diameter = 100;
+        modDummy::SleeveEvaluation loads;
+        modDummy::Calc_SleeveAllRing(store, modDummy::EvaluationCall{}, g, virtualOpening, loads);
+        if (s.AutoStress == 1) {
+            s.DesignStress.fill(0);
+            s.CandidateValue = 0;
+        }
+        if (loads.chosen()) {
+            const int k = loads.Chosen - 1;
+            takeLoads(loads.Candidates[k].Result, loads.Centre.Results.value(k), loads.End.Results.value(k));
+        }
+    }
+    g.GirderCheckValue = s.CandidateValue;
+
+    // Hand-given stresses are the design stresses, and fail the opening
+    // where a judgement fails.
+    if (s.AutoStress != 1) {
+        const bool frame = CapacityDiagram::IsFrameBeam(g);
+        for (int i = 0; i < kStressCount; ++i) {
+            if (i < 2 || frame)
+                s.DesignStress[i] = s.ManualStress[i];
+        }
+        const Judgements j = judge(e, g, s, shown);
+        if (j.Any && !j.allOK(frame))
+            s.NGCode = ResultCode::Other;
+    }
+    return out;
+}
+
+StudyView BuildStudyView(const clsVELKORData &store, const modDummy::SleeveEvaluation &e, const GirderRecord &g,
+                         const SleeveRecord &s, int shown, const StudyDerivation &derived, const QString &modelText,
+                         const QString &adjacentText)
+{
+    StudyView v;
+    const RingCheckResult &shownResult = resultAt(e, shown);
+    const auto secondCode = [&](int k) { return e.at(k) ? e.at(k)->SecondCode : quint8(0); };
+    const auto pitchText = [&]() {
+        QString text, governing;
+        return modDummy::Chk_SleevePitchNG(store, g, s, text, governing) != 0 ? std::optional<QString>(text)
+                                                                              : std::nullopt;
+    };
+
+    // Fit of the assigned model in its section.
+    RingRecord ring;
+    const bool found = gclsVelkor.Get_RingByMark(modVelkor::Get_RingMark(s.RingSize, quint8(s.RingNo), s.RingMark), ring) > 0;
+    const bool endPart = e.InJointZone && g.EndMemberStart == 1;
+    const SectionRecord &section = endPart ? g.SectionStart : g.SectionCentre;
+    const double drc = endPart && g.RCDepthStart != 0 ? g.RCDepthStart : g.RCDepth;
+    const quint8 src = g.Structure == 2 ? 1 : 0;
+    if (!found) {
+        if (modDummy::Chk_SectionRatio(section, src, drc))
+            v.Fit = BoxView{QString(), u("補強リングの型式が未設定のため、判定できません。"), BoxColour::NoJudgement};
+        else
+            v.Fit = box(NGKindText(NGKind::General), BoxColour::NG);
+    } else {
+        const bool ok = modDummy::Chk_RingFitsSection(section, src, drc, ring);
+        v.Fit = box(ok ? QStringLiteral("OK") : NGKindText(NGKind::General), ok ? BoxColour::OK : BoxColour::NG);
+    }
+
+    if (e.WebRank != 0) {
+        const bool usable = modDummy::Chk_ResultUsable(store, shownResult, e.OverallCode);
+        v.WebRatio = box(modVelkorCalc::Get_RankName(e.WebRank), usable ? BoxColour::OK : BoxColour::NG);
+    } else {
+        v.WebRatio = box(QString(), BoxColour::NoJudgement);
+    }
+
+    v.PMin = box(modMain::Get_MinPitchText(modelText, adjacentText, g.Structure));
+
+    if (e.Chosen < 1) {
+        v.Provisional = box(QString(), BoxColour::Plain);
+        v.ProvisionalEnabled = false;
+    } else {
+        const SleeveCandidate &c = *e.chosen();
+        v.Provisional = box(modVelkor::Get_RingMark(s.Diameter, c.Type, c.Mark), BoxColour::OK);
+        v.ProvisionalEnabled = true;
+    }
+
+    // The verdict, with the fit box taking a height or pitch fault.
+    const auto eRange = [&](int k) {
+        return e.CentreIsReal ? e.Centre.HeightRanges.value(k - 1) : e.End.HeightRanges.value(k - 1);
+    };
+    const auto fitFault = [&](const QString &text) { v.Fit = box(text, BoxColour::NG); };
+    const QString eText = NGKindText(NGKind::Eccentricity);
+    if (verdictIsNG(e, s)) {
+        v.Verdict = box(NGKindText(e.Kind), BoxColour::NG);
+        if (e.Kind == NGKind::Lh) {
+            if (shown < 1 && e.Chosen > 0) {
+                if (secondCode(e.Chosen) == ResultCode::Eccentricity)
+                    fitFault(eText);
+                else if (const auto pitch = pitchText())
+                    fitFault(*pitch);
+            } else if (shown >= 1 && secondCode(shown) == ResultCode::Eccentricity) {
+                fitFault(eText);
+            }
+        } else if (e.Kind == NGKind::Eccentricity || e.Kind == NGKind::WidthThickness) {
+            if (const auto pitch = pitchText())
+                fitFault(*pitch);
+        }
+        v.EMax = box(e.count() == 0 ? QStringLiteral("-") : (e.Chosen > 0 ? eRange(e.Chosen) : QString()));
+    } else if (modelInForce(s, shown)) {
+        if (s.NGCode != 0) {
+            const NGKind kind = modVelkorCalc::Get_NGKind(s.NGCode);
+            const QString name = NGKindText(kind);
+            QString text = name;
+            if (kind == NGKind::Lh && shownResult.PlacementCodeCount() > 0)
+                text = modDummy::Make_NoteList(shownResult.PlacementCodeCount(), shownResult.PlacementCodes, name, true);
+            else if (kind == NGKind::General && shownResult.PlacementList2Count() > 0)
+                text = modDummy::Make_NoteList(shownResult.PlacementList2Count(), shownResult.PlacementList2, name, true);
+            v.Verdict = box(text, BoxColour::NG);
+            v.NGText = text;
+            if (kind == NGKind::Lh && secondCode(shown) == ResultCode::Eccentricity) {
+                fitFault(eText);
+            } else if (kind == NGKind::Lh || kind == NGKind::Eccentricity || kind == NGKind::WidthThickness) {
+                if (const auto pitch = pitchText())
+                    fitFault(*pitch);
+            }
+        } else if (const auto pitch = pitchText()) {
+            v.Verdict = box(*pitch, BoxColour::NG);
+        } else {
+            v.Verdict = box(QStringLiteral("OK"), BoxColour::OK);
+        }
+        v.EMax = box(eRange(shown));
+    } else {
+        v.Verdict = box(QString(), BoxColour::NoJudgement);
+        v.EMax = box(QString());
+    }
+
+    // The design stresses.
+    const bool frame = CapacityDiagram::IsFrameBeam(g);
+    const auto &stresses = s.AutoStress == 1 ? s.DesignStress : s.ManualStress;
+    for (int i = 0; i < kStressCount; ++i) {
+        if (i < 2 || frame)
+            v.Stresses[i] = box(FormatStudyValue(stresses[i]));
+        else if (s.AutoStress == 1)
+            v.Stresses[i] = box(QString());
+    }
+    if (derived.LoadShown)
+        v.Load = box(FormatStudyValue(g.KeptPairs[0].Value));
+    else if (derived.LoadCleared)
+        v.Load = box(QString());
+    v.LoadCriterion = derived.LoadCriterion;
+
+    // Capacities and their judgements.
+    const Capacities caps = capacitiesOf(e, s, shown);
+    for (int i = 0; i < 9; ++i) {
+        const double values[] = {caps.Values.Malh, caps.Values.Malhf, caps.Values.Qalh, caps.Values.Mash,
+                                 caps.Values.Mashf, caps.Values.Qash, caps.Values.Muh, caps.Values.Muhf,
+                                 caps.Values.Quh};
+        v.Capacities[i] = box(caps.Shown && (i < 3 || frame) ? FormatStudyValue(values[i]) : QString());
+    }
+    const Judgements j = judge(e, g, s, shown);
+    for (BoxView &b : v.Judgements)
+        b = box(QString(), BoxColour::NoJudgement);
+    if (j.Any) {
+        const bool verdicts[] = {j.Verdicts.Long, j.Verdicts.Short[1], j.Verdicts.Short[2], j.Verdicts.Ult[1],
+                                 j.Verdicts.Ult[2]};
+        for (int i = 0; i < (frame ? 5 : 1); ++i) {
+            v.Judgements[i] = verdicts[i] ? box(QStringLiteral("OK"), BoxColour::OK)
+                                          : box(NGKindText(NGKind::General), BoxColour::NG);
+            v.StressPairOK[i] = verdicts[i];
+            if (!verdicts[i] && s.AutoStress == 0)
+                v.Verdict = box(NGKindText(NGKind::General), BoxColour::NG);
+        }
+    }
+
+    v.Result = shownResult;
+    v.Values = caps.Values;
+    v.Judged = j.Verdicts;
+    v.CurveN = caps.N;
+    v.NGFigureOption = !(s.AutoStress == 1 || s.NGAssigned == 1) && v.Verdict.Colour == BoxColour::NG;
+
+    // Where the verdict leaves no allowed height or position.
+    if (s.AutoStress == 1) {
+        const NGKind kind = ParseNGVerdict(v.Verdict.Text);
+        if (kind == NGKind::General) {
+            v.EMax = box(QStringLiteral("-"));
+            v.LhMin = LhMinOverride::DashUnlessDashed;
+        } else if (kind == NGKind::Shear || kind == NGKind::BeamDepth) {
+            v.EMax = box(QStringLiteral("-"));
+            v.LhMin = LhMinOverride::Dash;
+        } else if (kind == NGKind::Lh && e.OverallCode == ResultCode::Taper) {
+            v.EMax = box(QStringLiteral("-"));
+        }
+    }
+
+    // Re-selection is offered when the first passing model is not the one
+    // assigned.
+    v.ReselectEnabled = s.RingNo != 0;
+    if (s.AutoStress == 1) {
+        if (const int k = FirstPassing(store, e, false))
+            v.ReselectEnabled = e.at(k)->Mark != s.RingMark;
+    }
+
+    holeSizeView(store, e, g, s, v);
+    return v;
+}
+
+} // namespace holes
