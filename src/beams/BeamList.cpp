@@ -95,16 +95,16 @@ void BeamList::RowChanged(int row)
     if (row < grid->fixedRows() || !gclsVelkorData)
         return;
     int beamRow = row;
-    while (beamRow >= grid->fixedRows() && grid->text(beamRow, 2).isEmpty())
+    while (beamRow >= grid->fixedRows() && modMain::GirderIdOfRow(*grid, beamRow) == 0)
         --beamRow;
     GirderRecord girder;
-    if (beamRow < grid->fixedRows() || !gclsVelkorData->Get_Girder(zPBComProc::CLngSafe(grid->text(beamRow, 2)), girder))
+    if (beamRow < grid->fixedRows() || !gclsVelkorData->Get_Girder(modMain::GirderIdOfRow(*grid, beamRow), girder))
         return;
     MainWindowState &s = m_window.state();
     modMain::Set_GirSectionData(girder);
     s.Girder = girder;
     const qint32 sleeveId = row == beamRow ? (girder.SleeveIDs.isEmpty() ? 0 : girder.SleeveIDs.front())
-                                           : zPBComProc::CLngSafe(grid->text(row, 19));
+                                           : modMain::SleeveIdOfRow(*grid, row);
     s.Sleeve = SleeveRecord();
     if (sleeveId > 0)
         gclsVelkorData->Get_Sleeve(sleeveId, s.Sleeve);

@@ -55,6 +55,8 @@ QString kindText(const GirderRecord &g)
 void writeBeamColumns(OutlineGrid &grid, int row, const GirderRecord &g)
 {
     grid.setText(row, 2, QString::number(g.GirderID));
+    grid.setCellData(row, kGirderIdColumn, g.GirderID);
+    grid.setCellData(row, kSleeveIdColumn, QVariant());
     grid.setText(row, 4, g.Structure == 1 ? QStringLiteral("S造") : QStringLiteral("SRC造"));
     grid.setText(row, 5, kindText(g));
     grid.setText(row, 6, g.GirderMark);
@@ -79,11 +81,12 @@ void writeNGCell(const clsVELKORData &store, OutlineGrid &grid, int row, const G
                  const SleeveRecord &s)
 {
     if (s.NGCode != 0) {
-        QString kind = modVelkorCalc::Get_NGName(s.NGCode);
-        if (kind == QLatin1String("NG") && !s.NoteText2.isEmpty())
-            kind = QStringLiteral("NG※") + s.NoteText2;
-        else if (kind == QLatin1String("Lh_NG") && !s.NoteText1.isEmpty())
-            kind = QStringLiteral("Lh_NG※") + s.NoteText1;
+        const NGKind ngKind = modVelkorCalc::Get_NGKind(s.NGCode);
+        QString kind = NGKindText(ngKind);
+        if (ngKind == NGKind::General && !s.NoteText2.isEmpty())
+            kind += QStringLiteral("※") + s.NoteText2;
+        else if (ngKind == NGKind::Lh && !s.NoteText1.isEmpty())
+            kind += QStringLiteral("※") + s.NoteText1;
         grid.setCellBackColor(row, 14, kRed);
         grid.setCellForeColor(row, 14, kWhite);
         grid.setText(row, 14, kind);
@@ -109,6 +112,8 @@ void writeOpening(const clsVELKORData &store, OutlineGrid &grid, int row, const 
     if (s.AutoStress == 0)
         grid.setCellBackColor(row, 8, kCyan);
     grid.setText(row, 19, QString::number(s.SleeveID));
+    grid.setCellData(row, kSleeveIdColumn, s.SleeveID);
+    grid.setCellData(row, kGirderIdColumn, QVariant());
     grid.setText(row, 8, number(s.Position));
     grid.setText(row, 9, number(s.Height));
     grid.setCellChecked(row, 22, s.JointCheck == 1);
@@ -164,7 +169,7 @@ void Set_GirListGridRow(const clsVELKORData &store, OutlineGrid &grid, int row, 
     if (!append) {
         beamRow = 0;
         for (int r = std::min(row, grid.rows() - 1); r >= 1 && beamRow == 0; --r) {
-            if (zPBComProc::CLngSafe(grid.text(r, 2)) == g.GirderID)
+            if (GirderIdOfRow(grid, r) == g.GirderID)
                 beamRow = r;
         }
         if (beamRow == 0)
@@ -222,10 +227,20 @@ void Set_GirListGridRow(const clsVELKORData &store, OutlineGrid &grid, int row, 
         grid.setCollapsed(beamRow, g.Collapsed == 2);
 }
 
+qint32 GirderIdOfRow(const OutlineGrid &grid, int row)
+{
+    return grid.cellData(row, kGirderIdColumn).toInt();
+}
+
+qint32 SleeveIdOfRow(const OutlineGrid &grid, int row)
+{
+    return grid.cellData(row, kSleeveIdColumn).toInt();
+}
+
 int FindGirderRow(const OutlineGrid &grid, qint32 girderId)
 {
     for (int r = 1; r < grid.rows(); ++r) {
-        if (zPBComProc::CLngSafe(grid.text(r, 2)) == girderId)
+        if (GirderIdOfRow(grid, r) == girderId)
             return r;
     }
     return 0;
@@ -234,7 +249,7 @@ int FindGirderRow(const OutlineGrid &grid, qint32 girderId)
 int FindSleeveRow(const OutlineGrid &grid, qint32 sleeveId)
 {
     for (int r = 1; r < grid.rows(); ++r) {
-        if (zPBComProc::CLngSafe(grid.text(r, 19)) == sleeveId)
+        if (SleeveIdOfRow(grid, r) == sleeveId)
             return r;
     }
     return 0;

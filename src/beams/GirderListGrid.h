@@ -30,7 +30,15 @@ void Set_GirListGrid(const clsVELKORData &store, OutlineGrid &grid, qint32 floor
 void Set_GirListGridRow(const clsVELKORData &store, OutlineGrid &grid, int row, const GirderRecord &girder,
                         bool append, int number, int colour, long mode);
 
-// The first row (from 1) whose column 2 / 19 holds the ID; 0 when none.
+// The IDs a row stands for sit in Qt::UserRole of the columns that show them:
+// a beam row's in column 2, an opening row's in column 19.
+inline constexpr int kGirderIdColumn = 2;
+inline constexpr int kSleeveIdColumn = 19;
+// The beam of a beam row, the opening of an opening row; 0 for other rows.
+qint32 GirderIdOfRow(const OutlineGrid &grid, int row);
+qint32 SleeveIdOfRow(const OutlineGrid &grid, int row);
+
+// The first row (from 1) that stands for the ID; 0 when none.
 int FindGirderRow(const OutlineGrid &grid, qint32 girderId);
 int FindSleeveRow(const OutlineGrid &grid, qint32 sleeveId);
 

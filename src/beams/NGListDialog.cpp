@@ -4,6 +4,9 @@
 #include "controls/Twips.h"
 #include "controls/WindowUtilities.h"
 #include "core/ComProc.h"
+#include "beams/GirderListGrid.h"
+#include "engine/NGKind.h"
+#include "engine/ResultCodes.h"
 #include "evaluation/EvaluationDriver.h"
 #include "evaluation/PitchNG.h"
 #include "model/GirSectionData.h"
@@ -34,30 +37,27 @@ constexpr WidthKey kWidths[] = {
     {6, "Width孔位置"}, {7, "Width高さ"}, {8, "Width判定"}, {5, "孔径"},
 };
 
-const QString kPitchKinds[] = {QStringLiteral("P_NG"), QStringLiteral("P_NG↑"), QStringLiteral("P_NG↓")};
-const QString kPlastic = QStringLiteral("塑性化_NG");
+const QString kPitchKinds[] = {NGKindText(NGKind::Pitch), QStringLiteral("P_NG↑"), QStringLiteral("P_NG↓")};
+const QString kPlastic = NGKindText(NGKind::Plastic);
 const QString kPlasticRemedy = QStringLiteral("孔位置Lhを変更する(塑性化領域へは複数孔設置不可)");
 const QString kPitchRemedy = QStringLiteral("連続孔の間隔を空ける");
 
-QString remedyOf(const QString &kind)
+// What to do about a verdict; a verdict with its notes ("NG※1,3") names no
+// kind and gets no remedy.
+QString remedyOf(const QString &verdict)
 {
-    if (kind == QLatin1String("NG"))
-        return QStringLiteral("孔径を下げるまたは孔位置を変更する");
-    if (kind == QLatin1String("Lh_NG"))
-        return QStringLiteral("孔位置Lhを変更する");
-    if (kind == QLatin1String("e_NG"))
-        return QStringLiteral("高さEを変更する");
-    if (kind == QLatin1String("Q_NG"))
-        return QStringLiteral("孔径を下げる");
-    if (std::find(std::begin(kPitchKinds), std::end(kPitchKinds), kind) != std::end(kPitchKinds))
+    if (std::find(std::begin(kPitchKinds), std::end(kPitchKinds), verdict) != std::end(kPitchKinds))
         return kPitchRemedy;
-    if (kind == QLatin1String("幅厚比NG"))
-        return QStringLiteral("幅厚比が適用範囲外");
-    if (kind == QLatin1String("はり成NG"))
-        return QStringLiteral("はり成が適用範囲外");
-    if (kind == kPlastic)
-        return kPlasticRemedy;
-    return QString();
+    switch (ParseNGKind(verdict)) {
+    case NGKind::General: return QStringLiteral("孔径を下げるまたは孔位置を変更する");
+    case NGKind::Lh: return QStringLiteral("孔位置Lhを変更する");
+    case NGKind::Eccentricity: return QStringLiteral("高さEを変更する");
+    case NGKind::Shear: return QStringLiteral("孔径を下げる");
+    case NGKind::WidthThickness: return QStringLiteral("幅厚比が適用範囲外");
+    case NGKind::BeamDepth: return QStringLiteral("はり成が適用範囲外");
+    case NGKind::Plastic: return kPlasticRemedy;
+    default: return QString();
+    }
 }
 
 } // namespace
@@ -138,14 +138,15 @@ void NGListDialog::fill()
         return r;
     };
     for (int r = 2; r < main.rows(); ++r) {
-        if (!main.text(r, 2).isEmpty()) {
+        if (modMain::GirderIdOfRow(main, r) != 0) {
             beamRow = r;
             continue;
         }
-        const QString kind = main.text(r, 14);
-        if (kind.isEmpty())
+        const QString verdict = main.text(r, 14);
+        if (verdict.isEmpty())
             continue;
-        const int row = addRow(kind, remedyOf(kind), r);
+        const NGKind kind = ParseNGKind(verdict);
+        const int row = addRow(verdict, remedyOf(verdict), r);
         if (beamRow >= 0) {
             m_grid->setText(row, 0, main.text(beamRow, 0).trimmed());
             m_grid->setText(row, 2, main.text(beamRow, 6));
@@ -161,12 +162,12 @@ void NGListDialog::fill()
 
         SleeveRecord sleeve;
         GirderRecord girder;
-        if (!gclsVelkorData->Get_Sleeve(zPBComProc::CLngSafe(main.text(r, 19)), sleeve)
+        if (!gclsVelkorData->Get_Sleeve(modMain::SleeveIdOfRow(main, r), sleeve)
             || !gclsVelkorData->Get_Girder(sleeve.GirderID, girder))
             continue;
         modMain::Set_GirSectionData(girder);
-        const bool eccentricityRows = kind == QLatin1String("Lh_NG");
-        const bool pitchRows = eccentricityRows || kind == QLatin1String("e_NG") || kind == QLatin1String("幅厚比NG");
+        const bool eccentricityRows = kind == NGKind::Lh;
+        const bool pitchRows = eccentricityRows || kind == NGKind::Eccentricity || kind == NGKind::WidthThickness;
         if (!pitchRows)
             continue;
         if (eccentricityRows) {
@@ -184,7 +185,7 @@ void NGListDialog::fill()
             continue;
         if (std::find(std::begin(kPitchKinds), std::end(kPitchKinds), ngText) != std::end(kPitchKinds))
             addRow(ngText, kPitchRemedy, r);
-        else if (ngText == kPlastic && kind != QLatin1String("幅厚比NG"))
+        else if (ngText == kPlastic && kind != NGKind::WidthThickness)
             addRow(kPlastic, kPlasticRemedy, r);
     }
 }
@@ -197,9 +198,9 @@ void NGListDialog::grdGirList_BeforeRowColChange(int row)
         return;
     main->setRow(target);
     SleeveRecord sleeve;
-    if (gclsVelkorData->Get_Sleeve(zPBComProc::CLngSafe(main->text(target, 19)), sleeve)) {
+    if (gclsVelkorData->Get_Sleeve(modMain::SleeveIdOfRow(*main, target), sleeve)) {
         for (int r = 2; r < main->rows(); ++r) {
-            if (zPBComProc::CLngSafe(main->text(r, 2)) == sleeve.GirderID) {
+            if (modMain::GirderIdOfRow(*main, r) == sleeve.GirderID) {
                 if (main->isCollapsed(r))
                     main->setCollapsed(r, false);
                 break;

@@ -19,6 +19,7 @@ struct Cell
     qint8 fontSize = 0;
     qint8 check = -1; // -1 none, 0 unticked, 1 ticked
     Qt::Alignment alignment = {};
+    QVariant user; // Qt::UserRole: an ID the row stands for
 };
 
 struct Row
@@ -72,6 +73,8 @@ public:
             if (cell && cell->check >= 0)
                 return cell->check ? Qt::Checked : Qt::Unchecked;
             return {};
+        case Qt::UserRole:
+            return cell ? cell->user : QVariant();
         default:
             return {};
         }
@@ -231,6 +234,17 @@ void OutlineGrid::setText(int row, int col, const QString &text)
 {
     m_model->cell(row, col).text = text;
     m_model->changed(row, col);
+}
+
+QVariant OutlineGrid::cellData(int row, int col) const
+{
+    const Cell *c = m_model->cellAt(row, col);
+    return c ? c->user : QVariant();
+}
+
+void OutlineGrid::setCellData(int row, int col, const QVariant &value)
+{
+    m_model->cell(row, col).user = value;
 }
 
 QColor OutlineGrid::cellBackColor(int row, int col) const

@@ -34,6 +34,9 @@ public:
 
     QString text(int row, int col) const;
     void setText(int row, int col, const QString &text);
+    // The value a cell holds under Qt::UserRole (an ID the row stands for).
+    QVariant cellData(int row, int col) const;
+    void setCellData(int row, int col, const QVariant &value);
     QColor cellBackColor(int row, int col) const;
     void setCellBackColor(int row, int col, const QColor &color);
     // Paints columns first to last of a row.

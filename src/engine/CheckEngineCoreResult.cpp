@@ -264,6 +264,7 @@ void CheckEngine::Finish_Core(CoreRun &run)
     p.TaperFlag = s.Work.TaperFlag;
     p.StressGivenByHand = s.Work.StressGivenByHand;
     p.GoverningDepth = s.Work.StrongerEndSection.H;
+    p.MaxRatio = s.Beam.MaxRatio;
     p.Plastic = call.PlasticZoneConsidered;
     p.EndMode = call.SupportMode;
     p.AxialPL = in.AxialPL;

@@ -177,7 +177,7 @@ void Chk_SectionFit(const PlacementCheckInput &in, PlacementNotes &notes)
         if (2.0 / 3.0 * in.GoverningDepth < in.d) {
             note2 = true;
         } else {
-            const double allowed = axialOn(in) ? in.D * 0.5 : std::min(input.MaxRatio * in.D, input.MaxDiameter);
+            const double allowed = axialOn(in) ? in.D * 0.5 : std::min(in.MaxRatio * in.D, input.MaxDiameter);
             note2 = in.d > allowed || (src && in.Drc != 0 && in.D / in.Drc < 0.37);
         }
 

@@ -20,6 +20,7 @@ struct PlacementCheckInput
     quint8 TaperFlag = 0;          // of the end zone in force
     bool StressGivenByHand = false;
     double GoverningDepth = 0;     // H' of the stronger end section
+    double MaxRatio = 0;           // largest d/D as the check took it (2/3 when the input gives 0)
     bool Plastic = false;          // the plastic zone is considered
     quint8 EndMode = 0;            // 0 fixed, 1 simply supported, 2 cantilever
     quint8 AxialPL = 0;

@@ -204,8 +204,11 @@ QString Clip_RangeText(const QString &range, double limit)
     if (tildes == 1) {
         const double a = number(parts[0]);
         // Open only when the end is not written: a written end of 0 is a
-        // closed range and is never extended.
+        // closed range and is never extended. An open range that starts
+        // beyond the limit offers no position inside it.
         if (parts[1].trimmed().isEmpty()) {
+            if (c < a)
+                return QStringLiteral("-");
             if (c > a)
                 return range + modMain::FormatRound3(c);
         } else {

@@ -25,6 +25,7 @@ struct Case
         input.HoleIndex = index;
         in.Input = &input;
         in.GoverningDepth = 600;
+        in.MaxRatio = input.MaxRatio;
         in.Plastic = true;
         in.EndMode = 0;
         in.MinEndDistance = 250;
@@ -149,6 +150,13 @@ TEST(PlacementChecks, SectionNotes)
     EXPECT_EQ(w.SectionCodes, (QVector<quint8>{2, 6}));
     EXPECT_EQ(w.SectionErrorCount, 2);
     EXPECT_EQ(w.SectionErrorCodes, (QVector<quint8>{6}));
+
+    // The ratio the check took decides, not the raw input: a beam without a
+    // given ratio is judged with 2/3 (d 390 < 400 in a 600 deep section).
+    Case unset({3000}, {390}, 1);
+    unset.input.MaxRatio = 0;
+    unset.in.MaxRatio = 2.0 / 3.0;
+    EXPECT_FALSE(unset.run().SectionCodes.contains(2));
 
     // Stresses given by hand: only the given-stress note.
     Case hand({3000}, {450}, 1);
