@@ -48,6 +48,7 @@ BeamList::BeamList(frmMain &window) : QObject(&window), m_window(window)
     frmMain::ListHooks hooks = window.listHooks();
     hooks.refreshGirderList = [this](const QString &key) { RefreshGirderList(key); };
     hooks.selectGirderRow = [this](qint32 id) { SelectGirderRow(id); };
+    hooks.selectSleeveRow = [this](qint32 id) { SelectSleeveRow(id); };
     window.setListHooks(hooks);
     connect(grid, &OutlineGrid::rowChanged, this, &BeamList::RowChanged);
     connect(window.floorTabs(), &QTabBar::tabBarClicked, this, &BeamList::ActiveTabsMain_TabClick);
@@ -76,6 +77,26 @@ void BeamList::SelectGirderRow(qint32 girderId)
     MainWindowState &s = m_window.state();
     s.RowByCode = true;
     m_window.girderList()->setRow(modMain::FindGirderRow(*m_window.girderList(), girderId));
+    s.RowByCode = false;
+    ScrollIntoView();
+}
+
+void BeamList::SelectSleeveRow(qint32 sleeveId)
+{
+    OutlineGrid *grid = m_window.girderList();
+    const int row = modMain::FindSleeveRow(*grid, sleeveId);
+    if (row == 0)
+        return;
+    for (int r = row - 1; r >= grid->fixedRows(); --r) {
+        if (modMain::GirderIdOfRow(*grid, r) != 0) {
+            if (grid->isCollapsed(r))
+                grid->setCollapsed(r, false);
+            break;
+        }
+    }
+    MainWindowState &s = m_window.state();
+    s.RowByCode = true;
+    grid->setRow(row);
     s.RowByCode = false;
     ScrollIntoView();
 }

@@ -22,6 +22,7 @@ public:
 
     void RefreshGirderList(const QString &tabKey);
     void SelectGirderRow(qint32 girderId);
+    void SelectSleeveRow(qint32 sleeveId);
     void ActiveTabsMain_TabClick(int index);
     void AddFloor();
     void CopyFloor();

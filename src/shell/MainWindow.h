@@ -110,6 +110,8 @@ public:
     {
         std::function<void(const QString &tabKey)> refreshGirderList;
         std::function<void(qint32 girderId)> selectGirderRow;
+        // Makes an opening's row current, its beam expanded.
+        std::function<void(qint32 sleeveId)> selectSleeveRow;
         // The study of the current opening (re-select, recheck, refill, NG text out).
         std::function<void(bool, bool, bool, QString &)> showSleeveStudy;
     };

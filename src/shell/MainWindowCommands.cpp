@@ -389,8 +389,11 @@ void frmMain::ResetUndo()
 void frmMain::ApplyUndoRecord(bool oldValue, const UndoRecord &record)
 {
     m_undo.setApplying(true);
-    if (m_state.Sleeve.SleeveID != record.SleeveID)
-        MakeSleeveCurrent(record.SleeveID);
+    if (m_state.Sleeve.SleeveID != record.SleeveID && MakeSleeveCurrent(record.SleeveID)
+        && m_listHooks.selectSleeveRow) {
+        // The list follows the restored opening.
+        m_listHooks.selectSleeveRow(record.SleeveID);
+    }
     // An opening of another floor, or one deleted since, is passed over.
     if (m_state.Sleeve.SleeveID == record.SleeveID) {
         const QString text = core::NumberText(oldValue ? record.OldValue : record.NewValue);

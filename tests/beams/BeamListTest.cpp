@@ -329,3 +329,35 @@ TEST_F(BeamListTest, NGListAddsThePitchRowOfAnEccentricOpening)
 }
 
 } // namespace
+
+namespace {
+
+// Undoing an edit of another opening makes that opening current and moves
+// the list to its row, its beam expanded.
+TEST_F(BeamListTest, UndoOfAnotherOpeningMovesTheListToIt)
+{
+    auto w = listed();
+    const qint32 floor = w->state().Floor.FloorID;
+    const qint32 g2 = addBeam(floor, "G2");
+    const qint32 first = addOpening(g2, 1000);
+    const qint32 second = addOpening(g2, 5000);
+    gclsVelkorData->Get_Floor(floor, w->state().Floor);
+    w->RefreshGirderList(QString());
+    OutlineGrid &grid = *w->girderList();
+    grid.setRow(modMain::FindSleeveRow(grid, second));
+    ASSERT_EQ(w->state().Sleeve.SleeveID, second);
+    w->PushUndo(1, first, 1000, 1200);
+    grid.setRow(modMain::FindGirderRow(grid, g2));
+    grid.setCollapsed(modMain::FindGirderRow(grid, g2), true);
+    w->state().Sleeve.SleeveID = second;
+
+    w->tbrMain_ToolClick(q("Undo"));
+    EXPECT_EQ(w->state().Sleeve.SleeveID, first);
+    EXPECT_EQ(grid.row(), modMain::FindSleeveRow(grid, first));
+    EXPECT_FALSE(grid.isCollapsed(modMain::FindGirderRow(grid, g2)));
+    SleeveRecord stored;
+    gclsVelkorData->Get_Sleeve(first, stored);
+    EXPECT_EQ(stored.Position, 1000);
+}
+
+} // namespace
