@@ -1,4 +1,5 @@
 #include "evaluation/BatchReselect.h"
+#include "evaluation/EngineService.h"
 #include "evaluation/EvaluationDriver.h"
 #include "evaluation/InstallRange.h"
 #include "evaluation/NGRemedy.h"
@@ -405,4 +406,67 @@ TEST_F(Evaluation, ReCheckAsTheReportsJudgeAndTheBeamsProposal)
     EXPECT_TRUE(proposal.Done);
     EXPECT_EQ(proposal.Ends, QVector<quint8>(openings.size(), 0));
     EXPECT_TRUE(proposal.Pairs.isEmpty());
+}
+
+namespace {
+
+// Answers every engine run with a recorded judgement and counts the runs.
+class RecordedEngine final : public EngineService
+{
+public:
+    SleeveJudgement run(const EngineRequest &request) override
+    {
+        ++runs;
+        last = request;
+        return answer;
+    }
+    SleeveJudgement answer;
+    EngineRequest last;
+    int runs = 0;
+};
+
+SleeveCandidate candidate(const char *mark, quint8 type, quint8 code)
+{
+    SleeveCandidate c;
+    c.Mark = q(mark);
+    c.Type = type;
+    c.Code = code;
+    c.HeightRange = q(mark) + q("～");
+    c.Result.OkL = true;
+    return c;
+}
+
+} // namespace
+
+// The driver on recorded engine answers: the catalogue order becomes the
+// display order (R before B), every record of a candidate stays together,
+// the chosen place follows its candidate, and a batch answers a repeated run
+// once.
+TEST_F(Evaluation, DriverReadsTheEngineThroughTheService)
+{
+    RecordedEngine engine;
+    engine.answer.Diameter = 200;
+    engine.answer.Candidates = {candidate("200B", 10, 12), candidate("200R", 9, 0)};
+    engine.answer.Chosen = 2;
+    const EngineServiceOverride use(engine);
+
+    const SleeveEvaluation e = evaluate();
+    EXPECT_EQ(engine.runs, 3); // the opening and the two joint-zone runs
+    EXPECT_EQ(engine.last.Input.Diameter, 200);
+    ASSERT_EQ(e.count(), 2);
+    EXPECT_EQ(marksOf(e), (QStringList{q("200R"), q("200B")}));
+    EXPECT_EQ(e.Candidates[1].Code, 12);
+    EXPECT_EQ(e.Candidates[1].HeightRange, q("200B～"));
+    EXPECT_EQ(e.chosen()->Mark, q("200R"));
+    EXPECT_EQ(e.Centre.Codes, (QVector<quint8>{0, 12}));
+
+    engine.runs = 0;
+    {
+        const RunCacheScope batch;
+        evaluate();
+        evaluate();
+        EXPECT_EQ(CurrentRunCacheCounts().Runs, 3);
+        EXPECT_EQ(CurrentRunCacheCounts().Hits, 3);
+    }
+    EXPECT_EQ(engine.runs, 3); // the second evaluation is answered by the batch
 }
