@@ -39,11 +39,14 @@ class OutlineGrid::Model : public QAbstractTableModel
 public:
     explicit Model(OutlineGrid *grid) : m_grid(grid) {}
 
-    int rowCount(const QModelIndex & = {}) const override { return int(m_rows.size()); }
-    int columnCount(const QModelIndex & = {}) const override { return m_cols; }
+    // A flat table: no cell has children.
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_cols; }
 
     QVariant data(const QModelIndex &index, int role) const override
     {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+            return {};
         const Row &r = m_rows[index.row()];
         const int c = index.column();
         const Cell *cell = c < r.cells.size() ? &r.cells[c] : nullptr;
@@ -82,6 +85,8 @@ public:
 
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+            return Qt::NoItemFlags;
         Qt::ItemFlags f = Qt::ItemIsEnabled;
         if (index.row() >= m_grid->m_fixedRows)
             f |= Qt::ItemIsSelectable;
@@ -93,7 +98,7 @@ public:
 
     bool setData(const QModelIndex &index, const QVariant &value, int role) override
     {
-        if (role != Qt::CheckStateRole)
+        if (role != Qt::CheckStateRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
             return false;
         cell(index.row(), index.column()).check = value.toInt() == Qt::Checked ? 1 : 0;
         emit dataChanged(index, index);
@@ -125,11 +130,14 @@ public:
             emit dataChanged(index(row, col), index(row, col));
     }
 
+    // A reset in progress (drawing suspended) already covers the change.
     void setRows(int n)
     {
-        beginResetModel();
+        if (m_signals)
+            beginResetModel();
         m_rows.resize(n);
-        endResetModel();
+        if (m_signals)
+            endResetModel();
     }
     int addRow()
     {
@@ -143,13 +151,15 @@ public:
     }
     void setCols(int n)
     {
-        beginResetModel();
+        if (m_signals)
+            beginResetModel();
         m_cols = n;
         for (Row &r : m_rows) {
             if (r.cells.size() > n)
                 r.cells.resize(n);
         }
-        endResetModel();
+        if (m_signals)
+            endResetModel();
     }
     // While drawing is suspended the view learns of the changes once, at the end.
     void setSignals(bool on)

@@ -92,11 +92,6 @@ public:
     static bool IsFrameBeam(const GirderRecord &girder);
 
 private:
-    void line(double q1, double m1, double q2, double m2, const QColor &color, int width);
-    void dot(double q, double m, const QColor &color);
-    void showQLabel(int index, double value, double position);
-    void showMLabel(int index, double value, double position);
-    void showValueLabel(int index, double q, double m);
     void longMarker(double q, double m, const QColor &color, bool passed);
     void shortMarker(double q, double m, const QColor &color, bool passed);
     void ultMarker(double q, double m, const QColor &color, bool passed);

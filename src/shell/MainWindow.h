@@ -139,7 +139,9 @@ public:
     // tool's command runs.
     void tbrMain_ToolClick(const QString &id);
     // Installs the command of a tool (the targets of later windows).
-    void setCommand(const QString &id, std::function<void()> command);
+    // False, and nothing installed, for an id no tool has.
+    bool setCommand(const QString &id, std::function<void()> command);
+    QStringList installedCommands() const;
     bool hasCommand(const QString &id) const { return m_commands.contains(id); }
     // The window's key preview: Ctrl+F3 switches the service mode on, then
     // writes the trace; every other key goes to the Enter navigation.

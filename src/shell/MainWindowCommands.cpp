@@ -123,11 +123,22 @@ void frmMain::registerCommands()
     setCommand(QStringLiteral("mnuEditMoveRight"), [this] { MoveCurrentGirder(2); });
 }
 
-void frmMain::setCommand(const QString &id, std::function<void()> command)
+bool frmMain::setCommand(const QString &id, std::function<void()> command)
 {
+    // A command for a tool the window does not have could never run.
+    if (!m_tools->contains(id)) {
+        qWarning("No tool \"%s\" for the command installed", qPrintable(id));
+        return false;
+    }
     m_commands.insert(id, std::move(command));
     if (id != QLatin1String("Undo") && id != QLatin1String("Redo"))
         m_tools->setEnabled(id, true);
+    return true;
+}
+
+QStringList frmMain::installedCommands() const
+{
+    return m_commands.keys();
 }
 
 void frmMain::tbrMain_ToolClick(const QString &id)

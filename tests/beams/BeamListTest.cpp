@@ -10,6 +10,7 @@
 #include "shell/ToolRegistry.h"
 
 #include <QTabBar>
+#include <QAbstractItemModelTester>
 #include <QTest>
 
 namespace {
@@ -358,6 +359,50 @@ TEST_F(BeamListTest, UndoOfAnotherOpeningMovesTheListToIt)
     SleeveRecord stored;
     gclsVelkorData->Get_Sleeve(first, stored);
     EXPECT_EQ(stored.Position, 1000);
+}
+
+} // namespace
+
+namespace {
+
+// Every command the beam list installs names a tool of the window; a
+// misspelt id is refused instead of being dropped without a word.
+TEST_F(BeamListTest, InstalledCommandsNameTools)
+{
+    auto w = listed();
+    const QStringList installed = w->installedCommands();
+    for (const char *id : {"mnuEditAddFloor", "mnuEditCopyFloor", "mnuEditDeleteFloor", "cmdFloorLeft",
+                           "cmdFloorRight", "mnuEditNGList", "mnuFileOpen", "Undo"})
+        EXPECT_TRUE(installed.contains(q(id))) << id;
+    for (const QString &id : installed)
+        EXPECT_TRUE(w->tools().contains(id)) << qPrintable(id);
+    EXPECT_FALSE(w->setCommand(q("mnuEditNGLsit"), [] {}));
+    EXPECT_FALSE(w->installedCommands().contains(q("mnuEditNGLsit")));
+}
+
+} // namespace
+
+namespace {
+
+// The grid's model keeps Qt's model rules through a refill, a collapse and
+// added rows.
+TEST_F(BeamListTest, GridModelKeepsTheModelRules)
+{
+    auto w = listed();
+    const qint32 floor = w->state().Floor.FloorID;
+    const qint32 g2 = addBeam(floor, "G2");
+    addOpening(g2, 1000);
+    addOpening(g2, 3000);
+    gclsVelkorData->Get_Floor(floor, w->state().Floor);
+    OutlineGrid &grid = *w->girderList();
+    QAbstractItemModelTester tester(grid.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    w->RefreshGirderList(QString());
+    grid.setCollapsed(modMain::FindGirderRow(grid, g2), true);
+    grid.setCollapsed(modMain::FindGirderRow(grid, g2), false);
+    grid.addRow();
+    grid.setText(grid.rows() - 1, 3, q("x"));
+    grid.setRows(2);
+    EXPECT_EQ(grid.model()->rowCount(), 2);
 }
 
 } // namespace
