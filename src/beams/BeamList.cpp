@@ -87,13 +87,9 @@ void BeamList::SelectSleeveRow(qint32 sleeveId)
     const int row = modMain::FindSleeveRow(*grid, sleeveId);
     if (row == 0)
         return;
-    for (int r = row - 1; r >= grid->fixedRows(); --r) {
-        if (modMain::GirderIdOfRow(*grid, r) != 0) {
-            if (grid->isCollapsed(r))
-                grid->setCollapsed(r, false);
-            break;
-        }
-    }
+    const int beamRow = modMain::BeamRowOf(*grid, row);
+    if (beamRow >= grid->fixedRows() && grid->isCollapsed(beamRow))
+        grid->setCollapsed(beamRow, false);
     MainWindowState &s = m_window.state();
     s.RowByCode = true;
     grid->setRow(row);
@@ -115,9 +111,7 @@ void BeamList::RowChanged(int row)
     OutlineGrid *grid = m_window.girderList();
     if (row < grid->fixedRows() || !gclsVelkorData)
         return;
-    int beamRow = row;
-    while (beamRow >= grid->fixedRows() && modMain::GirderIdOfRow(*grid, beamRow) == 0)
-        --beamRow;
+    const int beamRow = modMain::BeamRowOf(*grid, row);
     GirderRecord girder;
     if (beamRow < grid->fixedRows() || !gclsVelkorData->Get_Girder(modMain::GirderIdOfRow(*grid, beamRow), girder))
         return;

@@ -237,6 +237,13 @@ qint32 SleeveIdOfRow(const OutlineGrid &grid, int row)
     return grid.cellData(row, kSleeveIdColumn).toInt();
 }
 
+int BeamRowOf(const OutlineGrid &grid, int row)
+{
+    while (row >= grid.fixedRows() && GirderIdOfRow(grid, row) == 0)
+        --row;
+    return row;
+}
+
 int FindGirderRow(const OutlineGrid &grid, qint32 girderId)
 {
     for (int r = 1; r < grid.rows(); ++r) {

@@ -38,6 +38,10 @@ inline constexpr int kSleeveIdColumn = 19;
 qint32 GirderIdOfRow(const OutlineGrid &grid, int row);
 qint32 SleeveIdOfRow(const OutlineGrid &grid, int row);
 
+// The beam row a row belongs to (the row itself for a beam row); below the
+// fixed rows when there is none.
+int BeamRowOf(const OutlineGrid &grid, int row);
+
 // The first row (from 1) that stands for the ID; 0 when none.
 int FindGirderRow(const OutlineGrid &grid, qint32 girderId);
 int FindSleeveRow(const OutlineGrid &grid, qint32 sleeveId);

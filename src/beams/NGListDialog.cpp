@@ -3,7 +3,6 @@
 #include "controls/OutlineGrid.h"
 #include "controls/Twips.h"
 #include "controls/WindowUtilities.h"
-#include "core/ComProc.h"
 #include "beams/GirderListGrid.h"
 #include "engine/NGKind.h"
 #include "engine/ResultCodes.h"
@@ -128,13 +127,14 @@ void NGListDialog::fill()
 {
     const OutlineGrid &main = *m_main.girderList();
     int beamRow = -1;
-    const auto addRow = [this](const QString &kind, const QString &remedy, int mainRow) {
+    const auto addRow = [this, &main](const QString &kind, const QString &remedy, int mainRow) {
         const int r = m_grid->addRow();
         m_grid->setText(r, 8, kind);
         m_grid->setCellForeColor(r, 8, Qt::white);
         m_grid->setCellBackColor(r, 8, kRed);
         m_grid->setText(r, 9, remedy);
         m_grid->setText(r, 10, QString::number(mainRow));
+        m_grid->setCellData(r, 10, modMain::SleeveIdOfRow(main, mainRow));
         return r;
     };
     for (int r = 2; r < main.rows(); ++r) {
@@ -192,23 +192,9 @@ void NGListDialog::fill()
 
 void NGListDialog::grdGirList_BeforeRowColChange(int row)
 {
-    const int target = row > 0 ? zPBComProc::CLngSafe(m_grid->text(row, 10)) : 0;
-    OutlineGrid *main = m_main.girderList();
-    if (target <= 0 || target >= main->rows())
-        return;
-    main->setRow(target);
-    SleeveRecord sleeve;
-    if (gclsVelkorData->Get_Sleeve(modMain::SleeveIdOfRow(*main, target), sleeve)) {
-        for (int r = 2; r < main->rows(); ++r) {
-            if (modMain::GirderIdOfRow(*main, r) == sleeve.GirderID) {
-                if (main->isCollapsed(r))
-                    main->setCollapsed(r, false);
-                break;
-            }
-        }
-    }
-    if (target > main->bottomRow() || target < main->topRow())
-        main->setTopRow(target);
+    const qint32 sleeveId = row > 0 ? m_grid->cellData(row, 10).toInt() : 0;
+    if (sleeveId > 0 && m_main.listHooks().selectSleeveRow)
+        m_main.listHooks().selectSleeveRow(sleeveId);
 }
 
 void NGListDialog::resizeEvent(QResizeEvent *event)

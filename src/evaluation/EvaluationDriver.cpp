@@ -76,6 +76,11 @@ ResultSet SleeveEvaluation::Real() const
     return setOf(Candidates, WebRank);
 }
 
+NGKind SleeveEvaluation::Kind() const
+{
+    return OverallCode == ResultCode::Unreinforced ? NGKind::Unknown : modVelkorCalc::Get_NGKind(OverallCode);
+}
+
 int Get_RingCandidates(const clsVELKORData &store, bool candidateFlag, const SleeveCalcInput &input,
                        const QString &filter, quint8 checkOption, bool remedies, OrderedCandidates &out)
 {
@@ -154,7 +159,6 @@ int Calc_SleeveAllRingMain(const clsVELKORData &store, const EvaluationCall &cal
                 c.Code = ResultCode::Other;
         }
     }
-    out.Kind = modVelkorCalc::Get_NGKind(out.OverallCode);
     out.InJointZone = false;
 
     if (girder.HasEnds != 1) {

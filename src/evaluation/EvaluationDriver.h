@@ -57,7 +57,6 @@ struct SleeveEvaluation
     ResultSet End;        // the end part the opening is in, or at the start joint
     ResultSet StartZone;  // the opening alone in the start-end joint zone
     ResultSet FinishZone; // the opening alone in the finish-end joint zone
-    NGKind Kind = NGKind::Unknown; // of the overall code; Unknown when the run stopped unreinforced
     quint8 OverallCode = 0;
     bool CentreIsReal = false;
     MoveProposal OpeningRemedy;
@@ -75,6 +74,9 @@ struct SleeveEvaluation
     const SleeveCandidate *chosen() const { return at(Chosen); }
     // The real-position candidates as a result set.
     ResultSet Real() const;
+    // The kind of the overall code; Unknown when the run stopped because the
+    // opening needs no reinforcement (it was never judged).
+    NGKind Kind() const;
 };
 
 struct EvaluationCall

@@ -19,11 +19,6 @@ namespace holes {
 
 namespace {
 
-QString u(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
 BoxView box(const QString &text, BoxColour colour = BoxColour::Default)
 {
     return BoxView{text, std::nullopt, colour};
@@ -47,59 +42,39 @@ bool verdictIsNG(const modDummy::SleeveEvaluation &e, const SleeveRecord &s)
     return e.OverallCode != 0 && s.RingNo < 1;
 }
 
-// The capacities of the model shown, and whether they are shown at all.
-struct Capacities
+bool allOK(const DiagramJudgements &j, bool frame)
 {
-    bool Shown = false;
-    DiagramValues Values;
-    double N = 0;
-};
-
-Capacities capacitiesOf(const modDummy::SleeveEvaluation &e, const SleeveRecord &s, int shown)
-{
-    Capacities c;
-    if (s.AutoStress == 1 || s.RingNo >= 1) {
-        const RingCheckResult &r = resultAt(e, shown);
-        c.Shown = true;
-        c.Values = DiagramValues::of(r);
-        c.N = r.n;
-    }
-    return c;
+    return j.Long && (!frame || (j.Short[1] && j.Short[2] && j.Ult[1] && j.Ult[2]));
 }
 
-// The five judgements of the design stresses against the capacities shown;
-// nullopt where no judgement is made.
-struct Judgements
+// The capacities of the model shown, once the records are derived, and the
+// five judgements of the design stresses against them; no judgement without
+// a model or without capacities.
+void takeCapacities(const modDummy::SleeveEvaluation &e, const GirderRecord &g, const SleeveRecord &s, int shown,
+                    StudyDerivation &out)
 {
-    bool Any = false;
-    DiagramJudgements Verdicts;
-    bool allOK(bool frame) const
-    {
-        const bool shortUlt = Verdicts.Short[1] && Verdicts.Short[2] && Verdicts.Ult[1] && Verdicts.Ult[2];
-        return Verdicts.Long && (!frame || shortUlt);
+    if (s.AutoStress == 1 || s.RingNo >= 1) {
+        const RingCheckResult &r = resultAt(e, shown);
+        out.CapacitiesShown = true;
+        out.Values = DiagramValues::of(r);
+        out.CurveN = r.n;
     }
-};
-
-Judgements judge(const modDummy::SleeveEvaluation &e, const GirderRecord &g, const SleeveRecord &s, int shown)
-{
-    Judgements j;
-    const Capacities c = capacitiesOf(e, s, shown);
-    const DiagramValues &v = c.Values;
+    const DiagramValues &v = out.Values;
     const bool noModel = shown < 1 || s.RingNo < 1;
     if (noModel || (v.Malh == 0 && v.Malhf == 0 && v.Qalh == 0))
-        return j;
-    j.Any = true;
+        return;
+    out.Judged = true;
+    DiagramJudgements &j = out.Judgements;
     const auto &ds = s.DesignStress;
-    j.Verdicts.Long = VELKOR_Para::Chk_RatioSum(ds[0], ds[1], v.Malh, v.Malhf, v.Qalh);
+    j.Long = VELKOR_Para::Chk_RatioSum(ds[0], ds[1], v.Malh, v.Malhf, v.Qalh);
     if (CapacityDiagram::IsFrameBeam(g)) {
-        j.Verdicts.Short[1] = VELKOR_Para::Chk_RatioSum(ds[2], ds[3], v.Mash, v.Mashf, v.Qash);
-        j.Verdicts.Short[2] = VELKOR_Para::Chk_RatioSum(ds[4], ds[5], v.Mash, v.Mashf, v.Qash);
+        j.Short[1] = VELKOR_Para::Chk_RatioSum(ds[2], ds[3], v.Mash, v.Mashf, v.Qash);
+        j.Short[2] = VELKOR_Para::Chk_RatioSum(ds[4], ds[5], v.Mash, v.Mashf, v.Qash);
         const bool curve = clsVELKORData::Get_RingGeneration(s.RingNo) != 0;
         double limit = 0;
-        j.Verdicts.Ult[1] = modVelkorCalc::Chk_MQInteraction(3, curve, ds[6], ds[7], v.Muh, v.Muhf, v.Quh, c.N, limit);
-        j.Verdicts.Ult[2] = modVelkorCalc::Chk_MQInteraction(3, curve, ds[8], ds[9], v.Muh, v.Muhf, v.Quh, c.N, limit);
+        j.Ult[1] = modVelkorCalc::Chk_MQInteraction(3, curve, ds[6], ds[7], v.Muh, v.Muhf, v.Quh, out.CurveN, limit);
+        j.Ult[2] = modVelkorCalc::Chk_MQInteraction(3, curve, ds[8], ds[9], v.Muh, v.Muhf, v.Quh, out.CurveN, limit);
     }
-    return j;
 }
 
 void holeSizeView(const clsVELKORData &store, const modDummy::SleeveEvaluation &e, const GirderRecord &g,
@@ -146,7 +121,7 @@ void holeSizeView(const clsVELKORData &store, const modDummy::SleeveEvaluation &
             v.DD.Colour = d / D > limit ? BoxColour::NG : BoxColour::OK;
         }
     } else {
-        v.DD = BoxView{QString(), u("部材サイズ、または孔径が未設定のため、判定できません。。"), BoxColour::NoJudgement};
+        v.DD = BoxView{QString(), QStringLiteral("部材サイズ、または孔径が未設定のため、判定できません。。"), BoxColour::NoJudgement};
     }
     if (g.Structure == 2) {
         const double drc = e.InJointZone && g.EndMemberStart == 1 && g.RCDepthStart != 0 ? g.RCDepthStart : g.RCDepth;
@@ -287,16 +262,16 @@ StudyDerivation DeriveStudyRecords(const clsVELKORData &store, const modDummy::S
 
     // Hand-given stresses are the design stresses, and fail the opening
     // where a judgement fails.
+    const bool frame = CapacityDiagram::IsFrameBeam(g);
     if (s.AutoStress != 1) {
-        const bool frame = CapacityDiagram::IsFrameBeam(g);
         for (int i = 0; i < kStressCount; ++i) {
             if (i < 2 || frame)
                 s.DesignStress[i] = s.ManualStress[i];
         }
-        const Judgements j = judge(e, g, s, shown);
-        if (j.Any && !j.allOK(frame))
-            s.NGCode = ResultCode::Other;
     }
+    takeCapacities(e, g, s, shown, out);
+    if (s.AutoStress != 1 && out.Judged && !allOK(out.Judgements, frame))
+        s.NGCode = ResultCode::Other;
     return out;
 }
 
@@ -322,7 +297,7 @@ StudyView BuildStudyView(const clsVELKORData &store, const modDummy::SleeveEvalu
     const quint8 src = g.Structure == 2 ? 1 : 0;
     if (!found) {
         if (modDummy::Chk_SectionRatio(section, src, drc))
-            v.Fit = BoxView{QString(), u("補強リングの型式が未設定のため、判定できません。"), BoxColour::NoJudgement};
+            v.Fit = BoxView{QString(), QStringLiteral("補強リングの型式が未設定のため、判定できません。"), BoxColour::NoJudgement};
         else
             v.Fit = box(NGKindText(NGKind::General), BoxColour::NG);
     } else {
@@ -355,8 +330,8 @@ StudyView BuildStudyView(const clsVELKORData &store, const modDummy::SleeveEvalu
     const auto fitFault = [&](const QString &text) { v.Fit = box(text, BoxColour::NG); };
     const QString eText = NGKindText(NGKind::Eccentricity);
     if (verdictIsNG(e, s)) {
-        v.Verdict = box(NGKindText(e.Kind), BoxColour::NG);
-        if (e.Kind == NGKind::Lh) {
+        v.Verdict = box(NGKindText(e.Kind()), BoxColour::NG);
+        if (e.Kind() == NGKind::Lh) {
             if (shown < 1 && e.Chosen > 0) {
                 if (secondCode(e.Chosen) == ResultCode::Eccentricity)
                     fitFault(eText);
@@ -365,7 +340,7 @@ StudyView BuildStudyView(const clsVELKORData &store, const modDummy::SleeveEvalu
             } else if (shown >= 1 && secondCode(shown) == ResultCode::Eccentricity) {
                 fitFault(eText);
             }
-        } else if (e.Kind == NGKind::Eccentricity || e.Kind == NGKind::WidthThickness) {
+        } else if (e.Kind() == NGKind::Eccentricity || e.Kind() == NGKind::WidthThickness) {
             if (const auto pitch = pitchText())
                 fitFault(*pitch);
         }
@@ -414,19 +389,15 @@ StudyView BuildStudyView(const clsVELKORData &store, const modDummy::SleeveEvalu
     v.LoadCriterion = derived.LoadCriterion;
 
     // Capacities and their judgements.
-    const Capacities caps = capacitiesOf(e, s, shown);
-    for (int i = 0; i < 9; ++i) {
-        const double values[] = {caps.Values.Malh, caps.Values.Malhf, caps.Values.Qalh, caps.Values.Mash,
-                                 caps.Values.Mashf, caps.Values.Qash, caps.Values.Muh, caps.Values.Muhf,
-                                 caps.Values.Quh};
-        v.Capacities[i] = box(caps.Shown && (i < 3 || frame) ? FormatStudyValue(values[i]) : QString());
-    }
-    const Judgements j = judge(e, g, s, shown);
+    const DiagramValues &c = derived.Values;
+    const double capacities[] = {c.Malh, c.Malhf, c.Qalh, c.Mash, c.Mashf, c.Qash, c.Muh, c.Muhf, c.Quh};
+    for (int i = 0; i < 9; ++i)
+        v.Capacities[i] = box(derived.CapacitiesShown && (i < 3 || frame) ? FormatStudyValue(capacities[i]) : QString());
     for (BoxView &b : v.Judgements)
         b = box(QString(), BoxColour::NoJudgement);
-    if (j.Any) {
-        const bool verdicts[] = {j.Verdicts.Long, j.Verdicts.Short[1], j.Verdicts.Short[2], j.Verdicts.Ult[1],
-                                 j.Verdicts.Ult[2]};
+    if (derived.Judged) {
+        const DiagramJudgements &j = derived.Judgements;
+        const bool verdicts[] = {j.Long, j.Short[1], j.Short[2], j.Ult[1], j.Ult[2]};
         for (int i = 0; i < (frame ? 5 : 1); ++i) {
             v.Judgements[i] = verdicts[i] ? box(QStringLiteral("OK"), BoxColour::OK)
                                           : box(NGKindText(NGKind::General), BoxColour::NG);
@@ -437,9 +408,9 @@ StudyView BuildStudyView(const clsVELKORData &store, const modDummy::SleeveEvalu
     }
 
     v.Result = shownResult;
-    v.Values = caps.Values;
-    v.Judged = j.Verdicts;
-    v.CurveN = caps.N;
+    v.Values = derived.Values;
+    v.Judged = derived.Judgements;
+    v.CurveN = derived.CurveN;
     v.NGFigureOption = !(s.AutoStress == 1 || s.NGAssigned == 1) && v.Verdict.Colour == BoxColour::NG;
 
     // Where the verdict leaves no allowed height or position.

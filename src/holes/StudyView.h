@@ -78,14 +78,20 @@ void ResetAssignment(SleeveRecord &sleeve, const modDummy::SleeveEvaluation &e);
 
 // The records as the study leaves them: design stresses and loads taken
 // from the model shown, the provisional value, hand-given stresses in force
-// and the verdict of hand-given stresses. Returns whether the opening is to
-// be stored. The load box and its criterion come with it.
+// and the verdict of hand-given stresses. With it come whether the opening is
+// to be stored, the load box and its criterion, and the capacities of the
+// model shown with the judgements of the design stresses against them.
 struct StudyDerivation
 {
     bool StoreSleeve = false;
     int LoadCriterion = 0;
     bool LoadShown = false;   // the load box shows KeptPairs[0]
     bool LoadCleared = false; // the load box is emptied; neither: it stays
+    bool CapacitiesShown = false;
+    DiagramValues Values;
+    double CurveN = 0;
+    bool Judged = false;      // no judgement without a model or capacities
+    DiagramJudgements Judgements;
 };
 StudyDerivation DeriveStudyRecords(const clsVELKORData &store, const modDummy::SleeveEvaluation &e,
                                    GirderRecord &girder, SleeveRecord &sleeve, int shown);

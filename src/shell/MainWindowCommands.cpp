@@ -37,11 +37,6 @@
 
 namespace {
 
-QString u(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
 // Tools whose commands arrive with the windows that carry them out; they
 // stay disabled until their command is installed.
 const char *const kPendingCommands[] = {
@@ -83,7 +78,7 @@ void frmMain::buildTools()
     connect(m_holeGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { m_tools->popup(QStringLiteral("PopUp1"))->popup(m_holeGrid->mapToGlobal(at)); });
     for (const char *id : kPendingCommands)
-        m_tools->setEnabled(u(id), false);
+        m_tools->setEnabled(QString::fromUtf8(id), false);
     registerCommands();
     registerFileCommands();
     m_tools->setEnabled(QStringLiteral("Undo"), false);
@@ -224,7 +219,7 @@ void frmMain::tbrMain_TextChange(const QString &id)
 void frmMain::tbrMain_ComboSelChange(const QString &id)
 {
     if (id == QLatin1String("cboMode")) {
-        const long mode = m_tools->text(id) == u("設置可否ゾーンによる検討") ? 2 : 1;
+        const long mode = m_tools->text(id) == QStringLiteral("設置可否ゾーンによる検討") ? 2 : 1;
         if (mode == m_state.StudyMode)
             return;
         m_state.StudyMode = mode;
@@ -261,7 +256,7 @@ void frmMain::ShowRingFamilyLabel()
 {
     const bool ab = m_state.CalcMode != 0;
     m_tools->setListIndex(QStringLiteral("ID_cboCalcMode"), ab ? 1 : 0);
-    m_tools->setText(QStringLiteral("lbl使用タイプ"), ab ? u("（A，Bタイプ）") : u("（J，C，S，Mタイプ）"));
+    m_tools->setText(QStringLiteral("lbl使用タイプ"), ab ? QStringLiteral("（A，Bタイプ）") : QStringLiteral("（J，C，S，Mタイプ）"));
 }
 
 // A beam moves within its floor only, so the tools follow the floor's order:
@@ -343,18 +338,18 @@ void frmMain::AdjustStressLayout()
     m_stressAdjusted = true;
     const int shift = controls::toPixels(kStressShift);
     for (const char *name : kStressMoved) {
-        if (auto *w = findChild<QWidget *>(u(name)))
+        if (auto *w = findChild<QWidget *>(QString::fromUtf8(name)))
             w->move(w->x(), w->y() - shift);
     }
     for (QWidget *w : findChildren<QWidget *>()) {
         if (w->objectName().startsWith(QLatin1String("Image1(")))
             w->move(w->x(), w->y() - shift);
     }
-    if (auto *frame = findChild<QWidget *>(u("fra設計応力")))
+    if (auto *frame = findChild<QWidget *>(QStringLiteral("fra設計応力")))
         frame->resize(frame->width(), frame->height() - shift);
-    auto *judge = findChild<QWidget *>(u("fra判定"));
-    auto *diagram = findChild<QWidget *>(u("pic耐力図"));
-    auto *note = findChild<QWidget *>(u("lblSubInfo"));
+    auto *judge = findChild<QWidget *>(QStringLiteral("fra判定"));
+    auto *diagram = findChild<QWidget *>(QStringLiteral("pic耐力図"));
+    auto *note = findChild<QWidget *>(QStringLiteral("lblSubInfo"));
     if (judge && diagram && note)
         note->move(judge->x(), diagram->y() + diagram->height() + controls::toPixels(600 - kStressShift));
 }
@@ -520,7 +515,7 @@ int frmMain::ServiceCandidate()
     if (!m_tools->visible(QStringLiteral("mnuServiceMode")))
         return -1;
     if (m_state.StudyMode == 2) {
-        modMain::MsgError(u("設置可否モードでは出力できません。"));
+        modMain::MsgError(QStringLiteral("設置可否モードでは出力できません。"));
         return -1;
     }
     ShowSleeveStudy();
@@ -528,7 +523,7 @@ int frmMain::ServiceCandidate()
         if (m_state.Study.Candidates[i].Type == m_state.Sleeve.RingNo && m_state.Sleeve.RingNo != 0)
             return i;
     }
-    modMain::MsgError(u("補強リングが正しく選択されていません。"));
+    modMain::MsgError(QStringLiteral("補強リングが正しく選択されていません。"));
     return -1;
 }
 
@@ -543,7 +538,7 @@ void frmMain::OutputCalcText()
     QFile::remove(path);
     if (QFile::exists(path)
         || core::TextFile::writeLines(path, m_state.Study.Candidates[chosen].Result.TraceLines) != core::FileStatus::Ok) {
-        modMain::MsgError(u("計算結果ファイルを書き込めませんでした。\n") + path);
+        modMain::MsgError(QStringLiteral("計算結果ファイルを書き込めませんでした。\n") + path);
         return;
     }
     if (m_hooks.openDocument)

@@ -32,11 +32,6 @@
 
 namespace {
 
-QString u(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
 struct LoadedFile
 {
     qint32 read = 0;   // the reader's answer
@@ -91,7 +86,7 @@ int frmMain::AskOldVersion()
 void frmMain::mnuFileOpen()
 {
     if (gclsVelkorData->Get_DataChanged()
-        && modMain::MsgYesNo(u("データが保存されていません。ファイルを開いてよろしいですか？\r\n"
+        && modMain::MsgYesNo(QStringLiteral("データが保存されていません。ファイルを開いてよろしいですか？\r\n"
                                "（「はい」を選んだ場合、保存されていない現在のデータは失われます。）"))
                == vbNo)
         return;
@@ -114,7 +109,7 @@ int frmMain::OpenProjectFile(const QString &path)
         file.remove(QLatin1Char('"'));
     } else {
         const state::FileChoice choice = state::fileDialogs().open(
-            gstrProductName + u("工法検討システムファイルを開く"), modMain::ProjectFileFilter());
+            gstrProductName + QStringLiteral("工法検討システムファイルを開く"), modMain::ProjectFileFilter());
         file = choice.path;
         kind = choice.filter == 1 ? 1 : 0;
     }
@@ -135,7 +130,7 @@ int frmMain::OpenProjectFile(const QString &path)
     const qint32 dbVersion = loaded->dbVersion;
     const bool dbChanged = loaded->dbChanged;
     if (read == model::kDataFileDamaged || read == model::kDataFileMissing) {
-        modMain::MsgError(u("ファイルが壊れているため読み込めません。\n") + file);
+        modMain::MsgError(QStringLiteral("ファイルが壊れているため読み込めません。\n") + file);
         return 1;
     }
     store->Set_LinkFlag(false);
@@ -150,8 +145,8 @@ int frmMain::OpenProjectFile(const QString &path)
     if (read != model::kDataFileRead) {
         gobjIniSetting.setPrpSecName(QStringLiteral("File"));
         state::fileDialogs().input(
-            u("注意"),
-            u("このファイルは古いバージョンのため、本バージョンでは読み込めません。"
+            QStringLiteral("注意"),
+            QStringLiteral("このファイルは古いバージョンのため、本バージョンでは読み込めません。"
               "最新バージョンを弊社ホームページからダウンロードして下さい。\r\n\r\n\r\n弊社ホームページ ："),
             gobjIniSetting.Read_Str(QStringLiteral("DownloadPage"), QString()));
         return -1;
@@ -189,14 +184,14 @@ void frmMain::mnuFileInsert()
     clsVELKORData second;
     second.setPrpExamineSys(true);
     const state::FileChoice choice = state::fileDialogs().open(
-        u("挿入する") + gstrProductName + u("工法検討システムファイルを開く"), modMain::ProjectFileFilter());
+        QStringLiteral("挿入する") + gstrProductName + QStringLiteral("工法検討システムファイルを開く"), modMain::ProjectFileFilter());
     if (choice.path.isEmpty() || !QFileInfo(choice.path).isFile())
         return;
     const std::optional<LoadedFile> loaded = readProjectFile(choice.path, second);
     if (!loaded)
         return;
     if (loaded->read != model::kDataFileRead) {
-        modMain::MsgError(u("このファイルは古いバージョンのため、本バージョンでは読み込めません。"));
+        modMain::MsgError(QStringLiteral("このファイルは古いバージョンのため、本バージョンでは読み込めません。"));
         return;
     }
     const qint32 formatVersion = loaded->format;
@@ -232,7 +227,7 @@ void frmMain::mnuFileInsert()
 void frmMain::mnuFileNew()
 {
     if (gclsVelkorData->Get_DataChanged()
-        && modMain::MsgYesNo(u("データが保存されていません。新規作成してよろしいですか？\r\n"
+        && modMain::MsgYesNo(QStringLiteral("データが保存されていません。新規作成してよろしいですか？\r\n"
                                "（「はい」を選んだ場合、保存されていないデータは失われます。）"))
                == vbNo)
         return;

@@ -159,7 +159,7 @@ TEST_F(Evaluation, DriverGivesEverySetForABeamWithoutEndParts)
     ASSERT_EQ(count, 2);
     EXPECT_EQ(marksOf(e), (QStringList{q("200R"), q("200B")}));
     EXPECT_EQ(e.OverallCode, 0);
-    EXPECT_EQ(e.Kind, NGKind::None);
+    EXPECT_EQ(e.Kind(), NGKind::None);
     EXPECT_TRUE(e.CentreIsReal);
     EXPECT_EQ(e.Centre, e.Real());
     EXPECT_EQ(e.End.Results, e.Real().Results);
@@ -204,7 +204,7 @@ TEST_F(Evaluation, NoReinforcementNeededEndsEarly)
     const SleeveEvaluation e = evaluate(call);
     EXPECT_EQ(e.OverallCode, 28);
     EXPECT_EQ(count, 0);
-    EXPECT_EQ(e.Kind, NGKind::Unknown); // not judged: no kind to show
+    EXPECT_EQ(e.Kind(), NGKind::Unknown); // not judged: no kind to show
 }
 
 TEST_F(Evaluation, BatchReselectionStoresTheFirstPassingRingOrTheNG)

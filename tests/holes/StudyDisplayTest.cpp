@@ -159,7 +159,7 @@ TEST_F(Study, NoPassingModelResetsTheAssignmentAndDrawsAnNGNumber)
     EXPECT_TRUE(r.RingMark.isEmpty());
     EXPECT_GT(r.NGNo, 0);
     EXPECT_EQ(back(box("txt判定")), kRed);
-    EXPECT_EQ(box("txt判定")->text(), NGKindText(w->state().Study.Kind));
+    EXPECT_EQ(box("txt判定")->text(), NGKindText(w->state().Study.Kind()));
 }
 
 TEST_F(Study, HoleSizeLimits)

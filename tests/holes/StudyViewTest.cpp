@@ -1,6 +1,5 @@
 #include "holes/StudyView.h"
 
-#include "engine/ResultCodes.h"
 #include "evaluation/NewProject.h"
 #include "model/GirSectionData.h"
 #include "model/VelkorData.h"
@@ -88,7 +87,6 @@ TEST_F(StudyViewTest, VerdictAndHeightRangeByCase)
     };
     for (const Case &c : cases) {
         e.OverallCode = c.overall;
-        e.Kind = modVelkorCalc::Get_NGKind(c.overall);
         holes::AssignCandidate(sleeve, e, c.assigned);
         sleeve.NGCode = c.ngCode;
         const holes::StudyView v = view(c.assigned);
