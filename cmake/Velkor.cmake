@@ -14,7 +14,7 @@ endfunction()
 function(velkor_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} velkor_test_support GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     VELKOR_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
     VELKOR_SAMPLE_DATA="${CMAKE_SOURCE_DIR}/data")

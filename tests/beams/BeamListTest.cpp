@@ -1,4 +1,4 @@
-#include "../shell/ShellFixture.h"
+#include "support/WindowFixture.h"
 
 #include "beams/BeamList.h"
 #include "beams/GirderListGrid.h"
@@ -142,7 +142,7 @@ TEST_F(BeamListTest, CellsAndColours)
     EXPECT_EQ(grid.cellBackColor(sleeveRow(hand), 8), QColor(0, 255, 255));
     EXPECT_EQ(grid.text(sleeveRow(hand), 7), q("200R"));
     EXPECT_TRUE(grid.text(sleeveRow(ngPlain), 7).isEmpty());
-    gclsVelkor.Set_RingTable(0, QVector<RingRecord>(1));
+    testsupport::ClearRings();
 
     // A beam row rewritten in place keeps its colour and numbers.
     GirderRecord beam;
@@ -326,7 +326,7 @@ TEST_F(BeamListTest, NGListAddsThePitchRowOfAnEccentricOpening)
     EXPECT_EQ(grid.text(2, 10), grid.text(1, 10));
     EXPECT_EQ(grid.text(3, 8), q("P_NG↑"));
     EXPECT_EQ(list->ngList()->infoText(), q("全 3 個のNGがあります。"));
-    gclsVelkor.Set_RingTable(0, QVector<RingRecord>(1));
+    testsupport::ClearRings();
 }
 
 } // namespace

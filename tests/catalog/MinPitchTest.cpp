@@ -1,16 +1,13 @@
 #include "CatalogTestSupport.h"
 
 #include "catalog/MinPitch.h"
+#include "support/Rings.h"
 
 namespace {
 
 RingRecord ring(const QString &mark, quint8 code, double d)
 {
-    RingRecord r;
-    r.Mark = mark;
-    r.TypeCode = code;
-    r.D = d;
-    return r;
+    return testsupport::PlainRing(mark, code, d);
 }
 
 class MinPitchTest : public CatalogTest

@@ -1,4 +1,5 @@
 #include "catalog/RingCatalog.h"
+#include "support/Rings.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +7,7 @@ namespace {
 
 RingRecord ring(const QString &mark, quint8 code, double d, double d3 = 0)
 {
-    RingRecord r;
-    r.Mark = mark;
-    r.TypeCode = code;
-    r.D = d;
+    RingRecord r = testsupport::PlainRing(mark, code, d);
     r.D3 = d3;
     return r;
 }

@@ -5,6 +5,7 @@
 
 #include "catalog/CatalogGlobals.h"
 #include "state/Globals.h"
+#include "support/EngineState.h"
 
 #include <gtest/gtest.h>
 
@@ -30,32 +31,17 @@ SleeveCandidate candidate(quint8 type, quint8 code, double minPosition = 0, doub
     return c;
 }
 
-RingRecord ring(const char *mark, quint8 type, double d, double bs, double tR, double a, double d1, double d2,
-                double d3)
-{
-    RingRecord r;
-    r.Mark = q(mark);
-    r.TypeCode = type;
-    r.D = d;
-    r.Bs = bs;
-    r.TR = tR;
-    r.T = a;
-    r.A = a;
-    r.D1 = d1;
-    r.D2 = d2;
-    r.D3 = d3;
-    return r;
-}
+using testsupport::Ring;
 
 // R and B rings of the sample catalogue at 100, 150, 200 and 250 mm, and an
 // A ring (type 5) and a J ring (type 1) at 200.
 void loadCatalogue()
 {
     QVector<RingRecord> rows(1);
-    rows << ring("100R", 9, 100, 21, 21, 4.5, 146, 138, 155) << ring("150R", 9, 150, 28, 28, 5, 210, 202, 220)
-         << ring("200R", 9, 200, 35, 35, 5.5, 274, 266, 285) << ring("200B", 10, 200, 41, 42, 8, 288, 280, 304)
-         << ring("200A", 5, 200, 42, 34, 5.5, 272, 264, 283) << ring("200J", 1, 200, 28, 0, 0, 216, 272, 284)
-         << ring("250R", 9, 250, 41, 41, 6, 336, 328, 348);
+    rows << Ring("100R", 9, 100, 21, 21, 4.5, 146, 138, 155) << Ring("150R", 9, 150, 28, 28, 5, 210, 202, 220)
+         << Ring("200R", 9, 200, 35, 35, 5.5, 274, 266, 285) << Ring("200B", 10, 200, 41, 42, 8, 288, 280, 304)
+         << Ring("200A", 5, 200, 42, 34, 5.5, 272, 264, 283) << Ring("200J", 1, 200, 28, 0, 0, 216, 272, 284)
+         << Ring("250R", 9, 250, 41, 41, 6, 336, 328, 348);
     rows[6].T = 9; // the J ring's plate thickness
     gclsVelkor.Set_RingTable(int(rows.size()) - 1, rows);
 }
@@ -106,18 +92,10 @@ class Entry : public ::testing::Test
 protected:
     void SetUp() override
     {
-        state::ResetGlobals();
-        gintVelkorSelectMode = 17;
-        gintMethodType = 3;
-        gintDBFormat = 1;
+        testsupport::SetStandardEngineState();
         loadCatalogue();
     }
-    void TearDown() override
-    {
-        gclsVelkor.Set_RingTable(0, QVector<RingRecord>(1));
-        modVelkorCalc::Clear_CheckCache();
-        state::ResetGlobals();
-    }
+    void TearDown() override { testsupport::ClearEngineState(); }
 
     SleeveJudgement judge(const SleeveCalcInput &in, bool remedies = false, const QString &filter = QString())
     {

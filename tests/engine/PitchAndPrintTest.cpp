@@ -4,6 +4,8 @@
 #include "catalog/CatalogGlobals.h"
 #include "state/Globals.h"
 
+#include "support/Rings.h"
+
 #include <gtest/gtest.h>
 
 using namespace modVelkorCalc;
@@ -40,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        gclsVelkor.Set_RingTable(0, QVector<RingRecord>(1));
+        testsupport::ClearRings();
         state::ResetGlobals();
     }
 

@@ -14,6 +14,8 @@
 #include "model/VelkorData.h"
 #include "state/Globals.h"
 
+#include "support/EngineState.h"
+
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -27,21 +29,7 @@ QString q(const char *s)
     return QString::fromUtf8(s);
 }
 
-RingRecord ring(const char *mark, quint8 type, double d, double bs, double tR, double a, double d3)
-{
-    RingRecord r;
-    r.Mark = q(mark);
-    r.TypeCode = type;
-    r.D = d;
-    r.Bs = bs;
-    r.TR = tR;
-    r.T = a;
-    r.A = a;
-    r.D1 = d3 - 11;
-    r.D2 = d3 - 19;
-    r.D3 = d3;
-    return r;
-}
+using testsupport::Ring;
 
 // A new project (floor "2FL", beam "G1", one opening) on a catalogue of R
 // rings from 100 to 300 mm and a B and a J ring of 200, every diameter of
@@ -51,19 +39,14 @@ class Evaluation : public ::testing::Test
 protected:
     void SetUp() override
     {
-        state::ResetGlobals();
-        gintVelkorSelectMode = 17;
-        gintMethodType = 3;
-        gintDBFormat = 1;
+        testsupport::SetStandardEngineState();
         gintKataPinMode = 25;
         gbytDBGeneration.fill(2);
         modDummy::ResetParaIniLoaded();
         modDummy::setParaIniReader(nullptr);
-        QVector<RingRecord> rows(1);
-        rows << ring("100R", 9, 100, 21, 21, 4.5, 155) << ring("150R", 9, 150, 28, 28, 5, 220)
-             << ring("200R", 9, 200, 35, 35, 5.5, 285) << ring("200B", 10, 200, 41, 42, 8, 304)
-             << ring("250R", 9, 250, 41, 41, 6, 348) << ring("300R", 9, 300, 49, 49, 6, 414);
-        gclsVelkor.Set_RingTable(int(rows.size()) - 1, rows);
+        testsupport::UseRings({Ring("100R", 9, 100, 21, 21, 4.5, 155), Ring("150R", 9, 150, 28, 28, 5, 220),
+                               Ring("200R", 9, 200, 35, 35, 5.5, 285), Ring("200B", 10, 200, 41, 42, 8, 304),
+                               Ring("250R", 9, 250, 41, 41, 6, 348), Ring("300R", 9, 300, 49, 49, 6, 414)});
 
         floorId = Make_NewData(store);
         store.Get_Girder(1, girder, true);
@@ -80,12 +63,7 @@ protected:
         sleeve.Height = 300;
         store.Edit_Sleeve(sleeve, nullptr, true);
     }
-    void TearDown() override
-    {
-        gclsVelkor.Set_RingTable(0, QVector<RingRecord>(1));
-        modVelkorCalc::Clear_CheckCache();
-        state::ResetGlobals();
-    }
+    void TearDown() override { testsupport::ClearEngineState(); }
 
     SleeveEvaluation evaluate(const EvaluationCall &call = {})
     {
@@ -180,7 +158,7 @@ TEST_F(Evaluation, OnlyFilledPlacesCountAndHandStressesAreCheckedPerCandidate)
     // A second R ring of 200: the display shows one R, and counts one.
     QVector<RingRecord> rows;
     gclsVelkor.Get_RingTable(rows);
-    rows << ring("200R2", 9, 200, 36, 36, 5.5, 286);
+    rows << Ring("200R2", 9, 200, 36, 36, 5.5, 286);
     gclsVelkor.Set_RingTable(int(rows.size()) - 1, rows);
     const SleeveEvaluation e = evaluate();
     EXPECT_EQ(count, 2);

@@ -1,4 +1,4 @@
-#include "../shell/ShellFixture.h"
+#include "support/WindowFixture.h"
 
 #include "holes/StudyDisplay.h"
 
@@ -20,7 +20,7 @@ class Study : public Shell
 protected:
     void TearDown() override
     {
-        gclsVelkor.Set_RingTable(0, QVector<RingRecord>(1));
+        testsupport::ClearRings();
         modVelkorCalc::Clear_CheckCache();
         Shell::TearDown();
     }

@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "support/WindowFixture.h"
 
 #include "shell/InputLock.h"
 #include "shell/MainInputs.h"
@@ -33,7 +33,7 @@ class Commands : public Shell
 protected:
     void TearDown() override
     {
-        gclsVelkor.Set_RingTable(0, QVector<RingRecord>(1));
+        testsupport::ClearRings();
         modVelkorCalc::Clear_CheckCache();
         Shell::TearDown();
     }
@@ -211,21 +211,7 @@ TEST_F(Commands, CtrlF3OpensTheServiceModeThenWritesTheTrace)
     EXPECT_FALSE(QFile::exists(dir.filePath(q("Calc.txt"))));
 }
 
-RingRecord ring(const char *mark, quint8 type, double d, double bs, double tR, double a, double d3)
-{
-    RingRecord r;
-    r.Mark = q(mark);
-    r.TypeCode = type;
-    r.D = d;
-    r.Bs = bs;
-    r.TR = tR;
-    r.T = a;
-    r.A = a;
-    r.D1 = d3 - 11;
-    r.D2 = d3 - 19;
-    r.D3 = d3;
-    return r;
-}
+using testsupport::Ring;
 
 TEST_F(Commands, ServiceTraceOfTheAssignedModel)
 {
@@ -237,7 +223,7 @@ TEST_F(Commands, ServiceTraceOfTheAssignedModel)
     modDummy::ResetParaIniLoaded();
     modDummy::setParaIniReader(nullptr);
     QVector<RingRecord> rows(1);
-    rows << ring("200R", 9, 200, 35, 35, 5.5, 285) << ring("200B", 10, 200, 41, 42, 8, 304);
+    rows << Ring("200R", 9, 200, 35, 35, 5.5, 285) << Ring("200B", 10, 200, 41, 42, 8, 304);
     gclsVelkor.Set_RingTable(int(rows.size()) - 1, rows);
     FloorRecord first;
     gclsVelkorData->Get_Floor(1, first, true);

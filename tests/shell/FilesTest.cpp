@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "support/WindowFixture.h"
 
 #include "shell/Migration.h"
 #include "shell/ShellDialogs.h"

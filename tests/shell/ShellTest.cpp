@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "support/WindowFixture.h"
 
 #include "shell/GridLayout.h"
 #include "model/file/ProjectFileForm.h"

@@ -10,6 +10,7 @@
 #include "state/Globals.h"
 #include "state/FileDialogs.h"
 #include "state/MessageSink.h"
+#include "support/Rings.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -18,7 +19,7 @@
 
 #include <memory>
 
-// The shell's tests: a fresh program folder, recorded message boxes and the
+// Tests of the main window: a fresh program folder, recorded message boxes and the
 // main window built as at start-up.
 namespace shelltest {
 
