@@ -1,11 +1,15 @@
-# velkor_library(<name> SOURCES ... LIBS ...)
+# velkor_library(<name> SOURCES ... LIBS ... [PRIVATE_LIBS ...])
 # One static library per subsystem; headers are included as "<subsystem>/<File>.h"
-# from src/.
+# from src/. LIBS are what the headers need, PRIVATE_LIBS what only the
+# sources use.
 function(velkor_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  if(ARG_PRIVATE_LIBS)
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_LIBS})
+  endif()
 endfunction()
 
 # velkor_test(<name> SOURCES ... LIBS ...)

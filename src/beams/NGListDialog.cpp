@@ -1,9 +1,10 @@
 #include "beams/NGListDialog.h"
 
+#include "beams/GirderListGrid.h"
 #include "controls/OutlineGrid.h"
 #include "controls/Twips.h"
 #include "controls/WindowUtilities.h"
-#include "beams/GirderListGrid.h"
+#include "core/Ini.h"
 #include "engine/NGKind.h"
 #include "engine/ResultCodes.h"
 #include "evaluation/EvaluationDriver.h"
@@ -40,6 +41,15 @@ const QString kPitchKinds[] = {NGKindText(NGKind::Pitch), QStringLiteral("P_NG�
 const QString kPlastic = NGKindText(NGKind::Plastic);
 const QString kPlasticRemedy = QStringLiteral("孔位置Lhを変更する(塑性化領域へは複数孔設置不可)");
 const QString kPitchRemedy = QStringLiteral("連続孔の間隔を空ける");
+
+// Where the list keeps its column widths: its own section of "Velkor3.ini".
+zPBIni widthSettings(const QString &section)
+{
+    zPBIni ini;
+    ini.setPrpFileName(QStringLiteral("Velkor3.ini"));
+    ini.setPrpSecName(section);
+    return ini;
+}
 
 // What to do about a verdict; a verdict with its notes ("NG※1,3") names no
 // kind and gets no remedy.
@@ -99,11 +109,10 @@ void NGListDialog::Form_Load()
     m_grid->setFixedCols(0);
     m_grid->setCols(kCols);
     m_grid->setRows(1);
-    gobjIni.setPrpFileName(QStringLiteral("Velkor3.ini"));
-    gobjIni.setPrpSecName(objectName());
+    zPBIni ini = widthSettings(objectName());
     for (const WidthKey &w : kWidths) {
         const int present = int(controls::toTwips(m_grid->columnWidth(w.col)));
-        m_grid->setColumnWidth(w.col, controls::toPixels(gobjIni.Read_Int(QString::fromUtf8(w.key), present)));
+        m_grid->setColumnWidth(w.col, controls::toPixels(ini.Read_Int(QString::fromUtf8(w.key), present)));
     }
     const QStringList headers = {QString(), QString(), QStringLiteral("梁符号"), QStringLiteral("通り"),
                                  QStringLiteral("型式"), QStringLiteral("孔径"), QStringLiteral("孔位置 Lh"),
@@ -226,8 +235,7 @@ void NGListDialog::Form_Unload()
     m_unloaded = true;
     WidgetForm placed(this, 2);
     zKVForm::SaveFormPos(placed, QStringLiteral("Velkor3.ini"), objectName());
-    gobjIni.setPrpFileName(QStringLiteral("Velkor3.ini"));
-    gobjIni.setPrpSecName(objectName());
+    zPBIni ini = widthSettings(objectName());
     for (const WidthKey &w : kWidths)
-        gobjIni.Write_Value(QString::fromUtf8(w.key), std::int32_t(std::lround(controls::toTwips(m_grid->columnWidth(w.col)))));
+        ini.Write_Value(QString::fromUtf8(w.key), std::int32_t(std::lround(controls::toTwips(m_grid->columnWidth(w.col)))));
 }

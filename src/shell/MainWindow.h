@@ -167,6 +167,7 @@ public:
     // --- study modes --------------------------------------------------------
     void SetLayout_CapacityMode();
     void SetLayout_ZoneMode();
+    void applyStudyLayout(bool capacityMode);
     // Closes the gap of the hidden buttons at the top of the stress panel; once.
     void AdjustStressLayout();
 

@@ -295,17 +295,25 @@ void frmMain::ApplyInputLock()
 
 // --- study modes -------------------------------------------------------------
 
-void frmMain::SetLayout_CapacityMode()
+// The capacity-diagram mode shows the navigation and re-selection buttons
+// and the guide's height and position; the zone mode the hole and lower
+// frames and the width-thickness box.
+void frmMain::applyStudyLayout(bool capacityMode)
 {
     for (QWidget *w : {static_cast<QWidget *>(m_back), static_cast<QWidget *>(m_next),
                        static_cast<QWidget *>(m_reselect[0]), static_cast<QWidget *>(m_reselect[1]),
                        static_cast<QWidget *>(m_settingAll)})
-        w->show();
-    m_holeFrame->hide();
-    m_lowerFrame->hide();
+        w->setVisible(capacityMode);
+    m_holeFrame->setVisible(!capacityMode);
+    m_lowerFrame->setVisible(!capacityMode);
     for (QWidget *w : {m_heightLabel, m_heightText, m_posLabel, m_posText})
-        w->show();
-    m_widthThickness->hide();
+        w->setVisible(capacityMode);
+    m_widthThickness->setVisible(!capacityMode);
+}
+
+void frmMain::SetLayout_CapacityMode()
+{
+    applyStudyLayout(true);
 
     // The adjacent model list anew, keeping its choice where it still exists.
     if (QComboBox *models = m_inputs ? m_inputs->combo(QStringLiteral("cboPMinVelkor")) : nullptr) {
@@ -320,15 +328,7 @@ void frmMain::SetLayout_CapacityMode()
 
 void frmMain::SetLayout_ZoneMode()
 {
-    for (QWidget *w : {static_cast<QWidget *>(m_back), static_cast<QWidget *>(m_next),
-                       static_cast<QWidget *>(m_reselect[0]), static_cast<QWidget *>(m_reselect[1]),
-                       static_cast<QWidget *>(m_settingAll)})
-        w->hide();
-    m_holeFrame->show();
-    m_lowerFrame->show();
-    for (QWidget *w : {m_heightLabel, m_heightText, m_posLabel, m_posText})
-        w->hide();
-    m_widthThickness->show();
+    applyStudyLayout(false);
 }
 
 void frmMain::AdjustStressLayout()
