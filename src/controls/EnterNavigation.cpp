@@ -183,20 +183,12 @@ void SelectAllText(QWidget *control)
 
 int GetComboIndexByData(const QComboBox *combo, std::int32_t value)
 {
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemData(i).toInt() == value)
-            return i;
-    }
-    return -1;
+    return combo->findData(value);
 }
 
 int GetComboIndexByText(const QComboBox *combo, const QString &text)
 {
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemText(i) == text)
-            return i;
-    }
-    return -1;
+    return combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
 QString MakeNumberedItem(const QString &text, std::int32_t number)
