@@ -76,32 +76,18 @@ void writeBeamColumns(OutlineGrid &grid, int row, const GirderRecord &g)
     grid.setText(row, 18, number(g.LoadWidth));
 }
 
-// The NG cell: the stored verdict, else the neighbour-pitch check.
 void writeNGCell(const clsVELKORData &store, OutlineGrid &grid, int row, const GirderRecord &g,
                  const SleeveRecord &s)
 {
-    if (s.NGCode != 0) {
-        const NGKind ngKind = modVelkorCalc::Get_NGKind(s.NGCode);
-        QString kind = NGKindText(ngKind);
-        if (ngKind == NGKind::General && !s.NoteText2.isEmpty())
-            kind += QStringLiteral("※") + s.NoteText2;
-        else if (ngKind == NGKind::Lh && !s.NoteText1.isEmpty())
-            kind += QStringLiteral("※") + s.NoteText1;
+    const QString verdict = modMain::NGCellText(store, g, s);
+    if (!verdict.isEmpty()) {
         grid.setCellBackColor(row, 14, kRed);
         grid.setCellForeColor(row, 14, kWhite);
-        grid.setText(row, 14, kind);
-        return;
+    } else {
+        grid.setCellBackColor(row, 14, grid.cellBackColor(row, 7));
+        grid.setCellForeColor(row, 14, Qt::black);
     }
-    QString ngText, governing;
-    if (modDummy::Chk_SleevePitchNG(store, g, s, ngText, governing) != 0) {
-        grid.setCellBackColor(row, 14, kRed);
-        grid.setCellForeColor(row, 14, kWhite);
-        grid.setText(row, 14, ngText);
-        return;
-    }
-    grid.setCellBackColor(row, 14, grid.cellBackColor(row, 7));
-    grid.setCellForeColor(row, 14, Qt::black);
-    grid.setText(row, 14, QString());
+    grid.setText(row, 14, verdict);
 }
 
 void writeOpening(const clsVELKORData &store, OutlineGrid &grid, int row, const GirderRecord &g, qint32 sleeveId)
@@ -120,8 +106,7 @@ void writeOpening(const clsVELKORData &store, OutlineGrid &grid, int row, const 
     grid.setText(row, 6, number(s.Diameter));
     grid.setCellAlignment(row, 7, Qt::AlignRight | Qt::AlignVCenter);
     writeNGCell(store, grid, row, g, s);
-    grid.setText(row, 7, s.RingSize > 0 && s.RingNo != 0 ? modVelkor::Get_RingMark(s.RingSize, quint8(s.RingNo), s.RingMark)
-                                                         : QString());
+    grid.setText(row, 7, modMain::RingMarkText(s));
     const int stressCols[] = {26, 27, 28, 29, 30, 31};
     const int stressIndex[] = {0, 1, 2, 3, 6, 7};
     for (int i = 0; i < 6; ++i)
@@ -225,6 +210,29 @@ void Set_GirListGridRow(const clsVELKORData &store, OutlineGrid &grid, int row, 
     }
     if (!g.SleeveIDs.isEmpty())
         grid.setCollapsed(beamRow, g.Collapsed == 2);
+}
+
+QString NGCellText(const clsVELKORData &store, const GirderRecord &g, const SleeveRecord &s)
+{
+    if (s.NGCode != 0) {
+        const NGKind ngKind = modVelkorCalc::Get_NGKind(s.NGCode);
+        QString kind = NGKindText(ngKind);
+        if (ngKind == NGKind::General && !s.NoteText2.isEmpty())
+            kind += QStringLiteral("※") + s.NoteText2;
+        else if (ngKind == NGKind::Lh && !s.NoteText1.isEmpty())
+            kind += QStringLiteral("※") + s.NoteText1;
+        return kind;
+    }
+    QString ngText, governing;
+    if (modDummy::Chk_SleevePitchNG(store, g, s, ngText, governing) != 0)
+        return ngText;
+    return QString();
+}
+
+QString RingMarkText(const SleeveRecord &s)
+{
+    return s.RingSize > 0 && s.RingNo != 0 ? modVelkor::Get_RingMark(s.RingSize, quint8(s.RingNo), s.RingMark)
+                                           : QString();
 }
 
 qint32 GirderIdOfRow(const OutlineGrid &grid, int row)

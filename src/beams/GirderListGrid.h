@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/records/GirderRecord.h"
+#include "model/records/SleeveRecord.h"
 
 #include <QColor>
 
@@ -37,6 +38,13 @@ inline constexpr int kSleeveIdColumn = 19;
 // The beam of a beam row, the opening of an opening row; 0 for other rows.
 qint32 GirderIdOfRow(const OutlineGrid &grid, int row);
 qint32 SleeveIdOfRow(const OutlineGrid &grid, int row);
+
+// The NG cell of an opening: the stored verdict with its notes ("NG※1,3"),
+// else the neighbour-pitch check ("P_NG↑"); "" when it passes. The beam
+// carries its section data.
+QString NGCellText(const clsVELKORData &store, const GirderRecord &girder, const SleeveRecord &sleeve);
+// The ring mark of an assigned model; "" without one.
+QString RingMarkText(const SleeveRecord &sleeve);
 
 // The beam row a row belongs to (the row itself for a beam row); below the
 // fixed rows when there is none.

@@ -13,6 +13,7 @@
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 #include "shell/MainWindow.h"
+#include "state/ModMain.h"
 #include "state/Globals.h"
 
 #include <QCloseEvent>
@@ -132,71 +133,80 @@ void NGListDialog::Form_Load()
     m_grid->setFixedRows(1);
 }
 
+int NGListDialog::addRow(const QString &kind, const QString &remedy, qint32 sleeveId)
+{
+    const int r = m_grid->addRow();
+    m_grid->setText(r, 8, kind);
+    m_grid->setCellForeColor(r, 8, Qt::white);
+    m_grid->setCellBackColor(r, 8, kRed);
+    m_grid->setText(r, 9, remedy);
+    m_grid->setText(r, 10, QString::number(modMain::FindSleeveRow(*m_main.girderList(), sleeveId)));
+    m_grid->setCellData(r, 10, sleeveId);
+    return r;
+}
+
+// The NG openings of the current floor, in the beam list's order, read from
+// the project itself.
 void NGListDialog::fill()
 {
-    const OutlineGrid &main = *m_main.girderList();
-    int beamRow = -1;
-    const auto addRow = [this, &main](const QString &kind, const QString &remedy, int mainRow) {
-        const int r = m_grid->addRow();
-        m_grid->setText(r, 8, kind);
-        m_grid->setCellForeColor(r, 8, Qt::white);
-        m_grid->setCellBackColor(r, 8, kRed);
-        m_grid->setText(r, 9, remedy);
-        m_grid->setText(r, 10, QString::number(mainRow));
-        m_grid->setCellData(r, 10, modMain::SleeveIdOfRow(main, mainRow));
-        return r;
-    };
-    for (int r = 2; r < main.rows(); ++r) {
-        if (modMain::GirderIdOfRow(main, r) != 0) {
-            beamRow = r;
-            continue;
-        }
-        const QString verdict = main.text(r, 14);
-        if (verdict.isEmpty())
-            continue;
-        const NGKind kind = ParseNGKind(verdict);
-        const int row = addRow(verdict, remedyOf(verdict), r);
-        if (beamRow >= 0) {
-            m_grid->setText(row, 0, main.text(beamRow, 0).trimmed());
-            m_grid->setText(row, 2, main.text(beamRow, 6));
-            m_grid->setText(row, 3, main.text(beamRow, 7));
-        }
-        m_grid->setText(row, 1, main.text(r, 0));
-        m_grid->setCellForeColor(row, 1, kBlue);
-        m_grid->setCellFontSize(row, 1, 8);
-        m_grid->setText(row, 4, main.text(r, 7));
-        m_grid->setText(row, 5, main.text(r, 6));
-        m_grid->setText(row, 6, main.text(r, 8));
-        m_grid->setText(row, 7, main.text(r, 9));
-
-        SleeveRecord sleeve;
+    const qint32 floorId = m_main.state().Floor.FloorID;
+    int number = 0;
+    for (qint32 i = 1; i <= gclsVelkorData->Get_GirderCount(); ++i) {
         GirderRecord girder;
-        if (!gclsVelkorData->Get_Sleeve(modMain::SleeveIdOfRow(main, r), sleeve)
-            || !gclsVelkorData->Get_Girder(sleeve.GirderID, girder))
+        if (!gclsVelkorData->Get_Girder(i, girder, true) || girder.FloorID != floorId)
             continue;
+        ++number;
+        // The pitch rule reads the beam's depth.
         modMain::Set_GirSectionData(girder);
-        const bool eccentricityRows = kind == NGKind::Lh;
-        const bool pitchRows = eccentricityRows || kind == NGKind::Eccentricity || kind == NGKind::WidthThickness;
-        if (!pitchRows)
-            continue;
-        if (eccentricityRows) {
-            modDummy::SleeveEvaluation e;
-            modDummy::Calc_SleeveAllRing(*gclsVelkorData, modDummy::EvaluationCall{}, girder, sleeve, e);
-            // The assigned ring's type, else the evaluation's own choice.
-            const int type = sleeve.RingNo > 0 ? sleeve.RingNo : (e.chosen() ? e.chosen()->Type : 0);
-            for (const SleeveCandidate &c : e.Candidates) {
-                if (type > 0 && c.Type == type && c.SecondCode == ResultCode::Eccentricity)
-                    addRow(NGKindText(NGKind::Eccentricity), QStringLiteral("高さEを変更する"), r);
-            }
+        for (int k = 1; k <= girder.SleeveIDs.size(); ++k) {
+            SleeveRecord sleeve;
+            if (gclsVelkorData->Get_Sleeve(girder.SleeveIDs[k - 1], sleeve))
+                addOpening(girder, sleeve, number, k);
         }
-        QString ngText, governing;
-        if (modDummy::Chk_SleevePitchNG(*gclsVelkorData, girder, sleeve, ngText, governing) == 0)
-            continue;
-        if (std::find(std::begin(kPitchKinds), std::end(kPitchKinds), ngText) != std::end(kPitchKinds))
-            addRow(ngText, kPitchRemedy, r);
-        else if (ngText == kPlastic && kind != NGKind::WidthThickness)
-            addRow(kPlastic, kPlasticRemedy, r);
     }
+}
+
+// An NG opening's row, then a row for a second fault: the height of an
+// Lh_NG opening, the pitch of an Lh_NG, e_NG or width-thickness NG opening.
+void NGListDialog::addOpening(const GirderRecord &girder, const SleeveRecord &sleeve, int number, int label)
+{
+    const QString verdict = modMain::NGCellText(*gclsVelkorData, girder, sleeve);
+    if (verdict.isEmpty())
+        return;
+    const NGKind kind = ParseNGKind(verdict);
+    const qint32 id = sleeve.SleeveID;
+    const int row = addRow(verdict, remedyOf(verdict), id);
+    m_grid->setText(row, 0, QString::number(number));
+    m_grid->setText(row, 1, QString::number(label));
+    m_grid->setCellForeColor(row, 1, kBlue);
+    m_grid->setCellFontSize(row, 1, 8);
+    m_grid->setText(row, 2, girder.GirderMark);
+    m_grid->setText(row, 3, girder.GridLines);
+    m_grid->setText(row, 4, modMain::RingMarkText(sleeve));
+    m_grid->setText(row, 5, modMain::FormatRound3(sleeve.Diameter));
+    m_grid->setText(row, 6, modMain::FormatRound3(sleeve.Position));
+    m_grid->setText(row, 7, modMain::FormatRound3(sleeve.Height));
+
+    const bool eccentricityRows = kind == NGKind::Lh;
+    if (!eccentricityRows && kind != NGKind::Eccentricity && kind != NGKind::WidthThickness)
+        return;
+    if (eccentricityRows) {
+        modDummy::SleeveEvaluation e;
+        modDummy::Calc_SleeveAllRing(*gclsVelkorData, modDummy::EvaluationCall{}, girder, sleeve, e);
+        // The assigned ring's type, else the evaluation's own choice.
+        const int type = sleeve.RingNo > 0 ? sleeve.RingNo : (e.chosen() ? e.chosen()->Type : 0);
+        for (const SleeveCandidate &c : e.Candidates) {
+            if (type > 0 && c.Type == type && c.SecondCode == ResultCode::Eccentricity)
+                addRow(NGKindText(NGKind::Eccentricity), QStringLiteral("高さEを変更する"), id);
+        }
+    }
+    QString ngText, governing;
+    if (modDummy::Chk_SleevePitchNG(*gclsVelkorData, girder, sleeve, ngText, governing) == 0)
+        return;
+    if (std::find(std::begin(kPitchKinds), std::end(kPitchKinds), ngText) != std::end(kPitchKinds))
+        addRow(ngText, kPitchRemedy, id);
+    else if (ngText == kPlastic && kind != NGKind::WidthThickness)
+        addRow(kPlastic, kPlasticRemedy, id);
 }
 
 void NGListDialog::grdGirList_BeforeRowColChange(int row)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/records/GirderRecord.h"
+#include "model/records/SleeveRecord.h"
+
 #include <QDialog>
 
 class OutlineGrid;
@@ -7,9 +10,8 @@ class QLabel;
 class QPushButton;
 class frmMain;
 
-// The NG list (dlgNGリスト): every NG opening the main window's beam list
-// shows, with what to do about it, and extra rows for a second fault of the
-// same opening. Filled once when it opens; a click on a row selects the
+// The NG list (dlgNGリスト): every NG opening of the current floor, with
+// what to do about it, and extra rows for a second fault of the same opening. Filled once when it opens; a click on a row selects the
 // opening's row in the beam list. Not modal, owned by the main window.
 class NGListDialog : public QDialog
 {
@@ -31,6 +33,8 @@ private:
     void Form_Load();
     void Form_Unload();
     void fill();
+    void addOpening(const GirderRecord &girder, const SleeveRecord &sleeve, int number, int label);
+    int addRow(const QString &kind, const QString &remedy, qint32 sleeveId);
 
     frmMain &m_main;
     OutlineGrid *m_grid = nullptr;
