@@ -1,0 +1,102 @@
+// Clicking through the rows of a 1,000-opening project in the running main
+// window: each opening row made current loads its beam and opening and runs
+// the study with the sample catalogue. Figures only.
+#include "beams/BeamList.h"
+#include "beams/GirderListGrid.h"
+#include "controls/OutlineGrid.h"
+#include "core/ProgramFolder.h"
+#include "core/VbMath.h"
+#include "holes/StudyDisplay.h"
+#include "model/ModelGlobals.h"
+#include "model/VelkorData.h"
+#include "shell/MainWindow.h"
+#include "shell/Startup.h"
+#include "state/Globals.h"
+#include "state/MessageSink.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kBeams = 50;
+constexpr int kOpeningsPerBeam = 20;
+
+// 50 built-up girders of 10 m on the first floor, 20 openings each of 150,
+// 200 or 250 mm.
+void buildProject(clsVELKORData &store)
+{
+    FloorRecord first;
+    store.Get_Floor(1, first, true);
+    GirderRecord model;
+    store.Get_Girder(1, model, true);
+    for (int b = 0; b < kBeams; ++b) {
+        GirderRecord g = model;
+        g.GirderID = 0;
+        g.SleeveIDs.clear();
+        g.FloorID = first.FloorID;
+        g.GirderMark = QStringLiteral("G%1").arg(b + 1);
+        g.Span = 10000;
+        g.SizeKind = 3;
+        g.Size = g.SizeStart = g.SizeEnd = QStringLiteral("600*200*11*17");
+        const qint32 id = store.Add_Girder(g);
+        for (int o = 0; o < kOpeningsPerBeam; ++o) {
+            SleeveRecord s;
+            s.FloorID = first.FloorID;
+            s.GirderID = id;
+            s.Position = 700 + 450 * o;
+            s.Diameter = 150 + 50 * (o % 3);
+            s.Height = 300;
+            s.AutoStress = 1;
+            store.Add_Sleeve(s);
+        }
+    }
+}
+
+void clickRow(benchmark::State &state)
+{
+    state::RecordingMessageSink quiet;
+    state::ScopedMessageSink sink(quiet);
+    modMain::PrepareStartup(QStringLiteral("x"), {});
+    frmMain::Hooks hooks;
+    hooks.showTerms = [](QWidget *) { gblnTermsAccepted = vbTrue; };
+    frmMain window(QString(), hooks);
+    beams::AttachBeamList(window);
+    holes::AttachStudyDisplay(window);
+    window.show();
+    QApplication::processEvents();
+    buildProject(*gclsVelkorData);
+    gclsVelkorData->Get_Floor(window.state().Floor.FloorID, window.state().Floor);
+    window.RefreshGirderList(QString());
+    OutlineGrid &grid = *window.girderList();
+    QList<int> rows;
+    for (int r = grid.fixedRows(); r < grid.rows(); ++r) {
+        if (modMain::SleeveIdOfRow(grid, r) != 0)
+            rows << r;
+    }
+    qsizetype next = 0;
+    for (auto _ : state) {
+        grid.setRow(rows[next]);
+        next = (next + 1) % rows.size();
+    }
+    state.counters["openings"] = double(rows.size());
+    gclsVelkorData->Set_DataChanged(false);
+    window.close();
+}
+
+} // namespace
+
+BENCHMARK(clickRow)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    core::setProgramFolder(QCoreApplication::applicationDirPath());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
