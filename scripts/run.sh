@@ -3,9 +3,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+# Only the program and what it needs; the tests and benchmarks are built by
+# scripts/test.sh.
+"$root/scripts/build.sh" velkor
 build="${BUILD_DIR:-$root/build}"
-if [ -x "$build/bin/velkor" ]; then
-  exec "$build/bin/velkor" "$@"
-fi
-echo "Built the libraries in $build; the main window is not there yet, so there is nothing to start."
+exec "$build/bin/velkor" "$@"

@@ -5,6 +5,7 @@
 #include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Startup.h"
+#include "shell/Translation.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velkor3"));
+    shell::InstallQtTranslation(app);
     core::setProgramFolder(QCoreApplication::applicationDirPath());
     shell::WidgetMessageSink sink;
     state::setMessageSink(&sink);

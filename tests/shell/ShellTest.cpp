@@ -306,3 +306,23 @@ TEST_F(Shell, InputPanelsListsOrderAndRules)
         EXPECT_EQ(edit->text(), q(c.shown)) << c.box;
     }
 }
+
+#include "shell/Translation.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// Standard buttons speak Japanese once Qt's translation is installed.
+TEST(QtTranslation, StandardButtonsInJapanese)
+{
+    shelltest::app();
+    ASSERT_TRUE(shell::InstallQtTranslation(*QCoreApplication::instance()));
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')).left(3), QStringLiteral("はい("));
+    EXPECT_TRUE(box.button(QMessageBox::Cancel)->text().startsWith(QStringLiteral("キャンセル")));
+}
+
+} // namespace
