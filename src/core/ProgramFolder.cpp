@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <csignal>
+
 namespace core {
 namespace {
 
@@ -62,7 +65,33 @@ QString writableFolder()
 
 QString writableFile(const QString &name)
 {
-    return writableFolder() + name;
+    const QString folder = writableFolder();
+    const QString path = folder + name;
+    if (folder != programFolder() && !QFileInfo::exists(path)) {
+        const QString shipped = programFile(name);
+        if (QFileInfo(shipped).isFile())
+            QFile::copy(shipped, path);
+    }
+    return path;
+}
+
+QString workFile(const QString &name)
+{
+    return writableFolder() + name + u'.' + QString::number(QCoreApplication::applicationPid());
+}
+
+void removeStaleWorkFiles(const QStringList &names)
+{
+    const QDir folder(writableFolder());
+    for (const QString &name : names) {
+        for (const QString &file : folder.entryList({name + QStringLiteral(".*")}, QDir::Files)) {
+            bool isNumber = false;
+            const qint64 pid = file.mid(name.size() + 1).toLongLong(&isNumber);
+            // kill with no signal only asks whether the process is there.
+            if (isNumber && pid != QCoreApplication::applicationPid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+                QFile::remove(folder.filePath(file));
+        }
+    }
 }
 
 void setProgramFolder(const QString &folder)

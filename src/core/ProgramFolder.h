@@ -25,8 +25,18 @@ QString programFile(const QString &name);
 // is created when missing.
 QString writableFolder();
 
-// writableFolder() followed by name.
+// writableFolder() followed by name. Where the per-user folder stands in, a
+// file shipped in the program folder (a default INI file) is copied there the
+// first time it is asked for.
 QString writableFile(const QString &name);
+
+// A work file of this program instance: name with the process number added
+// ("Backup.dat.4711") in the writable folder. Two instances running at once
+// never write into each other's work files.
+QString workFile(const QString &name);
+// Removes the work files of the names that belong to instances no longer
+// running (a crash leaves them behind).
+void removeStaleWorkFiles(const QStringList &names);
 
 // The per-user folder that stands in for a read-only program folder, with a
 // trailing '/'; not created here.

@@ -8,10 +8,45 @@
 #include <QDir>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace core {
+
+namespace {
+
+// The system's own words for the last failure of this thread.
+thread_local QString lastErrorText;
+
+FileStatus failed(FileStatus status, const QString &why)
+{
+    lastErrorText = why;
+    return status;
+}
+
+FileStatus failed(FileStatus status, int error)
+{
+    return failed(status, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+} // namespace
+
+QString TextFile::lastError()
+{
+    return lastErrorText;
+}
+
+void TextFile::noteError(const QString &why)
+{
+    lastErrorText = why;
+}
+
+QString TextFile::unencodableText()
+{
+    return QStringLiteral("Shift-JIS（CP932）で表せない文字が含まれています");
+}
 
 FileStatus TextFile::readBytes(const QString &path, QByteArray &bytes)
 {
@@ -19,16 +54,16 @@ FileStatus TextFile::readBytes(const QString &path, QByteArray &bytes)
     const QString native = nativePath(path);
     const QFileInfo info(native);
     if (path.isEmpty() || !info.exists())
-        return FileStatus::Missing;
+        return failed(FileStatus::Missing, ENOENT);
     if (info.isDir())
-        return FileStatus::Unreadable;
+        return failed(FileStatus::Unreadable, EISDIR);
     QFile file(native);
     if (!file.open(QIODevice::ReadOnly))
-        return FileStatus::Unreadable;
+        return failed(FileStatus::Unreadable, file.errorString());
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         bytes.clear();
-        return FileStatus::Unreadable;
+        return failed(FileStatus::Unreadable, file.errorString());
     }
     return FileStatus::Ok;
 }
@@ -48,24 +83,49 @@ void removeLeftovers(const QFileInfo &target)
         QFile::remove(folder.filePath(name));
 }
 
+// The file a write goes to: a symbolic link is followed, so the link stays a
+// link and the file it points to gets the new content.
+QFileInfo writeTarget(const QString &path)
+{
+    QFileInfo info(nativePath(path));
+    for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
+        info = QFileInfo(info.symLinkTarget());
+    return info;
+}
+
+// A file its owner made read-only is kept as it is: the write is refused, as
+// it would be without the rename that replaces the file.
+bool writeProtected(const QFileInfo &target)
+{
+    if (!target.exists())
+        return false;
+    if (target.ownerId() == ::getuid())
+        return !(target.permissions() & QFileDevice::WriteOwner);
+    return !target.isWritable();
+}
+
 } // namespace
 
 FileStatus TextFile::writeBytes(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty())
-        return FileStatus::NotWritten;
-    const QFileInfo target(nativePath(path));
+        return failed(FileStatus::NotWritten, ENOENT);
+    const QFileInfo target = writeTarget(path);
     if (target.isDir())
-        return FileStatus::NotWritten;
+        return failed(FileStatus::NotWritten, EISDIR);
+    if (writeProtected(target))
+        return failed(FileStatus::NotWritten, EACCES);
     removeLeftovers(target);
 
     QTemporaryFile temp(target.absoluteFilePath() + kSaveTag + QStringLiteral("XXXXXX"));
     if (!temp.open())
-        return FileStatus::NotWritten;
+        return failed(FileStatus::NotWritten, temp.errorString());
     // Every step is checked down to the disk: a full disk may only show at
     // the flush or the sync, and must never pass for a saved file.
-    if (temp.write(bytes) != bytes.size() || !temp.flush() || ::fsync(temp.handle()) != 0)
-        return FileStatus::NotWritten;
+    if (temp.write(bytes) != bytes.size() || !temp.flush())
+        return failed(FileStatus::NotWritten, temp.errorString());
+    if (::fsync(temp.handle()) != 0)
+        return failed(FileStatus::NotWritten, errno);
     const QFileDevice::Permissions keep = target.exists()
         ? target.permissions()
         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
@@ -76,7 +136,7 @@ FileStatus TextFile::writeBytes(const QString &path, const QByteArray &bytes)
     // rename replaces the target in one step: readers see the old file or the
     // new one, never a part.
     if (::rename(from.constData(), to.constData()) != 0)
-        return FileStatus::NotWritten;
+        return failed(FileStatus::NotWritten, errno);
     temp.setAutoRemove(false);
     return FileStatus::Ok;
 }
@@ -187,7 +247,7 @@ FileStatus TextFile::readText(const QString &path, QString &text)
         return status;
     std::optional<QString> decoded = decodeExact(bytes);
     if (!decoded)
-        return FileStatus::Undecodable;
+        return failed(FileStatus::Undecodable, QStringLiteral("Shift-JIS（CP932）でない文字が含まれています"));
     text = std::move(*decoded);
     return status;
 }
@@ -221,7 +281,7 @@ FileStatus TextFile::writeText(const QString &path, const QString &text)
     bool ok = false;
     const QByteArray bytes = encode(text, &ok);
     if (!ok)
-        return FileStatus::Unencodable;
+        return failed(FileStatus::Unencodable, unencodableText());
     return writeBytes(path, bytes);
 }
 

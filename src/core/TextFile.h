@@ -47,8 +47,17 @@ public:
     // The whole file as bytes (bytes emptied first).
     static FileStatus readBytes(const QString &path, QByteArray &bytes);
 
-    // Replaces the file with bytes.
+    // Replaces the file with bytes, through a temporary file beside it. A
+    // symbolic link is followed to the file it points to; a file its owner
+    // made read-only is not replaced (NotWritten).
     static FileStatus writeBytes(const QString &path, const QByteArray &bytes);
+
+    // The system's text for the last read or write of this thread that failed.
+    static QString lastError();
+    // The reason of a write the caller refused before it reached the file.
+    static void noteError(const QString &why);
+    // The reason given for text with a character CP932 has no form for.
+    static QString unencodableText();
 
     // text in CP932; ok (when given) is false when a character has no CP932
     // form (it is then written as the encoder's substitute).

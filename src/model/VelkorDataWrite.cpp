@@ -99,7 +99,11 @@ qint32 clsVELKORData::Write_DataFile(const QString &path, qint32 dbVersion)
     numberLine(out, m_tables.ngSerial);
 
     // A failed write leaves the previous file and the modified flag as they were.
-    if (!out.encoded() || core::TextFile::writeBytes(path, out.bytes()) != core::FileStatus::Ok)
+    if (!out.encoded()) {
+        core::TextFile::noteError(core::TextFile::unencodableText());
+        return 1;
+    }
+    if (core::TextFile::writeBytes(path, out.bytes()) != core::FileStatus::Ok)
         return 1;
     m_dataChanged = false;
     return 0;

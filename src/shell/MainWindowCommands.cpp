@@ -532,13 +532,14 @@ void frmMain::OutputCalcText()
     const int chosen = ServiceCandidate();
     if (chosen < 0)
         return;
-    const QString path = core::programFolder() + QStringLiteral("Calc.txt");
+    const QString path = core::writableFile(QStringLiteral("Calc.txt"));
     // An old trace must never pass for the present one: it goes first, and a
     // trace that cannot be written is reported, not replaced by the old file.
     QFile::remove(path);
     if (QFile::exists(path)
         || core::TextFile::writeLines(path, m_state.Study.Candidates[chosen].Result.TraceLines) != core::FileStatus::Ok) {
-        modMain::MsgError(QStringLiteral("計算結果ファイルを書き込めませんでした。\n") + path);
+        modMain::MsgError(QStringLiteral("計算結果ファイルを書き込めませんでした。\n") + path + QStringLiteral("\n")
+                          + core::TextFile::lastError());
         return;
     }
     if (m_hooks.openDocument)

@@ -3,7 +3,9 @@
 #include "shell/MainWindow.h"
 
 #include "catalog/CatalogLoader.h"
+#include "core/Avel.h"
 #include "core/ProgramFolder.h"
+#include "core/TextFile.h"
 #include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
@@ -40,18 +42,57 @@ struct LoadedFile
     bool dbChanged = false;
 };
 
-// The project file complemented into the work file "Backup.dat" and read
-// into store; nothing when the work file cannot be written.
+// The project file complemented into this instance's work file "Backup.dat"
+// and read into store. Nothing, after a message that says why, when the file
+// cannot be read, the work file cannot be written, or the file is empty or
+// damaged.
 std::optional<LoadedFile> readProjectFile(const QString &path, clsVELKORData &store)
 {
-    const QString work = core::programFolder() + QStringLiteral("Backup.dat");
-    if (!model::ProjectFileForm::complementFile(path, work))
+    const auto damaged = [&] {
+        modMain::MsgError(QStringLiteral("ファイルが壊れているため読み込めません。\n") + path);
         return std::nullopt;
+    };
+    // An empty file lost its content: it is no project of another kind.
+    if (QFileInfo(path).size() == 0)
+        return damaged();
+    const QString work = core::workFile(QStringLiteral("Backup.dat"));
+    if (!model::ProjectFileForm::complementFile(path, work)) {
+        const QString cause = core::TextFile::lastError();
+        modAvel::KillFileSafe(work);
+        modMain::MsgError(QStringLiteral("ファイルを読み込めませんでした。\n") + path + QStringLiteral("\n") + cause);
+        return std::nullopt;
+    }
     LoadedFile f;
     qint32 reserved = 0;
     f.read = store.Read_DataFile(false, reserved, work, f.format, f.dbVersion, f.dbChanged);
+    modAvel::KillFileSafe(work);
+    if (f.read == model::kDataFileDamaged || f.read == model::kDataFileMissing)
+        return damaged();
     return f;
 }
+
+// The ring database in force before a project file switched it, put back
+// when the file is refused: a refused file changes nothing.
+struct CatalogueInUse
+{
+    QString fileName = gstrDBFileName;
+    QString filePath = gstrDBFilePath;
+    int methodType = gintMethodType;
+    int kataPinMode = gintKataPinMode;
+
+    // Reading a project sets the method type and the one-pin method; a switch
+    // of the database also reloads the catalogue.
+    void restore(bool databaseSwitched) const
+    {
+        gintMethodType = methodType;
+        gintKataPinMode = kataPinMode;
+        if (!databaseSwitched)
+            return;
+        gstrDBFileName = fileName;
+        gstrDBFilePath = filePath;
+        modMain::Read_VelkorDB();
+    }
+};
 
 // The one-pin method of a loaded project; files from before the method
 // existed hold none and keep the old one.
@@ -121,18 +162,26 @@ int frmMain::OpenProjectFile(const QString &path)
     auto store = std::make_unique<clsVELKORData>();
     store->setPrpExamineSys(true);
     store->setPrpChangeMDBFile(true);
+    const CatalogueInUse before;
     const std::optional<LoadedFile> loaded = readProjectFile(file, *store);
     store->setPrpChangeMDBFile(false);
-    if (!loaded)
+    if (!loaded) {
+        before.restore(false);
         return 1;
+    }
     const qint32 read = loaded->read;
     const qint32 formatVersion = loaded->format;
     const qint32 dbVersion = loaded->dbVersion;
     const bool dbChanged = loaded->dbChanged;
-    if (read == model::kDataFileDamaged || read == model::kDataFileMissing) {
-        modMain::MsgError(QStringLiteral("ファイルが壊れているため読み込めません。\n") + file);
-        return 1;
-    }
+    const auto refuse = [&] {
+        before.restore(dbChanged);
+        if (dbChanged) {
+            m_state.Busy = true;
+            m_inputs->FillCatalogLists(shell::MainInputs::CatalogSizes(), shell::MainInputs::UsableModelMarks());
+            m_state.Busy = false;
+        }
+        return -1;
+    };
     store->Set_LinkFlag(false);
     store->Set_LinkVer(1.0);
     if (read == model::kDataFileRead)
@@ -149,10 +198,10 @@ int frmMain::OpenProjectFile(const QString &path)
             QStringLiteral("このファイルは古いバージョンのため、本バージョンでは読み込めません。"
               "最新バージョンを弊社ホームページからダウンロードして下さい。\r\n\r\n\r\n弊社ホームページ ："),
             gobjIniSetting.Read_Str(QStringLiteral("DownloadPage"), QString()));
-        return -1;
+        return refuse();
     }
     if (!modMain::PassesVersionGate(formatVersion, dbVersion) && AskOldVersion() != 1)
-        return -1;
+        return refuse();
 
     gclsVelkorData = std::move(store);
     gstrProjectFilePath = file;

@@ -2,6 +2,7 @@
 
 #include "core/Avel.h"
 #include "core/ProgramFolder.h"
+#include "core/TextFile.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 #include "model/file/ProjectFileForm.h"
@@ -39,26 +40,32 @@ bool Save_ProjectFile(bool saveMode)
         kind = choice.filter == 1 ? 1 : 0;
     }
 
-    const QString work = core::programFolder() + QStringLiteral("Backup.dat");
-    const QString complemented = core::programFolder() + QStringLiteral("Backup.dat2");
+    // Work files of this instance only: another instance saving at the same
+    // moment has its own.
+    const QString work = core::workFile(QStringLiteral("Backup.dat"));
+    const QString complemented = core::workFile(QStringLiteral("Backup.dat2"));
+    const auto removeWorkFiles = [&] {
+        modAvel::KillFileSafe(work);
+        modAvel::KillFileSafe(complemented);
+    };
     // Until the target holds the new file, the project counts as unsaved.
-    const auto fail = [](const QString &why) {
+    const auto fail = [&](const QString &what, const QString &file) {
+        const QString cause = core::TextFile::lastError();
+        removeWorkFiles();
         gclsVelkorData->Set_DataChanged(true);
-        MsgError(why);
+        MsgError(what + QStringLiteral("\n") + file + QStringLiteral("\n") + cause);
         return false;
     };
     if (gclsVelkorData->Write_DataFile(work, glngDBVersion) != 0)
-        return fail(QStringLiteral("作業ファイル（Backup.dat）を書き込めませんでした。"
-                                   "保存できない文字が含まれているか、プログラムフォルダに書き込めません。"));
-    modAvel::KillFileSafe(complemented);
+        return fail(QStringLiteral("作業ファイルを書き込めませんでした。"), work);
     QCoreApplication::processEvents();
     if (!model::ProjectFileForm::complementFile(work, complemented))
-        return fail(QStringLiteral("作業ファイル（Backup.dat2）を書き込めませんでした。"));
+        return fail(QStringLiteral("作業ファイルを書き込めませんでした。"), complemented);
     QCoreApplication::processEvents();
     if (!modAvel::CopyFileSafe(complemented, target))
-        return fail(QStringLiteral("ファイルを保存できませんでした。\n") + target);
+        return fail(QStringLiteral("ファイルを保存できませんでした。"), target);
     QCoreApplication::processEvents();
-    modAvel::KillFileSafe(work);
+    removeWorkFiles();
     gstrProjectFilePath = target;
     gintFileKind = kind;
     return true;

@@ -42,7 +42,9 @@ void PrepareStartup(const QString &commandLine, const MethodChooser &chooser)
     gstrSystemName = QStringLiteral("ベルコールⅡ工法検討システム4");
 
     const QString folder = core::programFolder();
-    gobjIniSetting.setPrpFileName(folder + QStringLiteral("VelkorSetting_3.ini"));
+    // Work files a crashed instance left behind.
+    core::removeStaleWorkFiles({QStringLiteral("Backup.dat"), QStringLiteral("Backup.dat2")});
+    gobjIniSetting.setPrpFileName(core::writableFile(QStringLiteral("VelkorSetting_3.ini")));
     gobjIniSetting.setPrpSecName(QStringLiteral("File"));
     gintDBFormat = 1;
 

@@ -66,3 +66,30 @@ TEST_F(ProgramFolderTest, WrittenFilesGoToTheUserFolderWhenTheProgramFolderIsMis
     qputenv("XDG_CONFIG_HOME", "relative");
     EXPECT_EQ(core::userFolder(), QDir::homePath() + QStringLiteral("/.config/velkor/"));
 }
+
+namespace {
+
+// Work files carry the instance's process number; those of instances that
+// are gone are removed, those of running ones stay.
+TEST_F(ProgramFolderTest, WorkFilesBelongToOneInstance)
+{
+    QTemporaryDir dir;
+    core::setProgramFolder(dir.path());
+    const QString own = core::workFile(QStringLiteral("Backup.dat"));
+    EXPECT_EQ(own, dir.filePath(QStringLiteral("Backup.dat.%1").arg(QCoreApplication::applicationPid())));
+    // Process 1 always runs; a number beyond the kernel's limit never does.
+    const QStringList names = {own, dir.filePath(QStringLiteral("Backup.dat.1")),
+                               dir.filePath(QStringLiteral("Backup.dat2.99999999")),
+                               dir.filePath(QStringLiteral("Backup.dat.notanumber"))};
+    for (const QString &name : names) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    core::removeStaleWorkFiles({QStringLiteral("Backup.dat"), QStringLiteral("Backup.dat2")});
+    EXPECT_TRUE(QFile::exists(names[0]));
+    EXPECT_TRUE(QFile::exists(names[1]));
+    EXPECT_FALSE(QFile::exists(names[2]));
+    EXPECT_TRUE(QFile::exists(names[3]));
+}
+
+} // namespace

@@ -200,3 +200,29 @@ TEST(TextFile, Bytes)
     ASSERT_EQ(TextFile::readBytes(path, back), FileStatus::Ok);
     EXPECT_EQ(back, data);
 }
+
+// A file made read-only keeps its bytes and the write says why; a write to a
+// symbolic link reaches the file it points to and the link stays a link.
+TEST(TextFile, ReadOnlyTargetsAreKeptAndLinksFollowed)
+{
+    QTemporaryDir dir;
+    const QString kept = dir.filePath(QStringLiteral("kept.KDX"));
+    ASSERT_EQ(core::TextFile::writeBytes(kept, "old"), core::FileStatus::Ok);
+    QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    EXPECT_EQ(core::TextFile::writeBytes(kept, "new"), core::FileStatus::NotWritten);
+    EXPECT_EQ(core::TextFile::lastError(), QString::fromLocal8Bit(std::strerror(EACCES)));
+    QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QByteArray bytes;
+    ASSERT_EQ(core::TextFile::readBytes(kept, bytes), core::FileStatus::Ok);
+    EXPECT_EQ(bytes, "old");
+
+    QDir(dir.path()).mkdir(QStringLiteral("real"));
+    const QString real = dir.filePath(QStringLiteral("real/data.KDX"));
+    ASSERT_EQ(core::TextFile::writeBytes(real, "old"), core::FileStatus::Ok);
+    const QString link = dir.filePath(QStringLiteral("link.KDX"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("real/data.KDX"), link));
+    ASSERT_EQ(core::TextFile::writeBytes(link, "new"), core::FileStatus::Ok);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    ASSERT_EQ(core::TextFile::readBytes(real, bytes), core::FileStatus::Ok);
+    EXPECT_EQ(bytes, "new");
+}

@@ -1,5 +1,6 @@
 #include "support/WindowFixture.h"
 
+#include "catalog/CatalogLoader.h"
 #include "shell/Migration.h"
 #include "shell/ShellDialogs.h"
 #include "shell/ProjectFiles.h"
@@ -117,8 +118,8 @@ TEST_F(Files, SaveWritesTheComplementAndReopensFieldByField)
     EXPECT_EQ(gstrProjectFilePath, target);
     EXPECT_EQ(w->windowTitle(), q("物件.KDX - ") + gstrSystemName);
     EXPECT_FALSE(gclsVelkorData->Get_DataChanged());
-    EXPECT_FALSE(QFile::exists(path("Backup.dat")));
-    EXPECT_EQ(bytesOf(path("Backup.dat2")), bytesOf(target));
+    // The work files of the save are gone with it.
+    EXPECT_TRUE(QDir(dir.path()).entryList({q("Backup.dat*")}, QDir::Files).isEmpty());
     EXPECT_EQ(model::ProjectFileForm::complement(bytesOf(target)), before);
 
     // Titled: Save writes without asking; Save As always asks.
@@ -325,6 +326,84 @@ TEST_F(Files, OldVersionMessageTurnsIntoAQuestionWithCtrlF3)
     EXPECT_EQ(dialog.pmtd_CallMain(), 1);
     QTimer::singleShot(0, no, &QPushButton::click);
     EXPECT_EQ(dialog.pmtd_CallMain(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// An empty file lost its content: the damaged-file message, and the project
+// in force stays.
+TEST_F(Files, EmptyFileIsDamagedAndTheProjectStays)
+{
+    auto w = window();
+    gstrProjectFilePath = path("previous.KDX");
+    QFile empty(path("empty.KDX"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    EXPECT_EQ(w->OpenProjectFile(empty.fileName()), 1);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].startsWith(q("ファイルが壊れているため読み込めません。")));
+    EXPECT_EQ(oldVersionAsked, 0);
+    EXPECT_EQ(gstrProjectFilePath, path("previous.KDX"));
+}
+
+// A work file that cannot be written is reported with the file and the
+// system's reason; nothing else happens.
+TEST_F(Files, UnwritableWorkFileIsReported)
+{
+    auto w = window();
+    buildProject();
+    const QString target = path("p.KDX");
+    dialogs.answers = {{target, 1}};
+    ASSERT_TRUE(modMain::Save_ProjectFile(true));
+    // A folder where the work file would go.
+    const QString work = core::workFile(q("Backup.dat"));
+    ASSERT_TRUE(QDir().mkpath(work));
+    messages.messages.clear();
+    EXPECT_EQ(w->OpenProjectFile(target), 1);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].contains(target));
+    EXPECT_TRUE(messages.texts()[0].contains(QString::fromLocal8Bit(std::strerror(EISDIR))));
+
+    messages.messages.clear();
+    gclsVelkorData->Set_DataChanged(true);
+    const QByteArray saved = bytesOf(target);
+    EXPECT_FALSE(modMain::Save_ProjectFile(true));
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].contains(work));
+    EXPECT_TRUE(gclsVelkorData->Get_DataChanged());
+    EXPECT_EQ(bytesOf(target), saved);
+}
+
+// A file the version gate refuses after reading switched the ring database:
+// the database, the method and the caption are as before.
+TEST_F(Files, RefusedFileKeepsTheCatalogue)
+{
+    for (const char *db : {"Data_new_20.mdb", "Data_new_13.mdb"})
+        ASSERT_TRUE(QFile::copy(QString::fromUtf8(VELKOR_SAMPLE_DATA) + q("/") + q(db), path(db)));
+    auto w = window();
+    // The generation-1 database in use; a project of generation 3 asks for
+    // the newest one.
+    gstrDBFileName = q("Data_new_13.mdb");
+    gstrDBFilePath = path("Data_new_13.mdb");
+    modMain::Read_VelkorDB();
+    gintMethodType = 3;
+    FloorRecord first;
+    gclsVelkorData->Get_Floor(1, first, true);
+    first.RingGeneration.fill(3);
+    gclsVelkorData->Edit_Floor(first, false);
+    const QString file = projectFileOfFormat("gen3.KDX", "1261", -1); // saved before any database version
+    const QString caption = w->windowTitle();
+    const qint32 dbVersion = glngDBVersion;
+    oldVersionAnswer = 2;
+    messages.messages.clear();
+    EXPECT_EQ(w->OpenProjectFile(file), -1);
+    EXPECT_EQ(oldVersionAsked, 1);
+    EXPECT_EQ(gstrDBFileName, q("Data_new_13.mdb"));
+    EXPECT_EQ(gintMethodType, 3);
+    EXPECT_EQ(glngDBVersion, dbVersion);
+    EXPECT_EQ(w->windowTitle(), caption);
 }
 
 } // namespace
