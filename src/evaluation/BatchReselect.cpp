@@ -5,6 +5,7 @@
 #include "evaluation/EvaluationDriver.h"
 #include "model/GirSectionData.h"
 #include "model/VelkorData.h"
+#include "state/Progress.h"
 
 #include <algorithm>
 
@@ -23,12 +24,14 @@ QString Make_NoteList(int count, const QVector<quint8> &numbers, const QString &
     return mark ? marked : prefix + marked.mid(prefix.size() + 1);
 }
 
-void ReSelect_AllRing(clsVELKORData &store)
+void ReSelect_AllRing(clsVELKORData &store, state::Progress *progress)
 {
     const EvaluationCall call; // no candidates flag, no filter, no remedies
     // Runs that repeat across the project are answered once.
     const RunCacheScope cache;
+    state::ProgressReport report(progress, QStringLiteral("一括再引当て"), store.Get_GirderCount());
     for (qint32 g = 1; g <= store.Get_GirderCount(); ++g) {
+        report.step();
         GirderRecord girder;
         if (!store.Get_Girder(g, girder, true))
             continue;

@@ -18,6 +18,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QGroupBox;
@@ -78,6 +79,8 @@ public:
         std::function<int(clsVELKORData &second, qint32 currentFloorId)> insertFloors;
         // The evaluation that brings loaded projects up to date.
         shell::MigrationEvaluator evaluate;
+        // What shows the progress of long work; the default a meter over the window.
+        std::function<std::unique_ptr<state::Progress>(QWidget *owner)> progress;
     };
 
     explicit frmMain(const QString &commandLine = QString(), Hooks hooks = {});
@@ -116,6 +119,8 @@ public:
         std::function<void(bool, bool, bool, QString &)> showSleeveStudy;
     };
     void setListHooks(ListHooks hooks) { m_listHooks = std::move(hooks); }
+    // A progress display for long work started from this window.
+    std::unique_ptr<state::Progress> makeProgress();
     const ListHooks &listHooks() const { return m_listHooks; }
     // Refills the beam list of the current floor and shows the floor's data.
     void RefreshGirderList(const QString &tabKey);

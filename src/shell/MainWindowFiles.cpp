@@ -3,6 +3,7 @@
 #include "shell/MainWindow.h"
 
 #include "catalog/CatalogLoader.h"
+#include "controls/ProgressMeter.h"
 #include "core/Avel.h"
 #include "core/ProgramFolder.h"
 #include "core/TextFile.h"
@@ -116,6 +117,13 @@ void frmMain::registerFileCommands()
     setCommand(QStringLiteral("mnuFileSaveReName"), [this] { SaveCommand(false); });
 }
 
+std::unique_ptr<state::Progress> frmMain::makeProgress()
+{
+    if (m_hooks.progress)
+        return m_hooks.progress(this);
+    return std::make_unique<controls::MeterProgress>(this);
+}
+
 int frmMain::AskOldVersion()
 {
     if (m_hooks.askOldVersion)
@@ -212,7 +220,7 @@ int frmMain::OpenProjectFile(const QString &path)
 
     ResetFloorTabs();
     shell::MigrateLoadedData(*gclsVelkorData, formatVersion,
-                             m_hooks.evaluate ? m_hooks.evaluate : shell::EvaluateForMigration);
+                             m_hooks.evaluate ? m_hooks.evaluate : shell::EvaluateForMigration, makeProgress().get());
     gclsVelkorData->Set_DataChanged(false);
 
     m_state.RowByCode = true;
@@ -250,7 +258,8 @@ void frmMain::mnuFileInsert()
     // method; the current project keeps its own afterwards.
     const int kept = gintKataPinMode;
     gintKataPinMode = validKataPinMode(second);
-    shell::MigrateLoadedData(second, formatVersion, m_hooks.evaluate ? m_hooks.evaluate : shell::EvaluateForMigration);
+    shell::MigrateLoadedData(second, formatVersion, m_hooks.evaluate ? m_hooks.evaluate : shell::EvaluateForMigration,
+                             makeProgress().get());
     gintKataPinMode = kept;
 
     const int result = m_hooks.insertFloors ? m_hooks.insertFloors(second, m_state.Floor.FloorID) : [&] {

@@ -178,7 +178,8 @@ bool refreshOpening(SleeveRecord &s, const MigrationEvaluation &e, qint32 format
     return true;
 }
 
-void convert(clsVELKORData &store, FloorRecord first, const MigrationEvaluator &evaluate)
+void convert(clsVELKORData &store, FloorRecord first, const MigrationEvaluator &evaluate,
+             state::ProgressReport &report)
 {
     MinHoleRecord conditions;
     conditions.Flag = first.NoRingCheck;
@@ -190,6 +191,7 @@ void convert(clsVELKORData &store, FloorRecord first, const MigrationEvaluator &
     conditions.SubDia = first.NoRingSubDia;
 
     for (qint32 g = 1; g <= store.Get_GirderCount(); ++g) {
+        report.step();
         GirderRecord girder;
         if (!store.Get_Girder(g, girder, true))
             continue;
@@ -267,10 +269,12 @@ void convert(clsVELKORData &store, FloorRecord first, const MigrationEvaluator &
     store.Edit_Floor(first, true);
 }
 
-void refresh(clsVELKORData &store, qint32 formatVersion, const MigrationEvaluator &evaluate)
+void refresh(clsVELKORData &store, qint32 formatVersion, const MigrationEvaluator &evaluate,
+             state::ProgressReport &report)
 {
     const MinHoleRecord noConditions;
     for (qint32 g = 1; g <= store.Get_GirderCount(); ++g) {
+        report.step();
         GirderRecord girder;
         if (!store.Get_Girder(g, girder, true))
             continue;
@@ -336,14 +340,16 @@ QString NormaliseWebGrade(const QString &grade)
     return QStringLiteral("400");
 }
 
-void MigrateLoadedData(clsVELKORData &store, qint32 formatVersion, const MigrationEvaluator &evaluate)
+void MigrateLoadedData(clsVELKORData &store, qint32 formatVersion, const MigrationEvaluator &evaluate,
+                       state::Progress *progress)
 {
+    state::ProgressReport report(progress, QStringLiteral("データを更新しています"), store.Get_GirderCount());
     FloorRecord first;
     store.Get_Floor(1, first, true);
     if (first.DrawingFile.left(2) == kConversionMark)
-        convert(store, first, evaluate);
+        convert(store, first, evaluate, report);
     else
-        refresh(store, formatVersion, evaluate);
+        refresh(store, formatVersion, evaluate, report);
 }
 
 } // namespace shell

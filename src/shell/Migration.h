@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/SleeveJudgement.h"
+#include "state/Progress.h"
 
 #include "engine/RingCheckResult.h"
 #include "evaluation/MinHoleRecord.h"
@@ -45,8 +46,8 @@ QString NormaliseWebGrade(const QString &grade);
 // (floor 1's second text starts with "変換") is converted once; every other
 // project gets the load-criterion defaults up to format 1234 and its
 // openings' ring data refreshed against a new evaluation. Every change is
-// stored; the caller clears the modified flag.
+// stored; the caller clears the modified flag. Progress is reported per beam.
 void MigrateLoadedData(clsVELKORData &store, qint32 formatVersion,
-                       const MigrationEvaluator &evaluate = EvaluateForMigration);
+                       const MigrationEvaluator &evaluate = EvaluateForMigration, state::Progress *progress = nullptr);
 
 } // namespace shell

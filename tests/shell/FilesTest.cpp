@@ -144,6 +144,12 @@ TEST_F(Files, SaveWritesTheComplementAndReopensFieldByField)
     }
     EXPECT_EQ(gclsVelkorData->Get_FloorCount(), 2);
     EXPECT_EQ(gclsVelkorData->Get_GirderCount(), 3);
+    // The update of the opened project showed its progress beam by beam.
+    ASSERT_EQ(progressRuns.size(), 1);
+    EXPECT_EQ(progressRuns[0].caption, q("データを更新しています"));
+    EXPECT_EQ(progressRuns[0].total, 3);
+    EXPECT_EQ(progressRuns[0].steps, 3);
+    EXPECT_TRUE(progressRuns[0].ended);
     // Every opening is brought up to date; the one of diameter 0 without a
     // candidate once more as a 100 mm hole.
     EXPECT_EQ(evaluated.size(), 5);

@@ -39,6 +39,27 @@ inline QApplication &app()
     return *instance;
 }
 
+// A long pass as the window would show it: caption, items and steps.
+struct ProgressRun
+{
+    QString caption;
+    int total = 0;
+    int steps = 0;
+    bool ended = false;
+};
+
+class RecordingProgress : public state::Progress
+{
+public:
+    explicit RecordingProgress(QList<ProgressRun> &runs) : m_runs(runs) {}
+    void begin(const QString &caption, int total) override { m_runs.append({caption, total, 0, false}); }
+    void step(int) override { ++m_runs.back().steps; }
+    void end() override { m_runs.back().ended = true; }
+
+private:
+    QList<ProgressRun> &m_runs;
+};
+
 class Shell : public ::testing::Test
 {
 protected:
@@ -80,6 +101,9 @@ protected:
         hooks.previewSelectionGuide = [this](const RingCheckResult &r, const GirderRecord &, const SleeveRecord &) {
             previewed << r;
         };
+        hooks.progress = [this](QWidget *) -> std::unique_ptr<state::Progress> {
+            return std::make_unique<RecordingProgress>(progressRuns);
+        };
         auto w = std::make_unique<frmMain>(commandLine, hooks);
         messages.messages.clear();
         return w;
@@ -91,6 +115,7 @@ protected:
     int oldVersionAnswer = 2;         // the old-version message's answer
     int oldVersionAsked = 0;
     QList<qint32> evaluated;          // openings the migration evaluated
+    QList<ProgressRun> progressRuns;  // long passes the window reported
     state::RecordingMessageSink messages;
     std::unique_ptr<state::ScopedMessageSink> sink;
     state::RecordingFileDialogs dialogs;
