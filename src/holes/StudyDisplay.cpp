@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +113,8 @@ void StudyDisplay::buildPanel()
         auto *edit = new QLineEdit(judge);
         edit->setObjectName(u(name));
         edit->setReadOnly(true);
+        label->setBuddy(edit);
+        edit->setProperty("caption", u(caption));
         jl->addWidget(label, row, 0);
         jl->addWidget(edit, row, 1);
         if (QLatin1String(name) == QLatin1String("txt仮型式")) {
@@ -120,49 +123,95 @@ void StudyDisplay::buildPanel()
         }
         ++row;
     }
-    layout->addWidget(judge, 0, 0);
+    jl->setVerticalSpacing(2);
 
+    // The design stresses at the opening with their judgements, the
+    // capacities they are judged against and the beam's design load, each
+    // row and column with its heading.
     auto *stress = new QGroupBox(QStringLiteral("孔位置における設計応力"), panel);
     stress->setObjectName(QStringLiteral("fra設計応力"));
     auto *sl = new QGridLayout(stress);
-    int c = 0;
-    for (const char *name : kCapacityBoxes) {
-        auto *edit = new QLineEdit(stress);
-        edit->setObjectName(u(name));
-        edit->setReadOnly(true);
-        sl->addWidget(edit, c / 3, c % 3);
-        ++c;
-    }
+    sl->setVerticalSpacing(2);
+    const auto heading = [&](const QString &text, int row, int column) {
+        auto *label = new QLabel(text, stress);
+        sl->addWidget(label, row, column, Qt::AlignCenter);
+    };
+    // Wide enough for the largest "#####0.0" value in the box's own font.
+    const auto fitValues = [](QLineEdit *edit) {
+        const QMargins m = edit->textMargins();
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-000000.0")) + m.left()
+                              + m.right() + 12);
+    };
+    heading(QStringLiteral("M (kN·m)"), 0, 1);
+    heading(QStringLiteral("Q (kN)"), 0, 2);
+    heading(QStringLiteral("判定"), 0, 3);
+    const char *const stressRows[] = {"長期応力 ■", "短期応力1 ●", "短期応力2 ●", "終局応力1 ▲", "終局応力2 ▲"};
     for (int i = 0; i < 5; ++i) {
+        const QString caption = u(stressRows[i]);
+        heading(caption, i + 1, 0);
+        for (int k = 0; k < 2; ++k) {
+            QWidget *box = m_window.inputs().control(u(kStressBoxes[2 * i + k]));
+            if (!box)
+                continue;
+            box->setParent(stress);
+            box->setProperty("caption", caption + (k == 0 ? QStringLiteral(" M") : QStringLiteral(" Q")));
+            if (auto *edit = qobject_cast<QLineEdit *>(box))
+                fitValues(edit);
+            sl->addWidget(box, i + 1, k + 1);
+        }
         auto *edit = new QLineEdit(stress);
         edit->setObjectName(u(kJudgeBoxes[i]));
         edit->setReadOnly(true);
-        sl->addWidget(edit, 3, i);
+        edit->setProperty("caption", caption + QStringLiteral(" 判定"));
+        edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("NG")) * 3);
+        sl->addWidget(edit, i + 1, 3);
     }
+    heading(QStringLiteral("Ma (kN·m)"), 6, 1);
+    heading(QStringLiteral("Maf (kN·m)"), 6, 2);
+    heading(QStringLiteral("Qa (kN)"), 6, 3);
+    const char *const capacityRows[] = {"長期許容耐力", "短期許容耐力", "終局耐力"};
+    for (int c = 0; c < 9; ++c) {
+        const int row = 7 + c / 3;
+        if (c % 3 == 0)
+            heading(u(capacityRows[c / 3]), row, 0);
+        auto *edit = new QLineEdit(stress);
+        edit->setObjectName(u(kCapacityBoxes[c]));
+        edit->setReadOnly(true);
+        edit->setProperty("caption", u(capacityRows[c / 3]));
+        fitValues(edit);
+        sl->addWidget(edit, row, 1 + c % 3);
+    }
+    heading(QStringLiteral("等分布荷重 w (kN/m)"), 10, 0);
     auto *load = new QLineEdit(stress);
     load->setObjectName(QStringLiteral("txtToubunDummy"));
     load->setReadOnly(true);
-    sl->addWidget(load, 4, 0);
+    load->setProperty("caption", QStringLiteral("等分布荷重 w (kN/m)"));
+    fitValues(load);
+    sl->addWidget(load, 10, 1);
+    auto *marks = new QHBoxLayout;
     for (int i = 1; i <= 4; ++i) {
         m_use[i] = new QLabel(QStringLiteral("※"), stress);
         m_use[i]->setObjectName(QStringLiteral("lblUse%1").arg(i));
         m_use[i]->setStyleSheet(QStringLiteral("color: red;"));
         m_use[i]->setToolTip(QStringLiteral("等分布荷重の決定要因"));
         m_use[i]->hide();
-        sl->addWidget(m_use[i], 4, i);
+        marks->addWidget(m_use[i]);
     }
-    layout->addWidget(stress, 0, 1);
+    sl->addLayout(marks, 10, 2);
+    // One column: the tab scrolls rather than squeezing a box.
+    layout->addWidget(stress, 0, 0);
+    layout->addWidget(judge, 1, 0);
 
     m_picture = new DiagramPicture(kDiagramWidth, kDiagramHeight, panel);
     m_picture->setObjectName(QStringLiteral("pic耐力図"));
     m_figView = new QCheckBox(QStringLiteral("NG時耐力図表示"), m_picture);
     m_figView->setObjectName(QStringLiteral("chkFigView"));
     m_figView->hide();
-    layout->addWidget(m_picture, 1, 0);
+    layout->addWidget(m_picture, 2, 0, Qt::AlignLeft);
     m_subInfo = new QLabel(panel);
     m_subInfo->setObjectName(QStringLiteral("lblSubInfo"));
     m_subInfo->hide();
-    layout->addWidget(m_subInfo, 2, 0);
+    layout->addWidget(m_subInfo, 3, 0);
     m_diagram = std::make_unique<CapacityDiagram>(*m_picture);
 }
 

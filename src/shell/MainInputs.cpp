@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -95,6 +96,149 @@ constexpr EditBoxEntry kEditBoxes[] = {
 };
 static_assert(std::size(kEditBoxes) == 29);
 
+// The captions of the inputs: the beam list's column headers and the
+// meanings of the fields. A check box or a button carries its own text; a
+// box without a caption here is captioned by the table it stands in.
+struct Caption
+{
+    const char *control;
+    const char *text;
+};
+
+constexpr Caption kCaptions[] = {
+    {"cboKouzou", "構造"},
+    {"cboGirType", "種別"},
+    {"cboSupport", "支持条件"},
+    {"txtName", "梁符号"},
+    {"txtTori", "通り"},
+    {"cmdJiku", "軸力"},
+    {"cboSeries", "シリーズ"},
+    {"cboSize", "サイズ"},
+    {"cmdBH", "ビルドH"},
+    {"cboZaiF", "材質(フランジ)"},
+    {"cboZaiW", "材質(ウェブ)"},
+    {"txtRCHarisei", "RC梁せい Drc"},
+    {"txtSpan", "長さLo"},
+    {"chktxtYukaKajyu", "床荷重 (N/㎡)"},
+    {"txtLw", "負担幅 Lw"},
+    {"chkDirectLambda", "長期許容耐力 λ(%)"},
+    {"chkDirectDelta", "たわみ 1/"},
+    {"chkUse4", "塑性化領域外で Mp に達しない"},
+    {"chk等分布荷重", "等分布荷重を直接入力"},
+    {"txtToubun", "等分布荷重 w (kN/m)"},
+    {"chk端部", "端部"},
+    {"txtJointDisLF", "継手距離 Lt"},
+    {"chk右端部継手距離", "右端部継手距離"},
+    {"chkVQZJoint", "継手考慮"},
+    {"chk端部部材", "端部部材"},
+    {"cboSeriesLF", "端部 シリーズ"},
+    {"cboSizeLF", "端部 サイズ"},
+    {"cmdBHLF", "ビルドH"},
+    {"cboZaiLF_F", "端部 材質(フランジ)"},
+    {"cboZaiLF_W", "端部 材質(ウェブ)"},
+    {"txtRCHariseiLF", "端部 RC梁せい"},
+    {"chkTepar_L", "テーパー"},
+    {"chk右端部部材", "右端部部材"},
+    {"cboSeriesRG", "右端部 シリーズ"},
+    {"cboSizeRG", "右端部 サイズ"},
+    {"cmdBHRG", "ビルドH"},
+    {"cboZaiRG_F", "右端部 材質(フランジ)"},
+    {"cboZaiRG_W", "右端部 材質(ウェブ)"},
+    {"txtRCHariseiRG", "右端部 RC梁せい"},
+    {"chkTerpar_R", "テーパー"},
+    {"txtHolePos", "孔位置Lh"},
+    {"txtHenshin", "高さE"},
+    {"cboVelkorHole", "孔径"},
+    {"cboVelkorType", "型式"},
+    {"chkJoint", "継手考慮"},
+    {"cboVelkor", "設置可否の型式"},
+    {"cboPMinVelkor", "隣接孔の型式"},
+};
+
+// The stress boxes stand in the table of design stresses of the study.
+bool inStressTable(const QString &name)
+{
+    static const QStringList boxes = {QStringLiteral("txtMDL"),  QStringLiteral("txtQDL"),  QStringLiteral("txtMDS"),
+                                      QStringLiteral("txtQDS"),  QStringLiteral("txtMDS2"), QStringLiteral("txtQDS2"),
+                                      QStringLiteral("txtMDU"),  QStringLiteral("txtQDU"),  QStringLiteral("txtMDU2"),
+                                      QStringLiteral("txtQDU2")};
+    return boxes.contains(name);
+}
+
+// A criterion's check box captions the box of its value beside it.
+constexpr Caption kCheckedBoxes[] = {
+    {"chktxtYukaKajyu", "txtYukaKajyu"}, {"chkDirectLambda", "txtDirectLambda"}, {"chkDirectDelta", "txtDirectDelta"},
+    {"chk等分布荷重", "txtToubun"},      {"chk右端部継手距離", "txtJointDisRG"},
+};
+
+// Places the controls with their captions, one caption-control pair to a
+// row. Each input keeps its caption in the property "caption".
+class CaptionedGrid
+{
+public:
+    explicit CaptionedGrid(QGridLayout *grid) : m_grid(grid)
+    {
+        m_grid->setVerticalSpacing(2);
+    }
+
+    void place(QWidget *control)
+    {
+        const QString name = control->objectName();
+        QString caption;
+        for (const Caption &c : kCaptions) {
+            if (name == QString::fromUtf8(c.control))
+                caption = QString::fromUtf8(c.text);
+        }
+        if (name == m_partner) {
+            // The value box takes the cell its check box opened.
+            control->setProperty("caption", m_partnerCaption);
+            m_grid->addWidget(control, m_partnerRow, m_partnerColumn + 1);
+            m_partner.clear();
+            return;
+        }
+        const int row = m_cell;
+        const int column = 0;
+        ++m_cell;
+        control->setProperty("caption", caption);
+        if (auto *check = qobject_cast<QCheckBox *>(control)) {
+            check->setText(caption);
+            for (const Caption &pair : kCheckedBoxes) {
+                if (name == QString::fromUtf8(pair.control)) {
+                    m_partner = QString::fromUtf8(pair.text);
+                    m_partnerCaption = caption;
+                    m_partnerRow = row;
+                    m_partnerColumn = column;
+                    m_grid->addWidget(control, row, column);
+                    return;
+                }
+            }
+            m_grid->addWidget(control, row, column, 1, 2);
+            return;
+        }
+        if (auto *button = qobject_cast<QPushButton *>(control)) {
+            if (button->text().isEmpty())
+                button->setText(caption);
+            m_grid->addWidget(control, row, column, 1, 2);
+            return;
+        }
+        auto *label = new QLabel(caption, control->parentWidget());
+        label->setObjectName(QStringLiteral("lbl") + name);
+        label->setBuddy(control);
+        m_grid->addWidget(label, row, column);
+        m_grid->addWidget(control, row, column + 1);
+    }
+
+    int rows() const { return m_cell; }
+
+private:
+    QGridLayout *m_grid;
+    int m_cell = 0;
+    QString m_partner;
+    QString m_partnerCaption;
+    int m_partnerRow = 0;
+    int m_partnerColumn = 0;
+};
+
 QWidget *makeControl(const QString &name, QWidget *parent)
 {
     QWidget *w = nullptr;
@@ -126,21 +270,19 @@ MainInputs::MainInputs(QWidget *beamPanel, QWidget *holePanel, QWidget *cmdNext,
                        QObject *parent)
     : QObject(parent)
 {
-    // The panels' own layouts place these later; until then they stand in
-    // the Enter order, four to a row.
-    // The beam's inputs stand in the frame "梁", whose height the service
-    // mode raises to show the per-beam settings button at its foot.
+    // The inputs stand in the Enter order with their captions, one to a row.
+    // The beam's inputs stand in the frame "梁"; the service mode shows the
+    // per-beam settings button at its foot, and the frame grows with it.
     auto *beamLayout = new QVBoxLayout(beamPanel);
     auto *beamFrame = new QGroupBox(QStringLiteral("梁"), beamPanel);
     beamFrame->setObjectName(QStringLiteral("fra梁"));
-    beamFrame->setFixedHeight(controls::toPixels(8775));
     beamLayout->addWidget(beamFrame);
     beamLayout->addStretch(1);
     m_controls.insert(beamFrame->objectName(), beamFrame);
     auto *beamGrid = new QGridLayout(beamFrame);
     auto *holeGrid = new QGridLayout(holePanel);
-    int beamCount = 0;
-    int holeCount = 0;
+    CaptionedGrid beamCells(beamGrid);
+    CaptionedGrid holeCells(holeGrid);
     for (int i = 0; i < int(std::size(kEnterOrder)); ++i) {
         const QString name = QString::fromUtf8(kEnterOrder[i].name);
         QWidget *w = nullptr;
@@ -150,12 +292,11 @@ MainInputs::MainInputs(QWidget *beamPanel, QWidget *holePanel, QWidget *cmdNext,
             w = cmdBack;
         else if (i < kFirstHoleControl) {
             w = makeControl(name, beamFrame);
-            beamGrid->addWidget(w, beamCount / 4, beamCount % 4);
-            ++beamCount;
+            beamCells.place(w);
         } else {
             w = makeControl(name, holePanel);
-            holeGrid->addWidget(w, holeCount / 4, holeCount % 4);
-            ++holeCount;
+            if (!inStressTable(name))
+                holeCells.place(w);
         }
         m_controls.insert(name, w);
     }
@@ -165,16 +306,14 @@ MainInputs::MainInputs(QWidget *beamPanel, QWidget *holePanel, QWidget *cmdNext,
     m_controls.insert(futan->objectName(), futan);
     // The neighbouring model of the minimum pitch is chosen outside the Enter order.
     QWidget *neighbour = makeControl(QStringLiteral("cboPMinVelkor"), holePanel);
-    holeGrid->addWidget(neighbour, holeCount / 4, holeCount % 4);
-    ++holeCount;
+    holeCells.place(neighbour);
     m_controls.insert(neighbour->objectName(), neighbour);
     auto *girderSetting = new QPushButton(QStringLiteral("設計条件の梁毎設定"), beamFrame);
     girderSetting->setObjectName(QStringLiteral("cmdGirderSetting"));
     girderSetting->hide();
     m_controls.insert(girderSetting->objectName(), girderSetting);
-    beamGrid->addWidget(girderSetting, beamCount / 4 + 2, 0, 1, 2);
-    beamGrid->setRowStretch(beamCount / 4 + 1, 1);
-    holeGrid->setRowStretch(holeCount / 4 + 1, 1);
+    beamGrid->addWidget(girderSetting, beamCells.rows() + 1, 0, 1, 2);
+    beamGrid->setRowStretch(beamCells.rows(), 1);
 }
 
 MainInputs::~MainInputs() = default;

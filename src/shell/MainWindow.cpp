@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QFont>
 #include <QTableWidget>
@@ -115,12 +116,22 @@ void frmMain::buildControls()
 
     m_inputTabs = new QTabWidget(m_tabsMain);
     m_inputTabs->setObjectName(QStringLiteral("ActiveTabsInput"));
+    // Each panel scrolls inside its tab: at any window size its boxes keep
+    // the size their numbers need.
+    const auto scrolled = [](QWidget *panel) {
+        auto *area = new QScrollArea;
+        area->setObjectName(panel->objectName() + QStringLiteral("Scroll"));
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidget(panel);
+        return area;
+    };
     m_inputPanel = new QWidget;
     m_inputPanel->setObjectName(QStringLiteral("TabPanelInput1"));
-    m_inputTabs->addTab(m_inputPanel, QStringLiteral("梁"));
+    m_inputTabs->addTab(scrolled(m_inputPanel), QStringLiteral("梁"));
     m_holePanel = new QWidget;
     m_holePanel->setObjectName(QStringLiteral("TabPanelInput2"));
-    m_inputTabs->addTab(m_holePanel, QStringLiteral("補強リング"));
+    m_inputTabs->addTab(scrolled(m_holePanel), QStringLiteral("補強リング"));
 
     m_holeFrame = new QGroupBox(m_tabsMain);
     m_holeFrame->setObjectName(QStringLiteral("fra適用孔径"));

@@ -164,8 +164,6 @@ void frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
     m_tools->setVisible(QStringLiteral("ID_UseFile"), true);
     m_tools->setVisible(QStringLiteral("ID_KataPinMode"), true);
     if (m_inputs) {
-        if (QWidget *frame = m_inputs->control(QStringLiteral("fra梁")))
-            frame->setFixedHeight(controls::toPixels(9285));
         if (QWidget *button = m_inputs->control(QStringLiteral("cmdGirderSetting")))
             button->setVisible(true);
     }

@@ -249,3 +249,41 @@ TEST_F(Study, EndZoneRatioJudgedAgainstItsOwnSection)
 }
 
 } // namespace
+
+#include <QAbstractButton>
+#include <QCheckBox>
+
+namespace {
+
+// Every input of the beam and opening panels carries its caption, and a
+// capacity of six digits shows whole in its box at the window's own size.
+TEST_F(Study, InputsAreCaptionedAndValuesWhole)
+{
+    auto w = studied("600*200*11*17", true);
+    w->show();
+    QApplication::processEvents();
+    int inputs = 0;
+    for (const char *panel : {"TabPanelInput1", "TabPanelInput2"}) {
+        for (QWidget *c : w->findChild<QWidget *>(q(panel))->findChildren<QWidget *>()) {
+            const QString name = c->objectName();
+            if (!(name.startsWith(q("txt")) || name.startsWith(q("cbo")) || name.startsWith(q("chk"))))
+                continue;
+            if (name == q("txtFutanHaba") || name == q("chkFigView"))
+                continue; // kept but never shown as an input
+            ++inputs;
+            const auto *button = qobject_cast<QAbstractButton *>(c);
+            const QString caption = button ? button->text() : c->property("caption").toString();
+            EXPECT_FALSE(caption.trimmed().isEmpty()) << name.toStdString();
+        }
+    }
+    EXPECT_GT(inputs, 70);
+
+    for (const char *name : {"txtMalh", "txtQuh", "txtMDL", "txtQDU2", "txtToubunDummy"}) {
+        QLineEdit *b = box(name);
+        b->setText(q("123456.7"));
+        const int room = b->contentsRect().width() - b->textMargins().left() - b->textMargins().right();
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), room) << name;
+    }
+}
+
+} // namespace

@@ -200,7 +200,6 @@ TEST_F(Commands, CtrlF3OpensTheServiceModeThenWritesTheTrace)
     EXPECT_TRUE(t.visible(q("ID_KataPinMode")));
     EXPECT_FALSE(t.visible(q("ID_CSV_Read")));
     EXPECT_FALSE(grid->isColumnHidden(5));
-    EXPECT_EQ(w->inputs().control(q("fra梁"))->height(), controls::toPixels(9285));
     EXPECT_FALSE(w->inputs().control(q("cmdGirderSetting"))->isHidden());
     EXPECT_TRUE(t.enabled(q("mnuHelpVersion")));
     EXPECT_TRUE(messages.messages.isEmpty()); // the first press writes nothing
