@@ -438,8 +438,10 @@ void frmMain::Form_Resize()
 {
     shell::MainLayoutInput in;
     const QRect frame = frameGeometry();
+    // Toolbars wrap onto more rows at this width; the layout counts one row.
+    const int extraToolRows = m_tools ? m_tools->wrapToolBars(width()) : 0;
     in.W = controls::toTwips(frame.width());
-    in.H = controls::toTwips(frame.height());
+    in.H = controls::toTwips(frame.height() - extraToolRows);
     in.statusHeight = controls::toTwips(m_status->height());
     float x = 0, y = 0;
     gobjGetSys.GetFormBorderWidth(2, x, y);

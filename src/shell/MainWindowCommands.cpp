@@ -171,6 +171,8 @@ void frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
     m_tools->setRedraw(false);
     m_lock->Release();
     m_tools->setRedraw(true);
+    // The tools shown now may need another toolbar row.
+    Form_Resize();
 }
 
 void frmMain::StatusBar1_Click()

@@ -190,6 +190,9 @@ ToolRegistry::ToolRegistry(QMainWindow *window) : QObject(window), m_window(wind
                 t->kind = Kind::TextBox;
                 auto *edit = new QLineEdit(bar);
                 edit->setToolTip(caption);
+                // The project name shows at least 20 characters.
+                if (id == QLatin1String("txtKouji"))
+                    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(20, QLatin1Char('0'))) + 12);
                 edit->installEventFilter(this);
                 connect(edit, &QLineEdit::textEdited, this, [this, id] { emit TextChange(id); });
                 t->widget = edit;
@@ -376,6 +379,30 @@ void ToolRegistry::setRedraw(bool redraw)
 {
     for (QToolBar *bar : std::as_const(m_toolBars))
         bar->setUpdatesEnabled(redraw);
+}
+
+int ToolRegistry::wrapToolBars(int width)
+{
+    int used = 0;
+    int rows = 0;
+    int rowHeight = 0;
+    for (const QString &name : std::as_const(m_barOrder)) {
+        QToolBar *bar = m_toolBars.value(name);
+        m_window->removeToolBarBreak(bar);
+        if (bar->isHidden())
+            continue;
+        const QSize hint = bar->sizeHint();
+        rowHeight = std::max(rowHeight, hint.height());
+        if (rows == 0) {
+            rows = 1;
+        } else if (used + hint.width() > width) {
+            m_window->insertToolBarBreak(bar);
+            ++rows;
+            used = 0;
+        }
+        used += hint.width();
+    }
+    return rows > 1 ? (rows - 1) * rowHeight : 0;
 }
 
 bool ToolRegistry::eventFilter(QObject *watched, QEvent *event)

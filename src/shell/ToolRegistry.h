@@ -67,6 +67,10 @@ public:
 
     // Repaints the toolbars again after a batch of changes when true.
     void setRedraw(bool redraw);
+    // Lays the shown toolbars out in rows no wider than width (pixels), in
+    // their order, so no tool hides behind an extension button. Gives the
+    // height the rows beyond the first take (pixels).
+    int wrapToolBars(int width);
 
 signals:
     void ToolClick(const QString &id);

@@ -326,3 +326,32 @@ TEST(QtTranslation, StandardButtonsInJapanese)
 }
 
 } // namespace
+
+#include <QToolBar>
+
+namespace {
+
+// At the window's default size every tool of every toolbar is shown: the
+// toolbars wrap onto more rows rather than hide tools behind "»".
+TEST_F(Shell, EveryToolShowsAtTheDefaultSize)
+{
+    auto w = window();
+    w->show();
+    QApplication::processEvents();
+    int tools = 0;
+    for (QToolBar *bar : w->findChildren<QToolBar *>()) {
+        if (bar->isHidden())
+            continue;
+        for (QAction *a : bar->actions()) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            ++tools;
+            QWidget *shown = bar->widgetForAction(a);
+            ASSERT_NE(shown, nullptr) << a->text().toStdString();
+            EXPECT_TRUE(shown->isVisible()) << a->text().toStdString();
+        }
+    }
+    EXPECT_GT(tools, 20);
+}
+
+} // namespace
