@@ -110,6 +110,10 @@ void NGListDialog::Form_Load()
     m_grid->setFixedCols(0);
     m_grid->setCols(kCols);
     m_grid->setRows(1);
+    // The number columns take three digits, unless widths were saved.
+    const int digits = m_grid->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12;
+    m_grid->setColumnWidth(0, digits);
+    m_grid->setColumnWidth(1, digits);
     zPBIni ini = widthSettings(objectName());
     for (const WidthKey &w : kWidths) {
         const int present = int(controls::toTwips(m_grid->columnWidth(w.col)));
@@ -123,6 +127,11 @@ void NGListDialog::Form_Load()
         m_grid->setText(0, c, headers[c]);
     m_grid->setColumnHidden(10, true);
     fill();
+    // The remedy column takes its longest text.
+    int remedy = m_grid->fontMetrics().horizontalAdvance(m_grid->text(0, 9));
+    for (int r = 1; r < m_grid->rows(); ++r)
+        remedy = std::max(remedy, m_grid->fontMetrics().horizontalAdvance(m_grid->text(r, 9)));
+    m_grid->setColumnWidth(9, remedy + 16);
     if (m_grid->rows() < 2) {
         m_info->setText(QStringLiteral("NGは1つも存在しません。"));
     } else {

@@ -260,6 +260,9 @@ TEST_F(BeamListTest, NGListListsAndJumps)
     ASSERT_EQ(grid.rows(), 3);
     EXPECT_EQ(grid.text(1, 8), q("Q_NG"));
     EXPECT_EQ(grid.text(1, 9), q("孔径を下げる"));
+    // The remedy column has the room its text needs, the number columns theirs.
+    EXPECT_GE(grid.columnWidth(9), grid.fontMetrics().horizontalAdvance(q("孔径を下げる")));
+    EXPECT_LT(grid.columnWidth(0), grid.columnWidth(2));
     EXPECT_EQ(grid.text(1, 2), q("G2"));
     EXPECT_EQ(grid.cellForeColor(1, 1), QColor(0, 0, 255));
     EXPECT_EQ(grid.cellBackColor(1, 8), QColor(255, 0, 0));
