@@ -1,7 +1,9 @@
 // The project file as the user meets it: the open road (byte complement,
 // reader, migration of every opening) and the save road (writer, complement,
 // copy over the target) on the generated project of 10,000 openings, with an
-// empty ring catalogue. Figures only; nothing is asserted.
+// empty ring catalogue; and the open road with the sample catalogue on a
+// project of 10,000 openings of real diameters in real sections, which is
+// what a user waits for. Figures only; nothing is asserted.
 #include "LargeProject.h"
 
 #include "core/ProgramFolder.h"
@@ -9,6 +11,7 @@
 #include "model/file/ProjectFileForm.h"
 #include "shell/Migration.h"
 #include "shell/ProjectFiles.h"
+#include "shell/Startup.h"
 #include "state/Globals.h"
 
 #include <QCoreApplication>
@@ -63,6 +66,70 @@ void saveRoad(benchmark::State &state)
         benchmark::DoNotOptimize(modMain::Save_ProjectFile(true));
 }
 BENCHMARK(saveRoad)->Unit(benchmark::kMillisecond);
+
+// 5 floors of 100 built-up girders of 7.2 m, 20 openings each of 150, 200
+// or 250 mm at mid-depth; the sample catalogue in force.
+struct RealFixture
+{
+    RealFixture()
+    {
+        state::ResetGlobals();
+        core::setProgramFolder(QCoreApplication::applicationDirPath());
+        modMain::PrepareStartup(QStringLiteral("x"), {});
+        core::setProgramFolder(dir.path());
+        gclsVelkorData = std::make_unique<clsVELKORData>();
+        clsVELKORData &store = *gclsVelkorData;
+        store.setPrpExamineSys(true);
+        for (int f = 0; f < kFloors; ++f) {
+            FloorRecord floor;
+            floor.FloorName = QStringLiteral("%1FL").arg(f + 1);
+            floor.RingGeneration = {};
+            std::copy(gbytDBGeneration.cbegin(), gbytDBGeneration.cend(), floor.RingGeneration.begin());
+            const qint32 floorId = store.Add_Floor(floor);
+            for (int b = 0; b < kBeamsPerFloor; ++b) {
+                GirderRecord g;
+                g.FloorID = floorId;
+                g.GirderMark = QStringLiteral("G%1").arg(b + 1);
+                g.Span = 7200;
+                g.SizeKind = 3;
+                g.Size = g.SizeStart = g.SizeEnd = QStringLiteral("600*200*11*17");
+                g.SupportCode = 1;
+                const qint32 girderId = store.Add_Girder(g);
+                for (int o = 0; o < kOpeningsPerBeam; ++o) {
+                    SleeveRecord s;
+                    s.FloorID = floorId;
+                    s.GirderID = girderId;
+                    s.Position = 500 + 300 * o;
+                    s.Diameter = 150 + 50 * (o % 3);
+                    s.Height = 300;
+                    s.AutoStress = 1;
+                    store.Add_Sleeve(s);
+                }
+            }
+        }
+        gstrProjectFilePath = dir.filePath(QStringLiteral("real.KDX"));
+        gintFileKind = 1;
+        modMain::Save_ProjectFile(true);
+    }
+    QTemporaryDir dir;
+};
+
+void openRoadWithCatalogue(benchmark::State &state)
+{
+    static RealFixture f;
+    const QString work = f.dir.filePath(QStringLiteral("Backup.dat"));
+    for (auto _ : state) {
+        clsVELKORData store;
+        store.setPrpExamineSys(true);
+        model::ProjectFileForm::complementFile(gstrProjectFilePath, work);
+        qint32 reserved = 0, format = 0, db = 0;
+        bool changed = false;
+        store.Read_DataFile(false, reserved, work, format, db, changed);
+        shell::MigrateLoadedData(store, format);
+        benchmark::DoNotOptimize(store.Get_GirderCount());
+    }
+}
+BENCHMARK(openRoadWithCatalogue)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

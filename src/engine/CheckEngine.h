@@ -27,6 +27,10 @@ struct SleeveCalcInput;
 class CheckEngine
 {
 public:
+    // Whether the results carry the calculation trace (on unless switched
+    // off: only the service output reads it, and it costs a good part of a run).
+    void setTrace(bool on) { m_trace = on; }
+
     // ---- The engine's entry ------------------------------------------------
     // One opening against every ring model of its diameter (or the one of
     // filter): every candidate's verdict, texts and result, the overall code
@@ -234,4 +238,5 @@ private:
     void Write_Trace(RingCheckResult &result, const PlacementWindows &windows) const;
 
     EngineState m_state;
+    bool m_trace = true;
 };

@@ -235,7 +235,8 @@ void CheckEngine::Finish_Core(CoreRun &run)
         r.OkU[i] = r.RatioMu[i] <= 1.0 && r.RatioQu[i] <= 1.0;
     }
 
-    Write_Trace(r, run.out.Windows);
+    if (m_trace)
+        Write_Trace(r, run.out.Windows);
 
     // The final code and the code beside it.
     if (in.ManualStress) {

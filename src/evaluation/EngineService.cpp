@@ -18,6 +18,7 @@ public:
     SleeveJudgement run(const EngineRequest &r) override
     {
         CheckEngine engine;
+        engine.setTrace(r.Trace);
         return engine.Calc_Sleeve(r.CandidateFlag, r.Plastic, r.Input, r.Filter, r.DBFormat, r.CheckOption,
                                   r.Remedies);
     }

@@ -19,6 +19,7 @@ struct EngineRequest
     quint8 DBFormat = 0;
     quint8 CheckOption = 0;
     bool Remedies = false;
+    bool Trace = false;        // the results carry the calculation trace
 
     friend bool operator==(const EngineRequest &, const EngineRequest &) = default;
 };

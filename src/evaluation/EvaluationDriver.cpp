@@ -82,7 +82,8 @@ NGKind SleeveEvaluation::Kind() const
 }
 
 int Get_RingCandidates(const clsVELKORData &store, bool candidateFlag, const SleeveCalcInput &input,
-                       const QString &filter, quint8 checkOption, bool remedies, OrderedCandidates &out)
+                       const QString &filter, quint8 checkOption, bool remedies, OrderedCandidates &out,
+                       bool trace)
 {
     out = OrderedCandidates{};
     EngineRequest request;
@@ -93,6 +94,7 @@ int Get_RingCandidates(const clsVELKORData &store, bool candidateFlag, const Sle
     request.DBFormat = quint8(gintDBFormat);
     request.CheckOption = checkOption;
     request.Remedies = remedies;
+    request.Trace = trace;
     const SleeveJudgement j = RunEngine(request);
     out.Diameter = j.Diameter;
     out.WebRank = j.WebRank;
@@ -139,7 +141,7 @@ int Calc_SleeveAllRingMain(const clsVELKORData &store, const EvaluationCall &cal
     const bool manual = input.ManualStress;
     input.ManualStress = false;
     int count = Get_RingCandidates(store, call.CandidateFlag, input, call.MarkFilter, call.CheckOption,
-                                   call.Remedies, run);
+                                   call.Remedies, run, call.Trace);
     input.ManualStress = manual;
     writeRun(run);
     if (run.OverallCode == ResultCode::Unreinforced)
@@ -147,7 +149,7 @@ int Calc_SleeveAllRingMain(const clsVELKORData &store, const EvaluationCall &cal
     // With stresses computed the second run would see the very same input.
     if (manual) {
         count = Get_RingCandidates(store, call.CandidateFlag, input, call.MarkFilter, call.CheckOption,
-                                   call.Remedies, run);
+                                   call.Remedies, run, call.Trace);
         writeRun(run);
         if (run.OverallCode == ResultCode::Unreinforced)
             return count;

@@ -88,13 +88,15 @@ struct EvaluationCall
     bool RangeTableMode = false;
     bool Remedies = false;
     quint8 RangeTableRun = 0;
+    bool Trace = false; // the candidates' results carry the calculation trace
 };
 
 // The engine on the input; the candidates reordered by type (every candidate
 // of types 7, 13 and 15, the first of any other type). Returns the number of
 // places filled.
 int Get_RingCandidates(const clsVELKORData &store, bool candidateFlag, const SleeveCalcInput &input,
-                       const QString &filter, quint8 checkOption, bool remedies, OrderedCandidates &out);
+                       const QString &filter, quint8 checkOption, bool remedies, OrderedCandidates &out,
+                       bool trace = false);
 
 // One placement: the real-position set, the centre and end sets. Returns the
 // number of candidates of its last engine run.

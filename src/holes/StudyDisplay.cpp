@@ -321,7 +321,11 @@ void StudyDisplay::ShowSleeveStudy(bool reselect, bool recheck, bool refill, QSt
     w.Busy = true;
     modMain::Set_GirSectionData(w.Girder);
     w.Study = {};
-    modDummy::Calc_SleeveAllRing(*gclsVelkorData, modDummy::EvaluationCall{}, w.Girder, w.Sleeve, w.Study);
+    // The study of the current opening keeps the calculation trace for the
+    // service output.
+    modDummy::EvaluationCall call;
+    call.Trace = true;
+    modDummy::Calc_SleeveAllRing(*gclsVelkorData, call, w.Girder, w.Sleeve, w.Study);
     const int shown = fillModels(reselect);
 
     // The records first, then what the panel shows of them.

@@ -504,8 +504,9 @@ void frmMain::ShowSleeveStudy()
     m_state.Study = {};
     if (!gclsVelkorData)
         return;
-    modDummy::Calc_SleeveAllRing(*gclsVelkorData, modDummy::EvaluationCall{}, m_state.Girder, m_state.Sleeve,
-                                 m_state.Study);
+    modDummy::EvaluationCall call;
+    call.Trace = true; // the service output writes it
+    modDummy::Calc_SleeveAllRing(*gclsVelkorData, call, m_state.Girder, m_state.Sleeve, m_state.Study);
 }
 
 // --- service outputs ---------------------------------------------------------

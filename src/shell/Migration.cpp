@@ -2,6 +2,7 @@
 
 #include "core/ComProc.h"
 #include "evaluation/BatchReselect.h"
+#include "evaluation/EngineService.h"
 #include "evaluation/EvaluationDriver.h"
 #include "model/GirSectionData.h"
 #include "model/VelkorData.h"
@@ -344,6 +345,8 @@ void MigrateLoadedData(clsVELKORData &store, qint32 formatVersion, const Migrati
                        state::Progress *progress)
 {
     state::ProgressReport report(progress, QStringLiteral("データを更新しています"), store.Get_GirderCount());
+    // Beams alike ask the engine alike: each such run is answered once.
+    const modDummy::RunCacheScope runs;
     FloorRecord first;
     store.Get_Floor(1, first, true);
     if (first.DrawingFile.left(2) == kConversionMark)
