@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -127,6 +128,22 @@ bool cls_fenEditBox::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         return false;
+    }
+    case QEvent::InputMethod: {
+        // Text an input method commits obeys the box's rules character by
+        // character, as if typed; text still being composed shows as usual.
+        auto *im = static_cast<QInputMethodEvent *>(event);
+        if (im->commitString().isEmpty() && im->replacementLength() == 0)
+            return false;
+        for (const QChar c : im->commitString()) {
+            std::int16_t code = std::int16_t(c.unicode());
+            m_engine.OnKeyPress(code);
+            if (code != 0)
+                m_edit->insert(QString(QChar(char16_t(std::uint16_t(code)))));
+        }
+        QInputMethodEvent composing(im->preeditString(), im->attributes());
+        QCoreApplication::sendEvent(m_edit, &composing);
+        return true;
     }
     case QEvent::FocusIn:
         if (m_refocusing) {

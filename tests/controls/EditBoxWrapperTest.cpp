@@ -259,3 +259,42 @@ TEST(InputRules, BuiltAtStartAndReleased)
 }
 
 } // namespace
+
+#include <QInputMethodEvent>
+
+namespace {
+
+// Text an input method commits goes through the box's rules exactly as the
+// same characters typed one key at a time: full-width digits narrowed, kana
+// refused in a numeric box, the range-prefix test applied.
+TEST_F(Window, InputMethodCommitsObeyTheRulesAsTyping)
+{
+    show();
+    const QString cases[] = {QStringLiteral("５０"), QStringLiteral("あ５００"), QStringLiteral("12"),
+                             QStringLiteral("9９9"), QStringLiteral("かな")};
+    for (const QString &text : cases) {
+        QLineEdit typed(&form), committed(&form);
+        layout->addWidget(&typed);
+        layout->addWidget(&committed);
+        cls_fenEditBox typing, composing;
+        int beeps[2] = {0, 0};
+        for (auto [wrapper, box, count] :
+             {std::tuple{&typing, &typed, &beeps[0]}, std::tuple{&composing, &committed, &beeps[1]}}) {
+            wrapper->setPrpTextBox(box);
+            wrapper->setPrpNumeric(true);
+            wrapper->setPrpMin(1);
+            wrapper->setPrpMax(100);
+            wrapper->engine().beep = [count] { ++*count; };
+        }
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, &typed, Qt::Key_A, QString(c), Qt::NoModifier);
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(&committed, &commit);
+        EXPECT_EQ(committed.text(), typed.text()) << text.toStdString();
+        EXPECT_EQ(committed.cursorPosition(), typed.cursorPosition()) << text.toStdString();
+        EXPECT_EQ(beeps[1], beeps[0]) << text.toStdString();
+    }
+}
+
+} // namespace
