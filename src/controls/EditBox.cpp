@@ -78,6 +78,7 @@ zPBEditBox::zPBEditBox() : beep([] { QApplication::beep(); }) {}
 void zPBEditBox::setPrpControl(EditControl *control)
 {
     m_control = control;
+    m_previousText = m_control ? m_control->text() : QString();
     if (m_control)
         ApplyLimitText();
 }
@@ -286,10 +287,34 @@ void zPBEditBox::OnChange()
         }
         if (prpMaxLength > 0 && cleaned.size() > prpMaxLength)
             cleaned = cleaned.left(prpMaxLength);
-        if (m_maxLengthANSI > 0 && zPBComProc::AnsiByteLength(cleaned) > m_maxLengthANSI)
-            cleaned = LeftANSI(cleaned, m_maxLengthANSI);
+        int caret = -1;
+        if (m_maxLengthANSI > 0 && zPBComProc::AnsiByteLength(cleaned) > m_maxLengthANSI) {
+            // What came in (typed, pasted or committed) is cut to what fits;
+            // the text that was there stays.
+            const QString &before = m_previousText;
+            qsizetype prefix = 0;
+            while (prefix < before.size() && prefix < cleaned.size() && before[prefix] == cleaned[prefix])
+                ++prefix;
+            qsizetype suffix = 0;
+            while (suffix < before.size() - prefix && suffix < cleaned.size() - prefix
+                   && before[before.size() - 1 - suffix] == cleaned[cleaned.size() - 1 - suffix])
+                ++suffix;
+            const QString kept = cleaned.left(prefix) + cleaned.right(suffix);
+            const std::int32_t room = m_maxLengthANSI - zPBComProc::AnsiByteLength(kept);
+            if (room >= 0) {
+                const QString fits = LeftANSI(cleaned.mid(prefix, cleaned.size() - prefix - suffix), room);
+                cleaned = cleaned.left(prefix) + fits + cleaned.right(suffix);
+                caret = int(prefix + fits.size());
+            } else {
+                cleaned = LeftANSI(cleaned, m_maxLengthANSI);
+            }
+            if (prpBeepFlag && beep)
+                beep();
+        }
         if (cleaned != text) {
             m_control->setText(cleaned);
+            if (caret >= 0)
+                m_control->setSelStart(caret);
             text = cleaned;
         }
     }
@@ -316,6 +341,7 @@ void zPBEditBox::OnChange()
         }
         m_control->setSelStart(caret);
     }
+    m_previousText = m_control->text();
     m_changed = true;
     m_guard = false;
 }

@@ -93,5 +93,6 @@ private:
     EditControl *m_control = nullptr;
     std::int32_t m_maxLengthANSI = 0;
     bool m_guard = false;
+    QString m_previousText; // the text as the last change left it
     bool m_changed = false;
 };

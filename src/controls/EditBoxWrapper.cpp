@@ -34,8 +34,9 @@ public:
     QString selText() const override { return m_edit->selectedText(); }
     QString className() const override { return m_combo ? QStringLiteral("ComboBox") : QStringLiteral("TextBox"); }
     bool multiLine() const override { return false; }
-    // The box's own limit in characters; 0 is the default limit (32767).
-    void setLimitText(int bytes) override { m_edit->setMaxLength(bytes > 0 ? bytes : 32767); }
+    // The byte limit is the engine's: the widget counts characters and would
+    // cut a pasted text before the engine could keep the text already there.
+    void setLimitText(int) override { m_edit->setMaxLength(32767); }
 
 private:
     QLineEdit *m_edit;

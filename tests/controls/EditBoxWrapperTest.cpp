@@ -298,3 +298,46 @@ TEST_F(Window, InputMethodCommitsObeyTheRulesAsTyping)
 }
 
 } // namespace
+
+#include <QClipboard>
+
+namespace {
+
+// A paste over the byte limit keeps the text already there and takes of the
+// pasted text what fits; with no room left nothing changes and the box beeps.
+TEST_F(Window, PasteIsCutToTheByteLimitKeepingTheText)
+{
+    struct Case
+    {
+        const char *before;
+        int caret;
+        const char *pasted;
+        const char *after;
+        int caretAfter;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"ab", 1, "あいう", "aあb", 2, 1},
+        {"abcde", 5, "x", "abcde", 5, 1},
+        {"ab", 2, "cd", "abcd", 4, 0},
+    };
+    show();
+    for (const Case &c : cases) {
+        QLineEdit box(&form);
+        layout->addWidget(&box);
+        cls_fenEditBox wrapper;
+        wrapper.setPrpTextBox(&box);
+        wrapper.engine().setPrpMaxLengthANSI(5);
+        int beeps = 0;
+        wrapper.engine().beep = [&] { ++beeps; };
+        box.setText(QString::fromUtf8(c.before));
+        box.setCursorPosition(c.caret);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        box.paste();
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.after)) << c.before << " + " << c.pasted;
+        EXPECT_EQ(box.cursorPosition(), c.caretAfter) << c.before << " + " << c.pasted;
+        EXPECT_EQ(beeps, c.beeps) << c.before << " + " << c.pasted;
+    }
+}
+
+} // namespace
