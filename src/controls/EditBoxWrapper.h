@@ -9,10 +9,11 @@
 
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
-// One validated input box of a window: a line edit or an editable combo box
-// bound to a private rule engine. The window handles one signal, Validate,
+// One validated input box of a window: a line edit, an editable combo box
+// or a multi-line box bound to a private rule engine. The window handles one signal, Validate,
 // raised with the box's text once the engine accepted and formatted it.
 //
 // Validation runs before the focus settles elsewhere: when the focus leaves
@@ -29,6 +30,9 @@ public:
 
     void setPrpTextBox(QLineEdit *box);
     void setPrpComboBox(QComboBox *box);
+    // A multi-line box: Enter starts a new line, which the engine sees, and
+    // counts, as CR LF.
+    void setPrpMultiLineBox(QPlainTextEdit *box);
 
     // The rules, forwarded to the engine.
     zPBEditBox &engine() { return m_engine; }
@@ -62,12 +66,14 @@ protected:
 
 private:
     class Control;
-    void bind(QWidget *widget, QLineEdit *edit, QComboBox *combo);
+    class LineControl;
+    class MultiLineControl;
+    void bind(QWidget *widget, QWidget *editor, QComboBox *combo, std::unique_ptr<Control> control);
     void departed();
 
     zPBEditBox m_engine;
     std::unique_ptr<Control> m_control;
-    QLineEdit *m_edit = nullptr;
+    QWidget *m_editor = nullptr; // the widget that holds the text
     QComboBox *m_combo = nullptr;
     bool m_refocusing = false;
     bool m_validated = false; // validated since the last change or focus-in

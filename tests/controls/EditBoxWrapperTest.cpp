@@ -341,3 +341,48 @@ TEST_F(Window, PasteIsCutToTheByteLimitKeepingTheText)
 }
 
 } // namespace
+
+#include <QPlainTextEdit>
+
+namespace {
+
+// A multi-line box: Enter starts a line the rules see and count as CR LF;
+// the byte limit holds over the lines. The clipboard keys work in the boxes.
+TEST_F(Window, MultiLineBoxCountsLineEndsAndKeepsTheClipboardKeys)
+{
+    auto *notes = add<QPlainTextEdit>("txtNotes");
+    auto *value = add<QLineEdit>("txtValue");
+    cls_fenEditBox multi, single;
+    multi.setPrpMultiLineBox(notes);
+    multi.setPrpMaxLengthANSI(6);
+    int beeps = 0;
+    multi.engine().beep = [&] { ++beeps; };
+    single.setPrpTextBox(value);
+    single.setPrpNumeric(true);
+    single.engine().beep = [] {};
+    show();
+
+    focus(notes);
+    QTest::keyClicks(notes, QStringLiteral("ab"));
+    QTest::keyClick(notes, Qt::Key_Return);
+    QTest::keyClicks(notes, QStringLiteral("cd"));
+    EXPECT_EQ(multi.engine().prpMaxLengthANSI(), 6);
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("ab\ncd"));
+    EXPECT_EQ(beeps, 0);
+    QTest::keyClicks(notes, QStringLiteral("e")); // "ab" CR LF "cd" is all 6 bytes
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("ab\ncd"));
+
+    // Copy from one box, paste into the numeric one with the keys.
+    focus(value);
+    QTest::keyClicks(value, QStringLiteral("123"));
+    value->selectAll();
+    QTest::keyClick(value, Qt::Key_C, Qt::ControlModifier);
+    value->setCursorPosition(3);
+    QTest::keyClick(value, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(value->text(), QStringLiteral("123123"));
+    value->selectAll();
+    QTest::keyClick(value, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(value->text().isEmpty());
+}
+
+} // namespace

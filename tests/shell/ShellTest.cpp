@@ -355,3 +355,25 @@ TEST_F(Shell, EveryToolShowsAtTheDefaultSize)
 }
 
 } // namespace
+
+#include <QInputMethodEvent>
+#include <QLineEdit>
+
+namespace {
+
+// An input method's commit into the span box of the real window: kana is
+// refused, full-width digits come in narrow.
+TEST_F(Shell, SpanBoxTakesInputMethodCommitsByItsRules)
+{
+    auto w = window();
+    w->show();
+    auto *span = qobject_cast<QLineEdit *>(w->inputs().control(q("txtSpan")));
+    ASSERT_NE(span, nullptr);
+    span->clear();
+    QInputMethodEvent commit;
+    commit.setCommitString(q("あ１２０００"));
+    QApplication::sendEvent(span, &commit);
+    EXPECT_EQ(span->text(), q("12000"));
+}
+
+} // namespace
