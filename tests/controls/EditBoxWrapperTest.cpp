@@ -270,9 +270,16 @@ namespace {
 TEST_F(Window, InputMethodCommitsObeyTheRulesAsTyping)
 {
     show();
-    const QString cases[] = {QStringLiteral("５０"), QStringLiteral("あ５００"), QStringLiteral("12"),
-                             QStringLiteral("9９9"), QStringLiteral("かな")};
-    for (const QString &text : cases) {
+    struct Case
+    {
+        QString text;
+        bool numeric; // else a text box of 4 bytes
+    };
+    const Case cases[] = {{QStringLiteral("５０"), true},     {QStringLiteral("あ５００"), true},
+                          {QStringLiteral("12"), true},       {QStringLiteral("9９9"), true},
+                          {QStringLiteral("かな"), true},     {QStringLiteral("あいう"), false},
+                          {QStringLiteral("aあｂ1"), false}};
+    for (const auto &[text, numeric] : cases) {
         QLineEdit typed(&form), committed(&form);
         layout->addWidget(&typed);
         layout->addWidget(&committed);
@@ -281,9 +288,13 @@ TEST_F(Window, InputMethodCommitsObeyTheRulesAsTyping)
         for (auto [wrapper, box, count] :
              {std::tuple{&typing, &typed, &beeps[0]}, std::tuple{&composing, &committed, &beeps[1]}}) {
             wrapper->setPrpTextBox(box);
-            wrapper->setPrpNumeric(true);
-            wrapper->setPrpMin(1);
-            wrapper->setPrpMax(100);
+            wrapper->setPrpNumeric(numeric);
+            if (numeric) {
+                wrapper->setPrpMin(1);
+                wrapper->setPrpMax(100);
+            } else {
+                wrapper->setPrpMaxLengthANSI(4);
+            }
             wrapper->engine().beep = [count] { ++*count; };
         }
         for (const QChar c : text)
