@@ -10,6 +10,10 @@
 #include <QFileInfo>
 #include <QList>
 
+#include <optional>
+
+#include <sys/stat.h>
+
 namespace core {
 namespace {
 
@@ -69,12 +73,9 @@ struct Document {
     bool exists = false;
 };
 
-Document load(const QString &path)
+Document parse(const QByteArray &bytes)
 {
     Document doc;
-    QByteArray bytes;
-    if (TextFile::readBytes(path, bytes) != FileStatus::Ok)
-        return doc;
     doc.exists = true;
     qsizetype start = 0;
     while (start < bytes.size()) {
@@ -92,11 +93,38 @@ Document load(const QString &path)
 // The values of a file as readValue sees them: the first section of a name,
 // the first key of a name in it; names case-folded. A reading pass (a window's
 // placement, the parameter set's thousands of keys) parses the file once: the
-// parse is kept while the file's size and modification time stay the same,
-// and dropped by every write of ours.
-struct ParsedValues {
-    QDateTime modified;
+// parse is kept while the file stays the same one, and dropped by every write
+// of ours. "The same" is told by the file's identity and its change time to
+// the nanosecond: any write, and any setting of its times, moves the change
+// time, also a rewrite of the same size within the modification clock's step.
+// The lines of a file; a file that cannot be read has none.
+Document load(const QString &path)
+{
+    QByteArray bytes;
+    if (TextFile::readBytes(path, bytes) != FileStatus::Ok)
+        return Document{};
+    return parse(bytes);
+}
+
+struct FileStamp
+{
+    quint64 device = 0, inode = 0;
     qint64 size = -1;
+    qint64 changedSec = 0, changedNsec = 0, modifiedSec = 0, modifiedNsec = 0;
+    friend bool operator==(const FileStamp &, const FileStamp &) = default;
+};
+
+std::optional<FileStamp> stampOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(nativePath(path)).constData(), &st) != 0)
+        return std::nullopt;
+    return FileStamp{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size), qint64(st.st_ctim.tv_sec),
+                     qint64(st.st_ctim.tv_nsec), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)};
+}
+
+struct ParsedValues {
+    FileStamp stamp; // of the file parsed
     QHash<QString, QHash<QString, QString>> sections;
 };
 
@@ -117,16 +145,18 @@ const ParsedValues &parsedValues(const QString &path)
     const QFileInfo info(nativePath(path));
     if (path.isEmpty() || !info.exists())
         return none;
+    const std::optional<FileStamp> stamp = stampOf(path);
+    if (!stamp)
+        return none;
     const QString key = info.absoluteFilePath();
     QHash<QString, ParsedValues> &cache = parseCache();
     const auto hit = cache.constFind(key);
-    if (hit != cache.cend() && hit->size == info.size() && hit->modified == info.lastModified())
+    if (hit != cache.cend() && hit->stamp == *stamp)
         return *hit;
 
     const Document doc = load(path);
     ParsedValues parsed;
-    parsed.size = info.size();
-    parsed.modified = info.lastModified();
+    parsed.stamp = *stamp;
     QHash<QString, QString> *current = nullptr;
     for (const Line &line : doc.lines) {
         if (line.kind == Line::Kind::Section) {

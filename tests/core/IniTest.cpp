@@ -3,7 +3,9 @@
 #include "core/ProgramFolder.h"
 #include "core/TextFile.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -277,3 +279,24 @@ TEST_F(IniTest, DeleteKeyAndSection)
     ini.Delete_SecName(QString());
     EXPECT_EQ(bytes(), QByteArray());
 }
+
+namespace {
+
+// Another program rewrites the file in place with the same size and the same
+// time: the next read sees the new value.
+TEST_F(IniTest, SameSizeAndTimeRewriteIsSeen)
+{
+    putBytes("[Sec]\r\nKey=1\r\n");
+    zPBIni ini = bound();
+    EXPECT_EQ(ini.Read_Str(q("Key"), QString()), q("1"));
+    QFile f(path);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.write("[Sec]\r\nKey=2\r\n");
+    f.setFileTime(modified, QFileDevice::FileModificationTime);
+    f.close();
+    ASSERT_EQ(QFileInfo(path).size(), 14);
+    EXPECT_EQ(ini.Read_Str(q("Key"), QString()), q("2"));
+}
+
+} // namespace
