@@ -6,6 +6,7 @@
 #include "shell/ProjectFiles.h"
 #include "shell/ToolRegistry.h"
 
+#include "core/Ini.h"
 #include "core/TextFile.h"
 #include "model/file/ProjectFileForm.h"
 
@@ -410,6 +411,100 @@ TEST_F(Files, RefusedFileKeepsTheCatalogue)
     EXPECT_EQ(gintMethodType, 3);
     EXPECT_EQ(glngDBVersion, dbVersion);
     EXPECT_EQ(w->windowTitle(), caption);
+}
+
+} // namespace
+
+#include "evaluation/NewProject.h"
+
+#include <QProcess>
+
+namespace {
+
+// One instance's save: run as a process of its own by the test below.
+TEST(SaveInstances, ChildSave)
+{
+    const QString folder = qEnvironmentVariable("VELKOR_CHILD_FOLDER");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run by SaveInstances.TwoInstancesKeepTheirOwnProjects";
+    state::ResetGlobals();
+    core::setProgramFolder(folder);
+    state::RecordingMessageSink quiet;
+    state::ScopedMessageSink sink(quiet);
+    gclsVelkorData = std::make_unique<clsVELKORData>();
+    modDummy::Make_NewData(*gclsVelkorData);
+    GirderRecord g;
+    gclsVelkorData->Get_Girder(1, g, true);
+    g.GirderMark = qEnvironmentVariable("VELKOR_CHILD_MARK");
+    gclsVelkorData->Edit_Girder(g, false);
+    gstrProjectFilePath = qEnvironmentVariable("VELKOR_CHILD_TARGET");
+    gintFileKind = 1;
+    EXPECT_TRUE(modMain::Save_ProjectFile(true));
+    gclsVelkorData.reset();
+}
+
+// Two instances in one program folder save different projects at the same
+// moment: each target holds its own project, never the other's.
+TEST(SaveInstances, TwoInstancesKeepTheirOwnProjects)
+{
+    shelltest::app();
+    QTemporaryDir dir;
+    for (int round = 0; round < 40; ++round) {
+        QProcess children[2];
+        for (int i = 0; i < 2; ++i) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(q("VELKOR_CHILD_FOLDER"), dir.path());
+            env.insert(q("VELKOR_CHILD_MARK"), q("G%1").arg(i));
+            env.insert(q("VELKOR_CHILD_TARGET"), dir.filePath(q("p%1.KDX").arg(i)));
+            env.insert(q("QT_QPA_PLATFORM"), q("offscreen"));
+            children[i].setProcessEnvironment(env);
+            children[i].start(QCoreApplication::applicationFilePath(), {q("--gtest_filter=SaveInstances.ChildSave")});
+        }
+        for (QProcess &child : children) {
+            ASSERT_TRUE(child.waitForFinished(30000));
+            ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+        }
+        for (int i = 0; i < 2; ++i) {
+            QByteArray bytes;
+            ASSERT_EQ(core::TextFile::readBytes(dir.filePath(q("p%1.KDX").arg(i)), bytes), core::FileStatus::Ok);
+            const QString text = core::TextFile::decode(model::ProjectFileForm::complement(bytes));
+            EXPECT_TRUE(text.contains(q("\"G%1\"").arg(i))) << "round " << round;
+            EXPECT_FALSE(text.contains(q("\"G%1\"").arg(1 - i))) << "round " << round;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A project file its owner made read-only is not replaced: the save says so
+// and the file keeps its bytes; so does an INI file.
+TEST_F(Files, ReadOnlyTargetsAreKept)
+{
+    auto w = window();
+    const QString target = path("ro.KDX");
+    dialogs.answers = {{target, 1}};
+    ASSERT_TRUE(modMain::Save_ProjectFile(true));
+    const QByteArray saved = bytesOf(target);
+    QFile::setPermissions(target, QFileDevice::ReadOwner);
+    messages.messages.clear();
+    gclsVelkorData->Set_DataChanged(true);
+    EXPECT_FALSE(modMain::Save_ProjectFile(true));
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].contains(target));
+    EXPECT_TRUE(messages.texts()[0].contains(QString::fromLocal8Bit(std::strerror(EACCES))));
+    EXPECT_EQ(bytesOf(target), saved);
+    EXPECT_TRUE(gclsVelkorData->Get_DataChanged());
+
+    const QString ini = path("ro.ini");
+    ASSERT_EQ(core::TextFile::writeBytes(ini, "[A]\r\nK=1\r\n"), core::FileStatus::Ok);
+    QFile::setPermissions(ini, QFileDevice::ReadOwner);
+    zPBIni settings;
+    settings.setPrpFileName(ini);
+    settings.setPrpSecName(q("A"));
+    settings.Write_Value(q("K"), core::Variant(2));
+    EXPECT_EQ(bytesOf(ini), QByteArray("[A]\r\nK=1\r\n"));
 }
 
 } // namespace
