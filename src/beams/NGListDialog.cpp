@@ -149,7 +149,7 @@ int NGListDialog::addRow(const QString &kind, const QString &remedy, qint32 slee
     m_grid->setCellForeColor(r, 8, Qt::white);
     m_grid->setCellBackColor(r, 8, kRed);
     m_grid->setText(r, 9, remedy);
-    m_grid->setText(r, 10, QString::number(modMain::FindSleeveRow(*m_main.girderList(), sleeveId)));
+    m_grid->setText(r, 10, QString::number(m_mainRows.value(sleeveId)));
     m_grid->setCellData(r, 10, sleeveId);
     return r;
 }
@@ -159,6 +159,13 @@ int NGListDialog::addRow(const QString &kind, const QString &remedy, qint32 slee
 void NGListDialog::fill()
 {
     const qint32 floorId = m_main.state().Floor.FloorID;
+    // The beam list's row of each opening, found once.
+    const OutlineGrid &main = *m_main.girderList();
+    m_mainRows.clear();
+    for (int r = main.fixedRows(); r < main.rows(); ++r) {
+        if (const qint32 id = modMain::SleeveIdOfRow(main, r))
+            m_mainRows.insert(id, r);
+    }
     int number = 0;
     for (qint32 i = 1; i <= gclsVelkorData->Get_GirderCount(); ++i) {
         GirderRecord girder;

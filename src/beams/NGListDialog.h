@@ -4,6 +4,7 @@
 #include "model/records/SleeveRecord.h"
 
 #include <QDialog>
+#include <QHash>
 
 class OutlineGrid;
 class QLabel;
@@ -41,4 +42,5 @@ private:
     QPushButton *m_close = nullptr;
     QLabel *m_info = nullptr;
     bool m_unloaded = false;
+    QHash<qint32, int> m_mainRows; // beam-list row of each opening while filling
 };

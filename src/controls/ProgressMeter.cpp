@@ -177,36 +177,28 @@ void zPBMeter::Start(qint16 vintFormPos, qint32 vlngFormX, qint32 vlngFormY, con
 
 void zPBMeter::MeterDisp(const QString &vstrMes1, qint32 vlngMeterVal1, const QString &vstrMes2, qint32 vlngMeterVal2)
 {
-    bool changed[2] = {false, false};
-    const QString *texts[2] = {&vstrMes1, &vstrMes2};
-    const qint32 values[2] = {vlngMeterVal1, vlngMeterVal2};
-    for (int i = 0; i < 2; ++i) {
-        BarState &b = m_bars[i];
-        if (values[i] != -1) {
-            changed[i] = values[i] != b.value;
-            b.value = values[i];
-        }
-        if (!changed[i] && *texts[i] != kKeep)
-            changed[i] = *texts[i] != b.shown;
-    }
-    if (!m_firstDisplay) {
-        m_firstDisplay = true;
-        changed[0] = changed[1] = true;
-    }
-    UpdateBars(changed[0], changed[1], vstrMes1, vstrMes2);
+    report(vstrMes1, vlngMeterVal1, vstrMes2, vlngMeterVal2, false);
 }
 
 void zPBMeter::MeterDisp2(const QString &vstrMes1, qint32 vlngMeterAdd1, const QString &vstrMes2,
                           qint32 vlngMeterAdd2)
 {
+    report(vstrMes1, vlngMeterAdd1, vstrMes2, vlngMeterAdd2, true);
+}
+
+// A new value (or an increment, always a change) marks a bar changed; else a
+// new text does.
+void zPBMeter::report(const QString &text1, qint32 number1, const QString &text2, qint32 number2, bool add)
+{
     bool changed[2] = {false, false};
-    const QString *texts[2] = {&vstrMes1, &vstrMes2};
-    const qint32 adds[2] = {vlngMeterAdd1, vlngMeterAdd2};
+    const QString *texts[2] = {&text1, &text2};
+    const qint32 numbers[2] = {number1, number2};
     for (int i = 0; i < 2; ++i) {
         BarState &b = m_bars[i];
-        if (adds[i] != -1) {
-            b.value += adds[i];
-            changed[i] = true;
+        if (numbers[i] != -1) {
+            const qint32 value = add ? b.value + numbers[i] : numbers[i];
+            changed[i] = add || value != b.value;
+            b.value = value;
         }
         if (!changed[i] && *texts[i] != kKeep)
             changed[i] = *texts[i] != b.shown;
@@ -215,7 +207,7 @@ void zPBMeter::MeterDisp2(const QString &vstrMes1, qint32 vlngMeterAdd1, const Q
         m_firstDisplay = true;
         changed[0] = changed[1] = true;
     }
-    UpdateBars(changed[0], changed[1], vstrMes1, vstrMes2);
+    UpdateBars(changed[0], changed[1], text1, text2);
 }
 
 bool zPBMeter::ChkRedraw(bool changed1, bool changed2, const QString &text1, const QString &text2) const

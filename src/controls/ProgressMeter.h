@@ -87,6 +87,7 @@ private:
     void DrawBars(const QString &text1, const QString &text2);
     bool ChkRedraw(bool changed1, bool changed2, const QString &text1, const QString &text2) const;
     void UpdateBars(bool changed1, bool changed2, const QString &text1, const QString &text2);
+    void report(const QString &text1, qint32 number1, const QString &text2, qint32 number2, bool add);
     void cmdCancel_Click();
 
     std::array<BarState, 2> m_bars;
