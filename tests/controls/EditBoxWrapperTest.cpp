@@ -11,6 +11,9 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+#include <QInputMethodEvent>
+#include <QClipboard>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -260,8 +263,6 @@ TEST(InputRules, BuiltAtStartAndReleased)
 
 } // namespace
 
-#include <QInputMethodEvent>
-
 namespace {
 
 // Text an input method commits goes through the box's rules exactly as the
@@ -310,8 +311,6 @@ TEST_F(Window, InputMethodCommitsObeyTheRulesAsTyping)
 
 } // namespace
 
-#include <QClipboard>
-
 namespace {
 
 // A paste over the byte limit keeps the text already there and takes of the
@@ -352,8 +351,6 @@ TEST_F(Window, PasteIsCutToTheByteLimitKeepingTheText)
 }
 
 } // namespace
-
-#include <QPlainTextEdit>
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAbstractButton>
+#include <QCheckBox>
 
 namespace {
 
@@ -249,9 +251,6 @@ TEST_F(Study, EndZoneRatioJudgedAgainstItsOwnSection)
 }
 
 } // namespace
-
-#include <QAbstractButton>
-#include <QCheckBox>
 
 namespace {
 

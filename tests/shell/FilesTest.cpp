@@ -9,6 +9,7 @@
 #include "core/Ini.h"
 #include "core/TextFile.h"
 #include "model/file/ProjectFileForm.h"
+#include "evaluation/NewProject.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QProcess>
 
 namespace {
 
@@ -414,10 +416,6 @@ TEST_F(Files, RefusedFileKeepsTheCatalogue)
 }
 
 } // namespace
-
-#include "evaluation/NewProject.h"
-
-#include <QProcess>
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 #include "state/Globals.h"
+#include "shell/Translation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +30,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <QMessageBox>
+#include <QToolBar>
+#include <QInputMethodEvent>
 
 
 TEST_F(Shell, MethodChoiceAndNewestDatabase)
@@ -307,11 +311,6 @@ TEST_F(Shell, InputPanelsListsOrderAndRules)
     }
 }
 
-#include "shell/Translation.h"
-
-#include <QMessageBox>
-#include <QPushButton>
-
 namespace {
 
 // Standard buttons speak Japanese once Qt's translation is installed.
@@ -326,8 +325,6 @@ TEST(QtTranslation, StandardButtonsInJapanese)
 }
 
 } // namespace
-
-#include <QToolBar>
 
 namespace {
 
@@ -355,9 +352,6 @@ TEST_F(Shell, EveryToolShowsAtTheDefaultSize)
 }
 
 } // namespace
-
-#include <QInputMethodEvent>
-#include <QLineEdit>
 
 namespace {
 
