@@ -14,6 +14,7 @@
 #include "state/ModMain.h"
 
 #include <QTabBar>
+#include <QTabWidget>
 
 namespace beams {
 
@@ -49,6 +50,7 @@ BeamList::BeamList(frmMain &window) : QObject(&window), m_window(window)
     hooks.refreshGirderList = [this](const QString &key) { RefreshGirderList(key); };
     hooks.selectGirderRow = [this](qint32 id) { SelectGirderRow(id); };
     hooks.selectSleeveRow = [this](qint32 id) { SelectSleeveRow(id); };
+    hooks.showCurrentRow = [this](int row) { ShowCurrentRow(row); };
     window.setListHooks(hooks);
     connect(grid, &OutlineGrid::rowChanged, this, &BeamList::RowChanged);
     connect(window.floorTabs(), &QTabBar::tabBarClicked, this, &BeamList::ActiveTabsMain_TabClick);
@@ -123,9 +125,9 @@ void BeamList::RowChanged(int row)
     s.Sleeve = SleeveRecord();
     if (sleeveId > 0)
         gclsVelkorData->Get_Sleeve(sleeveId, s.Sleeve);
-    m_window.UpdateMoveTools();
-    if (s.StudyMode == 1)
-        m_window.ShowSleeveStudy();
+    gclsVelkorData->Get_Floor(girder.FloorID, s.Floor);
+    m_window.inputTabs()->setCurrentIndex(row == beamRow ? 0 : 1);
+    ShowCurrentRow(row);
 }
 
 void BeamList::ActiveTabsMain_TabClick(int index)

@@ -9,6 +9,10 @@
 class frmMain;
 
 namespace beams {
+struct ControlFill;
+}
+
+namespace beams {
 
 // The main window's beam list and floor tabs: the list filled for the
 // current floor, a row made current loading its beam and opening, the tab
@@ -23,6 +27,9 @@ public:
     void RefreshGirderList(const QString &tabKey);
     void SelectGirderRow(qint32 girderId);
     void SelectSleeveRow(qint32 sleeveId);
+    // Both panels, the tools, the status bar and the study for a row whose
+    // records the window's working copies hold.
+    void ShowCurrentRow(int row);
     void ActiveTabsMain_TabClick(int index);
     void AddFloor();
     void CopyFloor();
@@ -35,6 +42,7 @@ public:
 
 private:
     void RowChanged(int row);
+    void applyFill(const ControlFill &fill);
     void ScrollIntoView();
 
     frmMain &m_window;

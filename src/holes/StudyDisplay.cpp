@@ -6,8 +6,10 @@
 #include "evaluation/BatchReselect.h"
 #include "evaluation/EvaluationDriver.h"
 #include "evaluation/InstallRange.h"
+#include "evaluation/NeighbourOpenings.h"
 #include "holes/DiagramPicture.h"
 #include "holes/GraphWindow.h"
+#include "holes/StudyNotes.h"
 #include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
@@ -20,11 +22,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace holes {
 
@@ -78,6 +81,7 @@ StudyDisplay::StudyDisplay(frmMain &window) : QObject(&window), m_window(window)
     hooks.showSleeveStudy = [this](bool reselect, bool recheck, bool refill, QString &ngText) {
         ShowSleeveStudy(reselect, recheck, refill, ngText);
     };
+    hooks.selectModel = [this](int index) { selectModel(index + 1); };
     window.setListHooks(hooks);
     connect(window.inputs().combo(QStringLiteral("cboVelkorType")), &QComboBox::activated, this,
             &StudyDisplay::cboVelkorType_Click);
@@ -110,9 +114,20 @@ void StudyDisplay::buildPanel()
     int row = 0;
     for (const auto &[name, caption] : judgeBoxes) {
         auto *label = new QLabel(u(caption), judge);
-        auto *edit = new QLineEdit(judge);
+        // The allowed positions take a line per part of the beam.
+        QWidget *edit = nullptr;
+        if (QLatin1String(name) == QLatin1String("txtLhMin")) {
+            auto *lines = new QPlainTextEdit(judge);
+            lines->setReadOnly(true);
+            lines->setLineWrapMode(QPlainTextEdit::NoWrap);
+            lines->setFixedHeight(lines->fontMetrics().lineSpacing() * 3 + 2 * lines->frameWidth() + 8);
+            edit = lines;
+        } else {
+            auto *line = new QLineEdit(judge);
+            line->setReadOnly(true);
+            edit = line;
+        }
         edit->setObjectName(u(name));
-        edit->setReadOnly(true);
         label->setBuddy(edit);
         edit->setProperty("caption", u(caption));
         jl->addWidget(label, row, 0);
@@ -130,7 +145,13 @@ void StudyDisplay::buildPanel()
     // row and column with its heading.
     auto *stress = new QGroupBox(QStringLiteral("孔位置における設計応力"), panel);
     stress->setObjectName(QStringLiteral("fra設計応力"));
-    auto *sl = new QGridLayout(stress);
+    auto *outer = new QVBoxLayout(stress);
+    if (QWidget *own = m_window.inputs().control(QStringLiteral("chkSekkei2"))) {
+        own->setParent(stress);
+        outer->addWidget(own);
+    }
+    auto *sl = new QGridLayout;
+    outer->addLayout(sl);
     sl->setVerticalSpacing(2);
     const auto heading = [&](const QString &text, int row, int column) {
         auto *label = new QLabel(text, stress);
@@ -181,23 +202,8 @@ void StudyDisplay::buildPanel()
         fitValues(edit);
         sl->addWidget(edit, row, 1 + c % 3);
     }
-    heading(QStringLiteral("等分布荷重 w (kN/m)"), 10, 0);
-    auto *load = new QLineEdit(stress);
-    load->setObjectName(QStringLiteral("txtToubunDummy"));
-    load->setReadOnly(true);
-    load->setProperty("caption", QStringLiteral("等分布荷重 w (kN/m)"));
-    fitValues(load);
-    sl->addWidget(load, 10, 1);
-    auto *marks = new QHBoxLayout;
-    for (int i = 1; i <= 4; ++i) {
-        m_use[i] = new QLabel(QStringLiteral("※"), stress);
-        m_use[i]->setObjectName(QStringLiteral("lblUse%1").arg(i));
-        m_use[i]->setStyleSheet(QStringLiteral("color: red;"));
-        m_use[i]->setToolTip(QStringLiteral("等分布荷重の決定要因"));
-        m_use[i]->hide();
-        marks->addWidget(m_use[i]);
-    }
-    sl->addLayout(marks, 10, 2);
+    for (int i = 1; i <= 4; ++i)
+        m_use[i] = m_window.findChild<QLabel *>(QStringLiteral("lblUse%1").arg(i));
     // One column: the tab scrolls rather than squeezing a box.
     layout->addWidget(stress, 0, 0);
     layout->addWidget(judge, 1, 0);
@@ -210,6 +216,7 @@ void StudyDisplay::buildPanel()
     layout->addWidget(m_picture, 2, 0, Qt::AlignLeft);
     m_subInfo = new QLabel(panel);
     m_subInfo->setObjectName(QStringLiteral("lblSubInfo"));
+    m_subInfo->setWordWrap(true);
     m_subInfo->hide();
     layout->addWidget(m_subInfo, 3, 0);
     m_diagram = std::make_unique<CapacityDiagram>(*m_picture);
@@ -309,7 +316,6 @@ void StudyDisplay::clearStudy()
 
 void StudyDisplay::ShowSleeveStudy(bool reselect, bool recheck, bool refill, QString &ngText)
 {
-    Q_UNUSED(recheck);
     ngText.clear();
     MainWindowState &w = m_window.state();
     if (w.Busy)
@@ -335,18 +341,35 @@ void StudyDisplay::ShowSleeveStudy(bool reselect, bool recheck, bool refill, QSt
                             m_window.inputs().combo(QStringLiteral("cboPMinVelkor"))->currentText());
     ngText = m_view.NGText;
     bind(m_view);
-    if (refill)
-        refillAdjacentModels();
 
     // The derived values go into the project in one place.
     if (derived.StoreSleeve)
         gclsVelkorData->Edit_Sleeve(w.Sleeve, nullptr, false);
     gclsVelkorData->Edit_Girder(w.Girder, false);
+    drawDiagram(w.Girder, w.Sleeve);
+
+    // The other openings of the beam see this one anew.
+    for (const qint32 id : w.Girder.SleeveIDs) {
+        SleeveRecord other;
+        if (id == w.Sleeve.SleeveID || !gclsVelkorData->Get_Sleeve(id, other))
+            continue;
+        modDummy::ShowPitchCheck(*gclsVelkorData, w.Girder, other, recheck);
+    }
+    if (refill)
+        refillAdjacentModels();
+    // Judged against hand-given stresses, the opening's code may have changed.
     if (w.Sleeve.AutoStress == 0)
         gclsVelkorData->Edit_SleeveNGInfo(w.Sleeve);
-
-    drawDiagram(w.Girder, w.Sleeve);
     w.Busy = false;
+    showNotes();
+}
+
+void StudyDisplay::showNotes()
+{
+    const std::optional<QString> note = SubInfoText(m_window.state().Floor, m_window.state().Sleeve,
+                                                    box(QStringLiteral("txt判定"))->text());
+    m_subInfo->setText(note.value_or(QString()));
+    m_subInfo->setVisible(note.has_value());
 }
 
 int StudyDisplay::shownCandidate() const
@@ -470,10 +493,10 @@ void StudyDisplay::bind(const StudyView &v)
             b->setPalette(p);
         }
     }
-    QLineEdit *lhMin = box(QStringLiteral("txtLhMin"));
-    if (v.LhMin == LhMinOverride::Dash
-        || (v.LhMin == LhMinOverride::DashUnlessDashed && !lhMin->text().contains(QLatin1Char('-'))))
-        setText(lhMin, QStringLiteral("-"));
+    if (auto *lhMin = m_window.findChild<QPlainTextEdit *>(QStringLiteral("txtLhMin"))) {
+        lhMin->setPlainText(v.LhMin);
+        lhMin->setToolTip(QString());
+    }
     for (const char *name : {"cmd再引当(1)", "cmd再引当(0)"}) {
         if (auto *b = m_window.findChild<QPushButton *>(u(name)))
             b->setEnabled(v.ReselectEnabled);
@@ -521,7 +544,10 @@ void StudyDisplay::refillAdjacentModels()
         if (out.Table.Codes.value(i) == 0)
             adjacent->addItem(out.Table.Marks.value(i));
     }
-    adjacent->setCurrentIndex(adjacent->findText(noted));
+    const int at = adjacent->findText(noted);
+    adjacent->setCurrentIndex(at);
+    if (at >= 0)
+        m_window.cboPMinVelkor_Click();
 }
 
 void StudyDisplay::pic耐力図_Click()

@@ -72,6 +72,8 @@ private:
     void selectModel(int place);
     void bind(const StudyView &view);
     void refillAdjacentModels();
+    // The note under the study, after the study is done.
+    void showNotes();
     void drawDiagram(const GirderRecord &girder, const SleeveRecord &sleeve);
 
     frmMain &m_window;

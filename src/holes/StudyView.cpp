@@ -1,5 +1,7 @@
 #include "holes/StudyView.h"
 
+#include "holes/StudyNotes.h"
+
 #include "catalog/CatalogGlobals.h"
 #include "catalog/RingTypes.h"
 #include "core/CADProc.h"
@@ -9,10 +11,12 @@
 #include "engine/ResultCodes.h"
 #include "evaluation/BatchReselect.h"
 #include "evaluation/PitchNG.h"
+#include "evaluation/RangeDisplay.h"
 #include "evaluation/RingFit.h"
 #include "model/MinPitchText.h"
 #include "model/VelkorData.h"
 #include "model/GirderDefaults.h"
+#include "state/Globals.h"
 #include "state/ModMain.h"
 
 namespace holes {
@@ -88,7 +92,7 @@ void holeSizeView(const clsVELKORData &store, const modDummy::SleeveEvaluation &
             ok = false;
         } else {
             const double lt = g.JointDistStart;
-            const double lr = g.JointDistEndOwn == 1 ? g.JointDistEnd : lt;
+            const double lr = modDummy::FinishJointDistance(g);
             const double lo = g.Span;
             const bool separateRight = lr > 0 && g.EndMemberEnd == 1 && g.SectionEnd.H > 0;
             const SectionRecord *beyond = nullptr;
@@ -413,15 +417,17 @@ StudyView BuildStudyView(const clsVELKORData &store, const modDummy::SleeveEvalu
     v.CurveN = derived.CurveN;
     v.NGFigureOption = !(s.AutoStress == 1 || s.NGAssigned == 1) && v.Verdict.Colour == BoxColour::NG;
 
+    v.LhMin = LhMinText(e, g, s, shown, gintKataPinMode);
     // Where the verdict leaves no allowed height or position.
     if (s.AutoStress == 1) {
         const NGKind kind = ParseNGVerdict(v.Verdict.Text);
         if (kind == NGKind::General) {
             v.EMax = box(QStringLiteral("-"));
-            v.LhMin = LhMinOverride::DashUnlessDashed;
+            if (!v.LhMin.contains(QLatin1Char('-')))
+                v.LhMin = QStringLiteral("-");
         } else if (kind == NGKind::Shear || kind == NGKind::BeamDepth) {
             v.EMax = box(QStringLiteral("-"));
-            v.LhMin = LhMinOverride::Dash;
+            v.LhMin = QStringLiteral("-");
         } else if (kind == NGKind::Lh && e.OverallCode == ResultCode::Taper) {
             v.EMax = box(QStringLiteral("-"));
         }

@@ -36,9 +36,6 @@ struct BoxView
     friend bool operator==(const BoxView &, const BoxView &) = default;
 };
 
-// What the Lh box gets after the study.
-enum class LhMinOverride : quint8 { Keep, DashUnlessDashed, Dash };
-
 struct StudyView
 {
     BoxView Fit, WebRatio, PMin, Provisional, Verdict, EMax, DD, DDrc;
@@ -52,7 +49,7 @@ struct StudyView
     std::array<BoxView, 5> Judgements;
     int LoadCriterion = 0;          // the "※" shown beside load box 1 to 4; 0 none
     bool ReselectEnabled = false;
-    LhMinOverride LhMin = LhMinOverride::Keep;
+    QString LhMin;                  // the allowed positions, lines joined by CR LF
     bool NGFigureOption = false;    // the "NG時耐力図表示" box is offered
     QString NGText;                 // the verdict of an NG model shown, for the caller
 
@@ -97,7 +94,8 @@ StudyDerivation DeriveStudyRecords(const clsVELKORData &store, const modDummy::S
                                    GirderRecord &girder, SleeveRecord &sleeve, int shown);
 
 // The panel's view of the records as derived. modelText and adjacentText are the texts of the model
-// and adjacent-model lists (the minimum pitch reads them).
+// and adjacent-model lists (the minimum pitch reads them). The allowed positions follow the one-pin
+// stress method in force.
 StudyView BuildStudyView(const clsVELKORData &store, const modDummy::SleeveEvaluation &e, const GirderRecord &girder,
                          const SleeveRecord &sleeve, int shown, const StudyDerivation &derived,
                          const QString &modelText, const QString &adjacentText);

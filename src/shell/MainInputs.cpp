@@ -222,10 +222,16 @@ public:
             return;
         }
         auto *label = new QLabel(caption, control->parentWidget());
-        label->setObjectName(QStringLiteral("lbl") + name);
+        label->setObjectName(name == QLatin1String("txtHolePos") ? QStringLiteral("lblHolePos") : QStringLiteral("lbl") + name);
         label->setBuddy(control);
         m_grid->addWidget(label, row, column);
         m_grid->addWidget(control, row, column + 1);
+    }
+
+    // A heading over the rows that follow.
+    void heading(QWidget *label)
+    {
+        m_grid->addWidget(label, m_cell++, 0, 1, 3);
     }
 
     int rows() const { return m_cell; }
@@ -255,6 +261,18 @@ QWidget *makeControl(const QString &name, QWidget *parent)
     }
     w->setObjectName(name);
     return w;
+}
+
+// Puts extra into the row of twin: in the given column, or over twin itself
+// (a stand-in shown instead of it).
+void placeBeside(QGridLayout *grid, QWidget *twin, QWidget *extra, int column = -1)
+{
+    int row = 0, col = 0, rowSpan = 0, colSpan = 0;
+    grid->getItemPosition(grid->indexOf(twin), &row, &col, &rowSpan, &colSpan);
+    if (column < 0)
+        grid->addWidget(extra, row, col, rowSpan, colSpan);
+    else
+        grid->addWidget(extra, row, column);
 }
 
 void fill(QComboBox *combo, const QStringList &items, const QList<int> &data = {})
@@ -292,6 +310,13 @@ MainInputs::MainInputs(QWidget *beamPanel, QWidget *holePanel, QWidget *cmdNext,
             w = cmdBack;
         else if (i < kFirstHoleControl) {
             w = makeControl(name, beamFrame);
+            if (name == QLatin1String("chktxtYukaKajyu")) {
+                // The load criteria under their heading: the least load governs.
+                auto *heading = new QLabel(QStringLiteral("等分布荷重（長期荷重）　　下記のうち最も小さい荷重を採用"),
+                                           beamFrame);
+                heading->setObjectName(QStringLiteral("lbl設計条件(0)"));
+                beamCells.heading(heading);
+            }
             beamCells.place(w);
         } else {
             w = makeControl(name, holePanel);
@@ -308,6 +333,7 @@ MainInputs::MainInputs(QWidget *beamPanel, QWidget *holePanel, QWidget *cmdNext,
     QWidget *neighbour = makeControl(QStringLiteral("cboPMinVelkor"), holePanel);
     holeCells.place(neighbour);
     m_controls.insert(neighbour->objectName(), neighbour);
+    addPanelExtras(beamGrid, holeGrid);
     auto *girderSetting = new QPushButton(QStringLiteral("設計条件の梁毎設定"), beamFrame);
     girderSetting->setObjectName(QStringLiteral("cmdGirderSetting"));
     girderSetting->hide();
@@ -317,6 +343,81 @@ MainInputs::MainInputs(QWidget *beamPanel, QWidget *holePanel, QWidget *cmdNext,
 }
 
 MainInputs::~MainInputs() = default;
+
+void MainInputs::addPanelExtras(QGridLayout *beamGrid, QGridLayout *holeGrid)
+{
+    QWidget *beamFrame = control(QStringLiteral("fra梁"));
+    const auto keep = [this](QWidget *w) {
+        m_controls.insert(w->objectName(), w);
+        return w;
+    };
+    // The F value of each grade beside its list.
+    const std::pair<const char *, const char *> fLabels[] = {
+        {"cboZaiF", "lblZaiF"},         {"cboZaiW", "lblZaiW"},         {"cboZaiLF_F", "lblZaiLFF_F"},
+        {"cboZaiLF_W", "lblZaiLFF_W"}, {"cboZaiRG_F", "lblZaiRGF_F"}, {"cboZaiRG_W", "lblZaiRGF_W"},
+    };
+    for (const auto &[combo, name] : fLabels) {
+        auto *label = new QLabel(beamFrame);
+        label->setObjectName(QString::fromUtf8(name));
+        placeBeside(beamGrid, control(QString::fromUtf8(combo)), keep(label), 2);
+    }
+    // The stand-ins shown instead of the criteria's boxes while the load is
+    // given directly, and of the plastic-zone criterion where it cannot apply.
+    const std::pair<const char *, const char *> standIns[] = {
+        {"txtYukaKajyu", "txtYukaKajyuDummy"},
+        {"txtLw", "txtLwDummy"},
+        {"txtDirectDelta", "txtDirectDeltaDummy"},
+        {"txtDirectLambda", "txtDirectLambdaDummy"},
+    };
+    for (const auto &[twin, name] : standIns) {
+        auto *box = new QLineEdit(beamFrame);
+        box->setObjectName(QString::fromUtf8(name));
+        box->setEnabled(false);
+        box->hide();
+        box->setProperty("caption", control(QString::fromUtf8(twin))->property("caption"));
+        placeBeside(beamGrid, control(QString::fromUtf8(twin)), keep(box));
+    }
+    auto *use4 = new QCheckBox(beamFrame);
+    use4->setObjectName(QStringLiteral("chkUse4Dummy"));
+    use4->setEnabled(false);
+    use4->hide();
+    use4->setProperty("caption", control(QStringLiteral("chkUse4"))->property("caption"));
+    placeBeside(beamGrid, control(QStringLiteral("chkUse4")), keep(use4));
+    // The governing uniform load stands where the direct load is typed.
+    auto *load = new QLineEdit(beamFrame);
+    load->setObjectName(QStringLiteral("txtToubunDummy"));
+    load->setReadOnly(true);
+    load->setProperty("caption", QStringLiteral("等分布荷重 w (kN/m)"));
+    placeBeside(beamGrid, control(QStringLiteral("txtToubun")), keep(load));
+    // The mark of the criterion that gave the load, beside that criterion.
+    const char *const criteria[] = {"chktxtYukaKajyu", "chkDirectLambda", "chkDirectDelta", "chkUse4"};
+    for (int i = 1; i <= 4; ++i) {
+        auto *mark = new QLabel(QStringLiteral("※"), beamFrame);
+        mark->setObjectName(QStringLiteral("lblUse%1").arg(i));
+        mark->setStyleSheet(QStringLiteral("color: red;"));
+        mark->setToolTip(QStringLiteral("等分布荷重の決定要因"));
+        mark->hide();
+        placeBeside(beamGrid, control(QString::fromUtf8(criteria[i - 1])), keep(mark), 2);
+    }
+    // Computed stresses at the opening: the beam-wide switch is kept hidden
+    // in its undecided state.
+    auto *autoStress = new QCheckBox(QStringLiteral("孔位置における設計応力を自動計算"), beamFrame);
+    autoStress->setObjectName(QStringLiteral("chkSekkei"));
+    autoStress->setTristate(true);
+    autoStress->setCheckState(Qt::PartiallyChecked);
+    autoStress->hide();
+    keep(autoStress);
+
+    QWidget *holePanel = control(QStringLiteral("txtHolePos"))->parentWidget();
+    auto *eccentricity = new QLabel(holePanel);
+    eccentricity->setObjectName(QStringLiteral("lbl偏心量"));
+    placeBeside(holeGrid, control(QStringLiteral("txtHenshin")), keep(eccentricity), 2);
+    // The opening's own switch stands with its stresses in the study panel.
+    auto *own = new QCheckBox(QStringLiteral("孔位置における設計応力を自動計算"), holePanel);
+    own->setObjectName(QStringLiteral("chkSekkei2"));
+    own->setProperty("caption", own->text());
+    keep(own);
+}
 
 QComboBox *MainInputs::combo(const QString &name) const
 {

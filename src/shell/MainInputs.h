@@ -11,6 +11,7 @@
 #include <functional>
 
 class QComboBox;
+class QGridLayout;
 class QWidget;
 class cls_fenEditBox;
 
@@ -61,6 +62,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The labels, stand-ins and marks that go with the inputs.
+    void addPanelExtras(QGridLayout *beamGrid, QGridLayout *holeGrid);
+
     QHash<QString, QWidget *> m_controls;
     QHash<QString, cls_fenEditBox *> m_editBoxes;
     zPBCRInput m_crInput;

@@ -184,6 +184,11 @@ void frmMain::buildControls()
     m_posLabel = guideLabel("lblMinMax(4)", "Lh =", 360);
     m_posText = guideLabel("txtHolePosLabel", "", 360);
     m_posText->move(controls::toPixels(900), controls::toPixels(360));
+    // The beam's joint distance and span echoed on the figure.
+    m_guideLabels = {guideLabel("lblLt", "Lt =", 660), guideLabel("txtLtLabel", "", 660),
+                     guideLabel("lblSpan", "Lo =", 960), guideLabel("txtSpanLabel", "", 960)};
+    m_guideLabels[1]->move(controls::toPixels(900), controls::toPixels(660));
+    m_guideLabels[3]->move(controls::toPixels(900), controls::toPixels(960));
     m_widthThickness = new QLabel(m_lowerFrame);
     m_widthThickness->setObjectName(QStringLiteral("txt幅厚比1"));
 
@@ -368,6 +373,7 @@ void frmMain::Form_Activate()
         return;
     m_state.ActivateStage = 2;
     AdjustStressLayout();
+    ShowFirstBeam();
     if (m_hooks.showTerms) {
         m_hooks.showTerms(this);
     } else {

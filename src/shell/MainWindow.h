@@ -23,6 +23,7 @@
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTabBar;
@@ -34,6 +35,21 @@ namespace shell {
 class MainInputs;
 class ToolRegistry;
 }
+
+// Holds a flag of the window's state for a scope and gives its former value
+// back at the end, also on an early return.
+class ScopedFlag
+{
+public:
+    explicit ScopedFlag(bool &flag, bool value = true) : m_flag(flag), m_kept(flag) { m_flag = value; }
+    ~ScopedFlag() { m_flag = m_kept; }
+    ScopedFlag(const ScopedFlag &) = delete;
+    ScopedFlag &operator=(const ScopedFlag &) = delete;
+
+private:
+    bool &m_flag;
+    bool m_kept;
+};
 
 // The main window's working state, shared by the controllers of the shell,
 // the beam list and the study display.
@@ -48,6 +64,11 @@ struct MainWindowState
     bool RowByCode = false;  // mblnRowByCode
     bool Busy = false;       // mblnBusy: a study runs or code selects a list item
     bool Filling = false;    // mblnFilling: code fills the input controls
+    // mblnSeriesByCode and its start- and finish-end twins: code sets the
+    // series, and the series' handlers keep the size text.
+    bool SeriesByCode = false;
+    bool SeriesLFByCode = false;
+    bool SeriesRGByCode = false;
     bool ServiceFlag = false; // mblnFlag_Ctrl_F3
     quint8 CalcMode = 0;     // mbytCalcMode: ring family 0 (J, C, S, M) or 1 (A, B)
     QString CheckedDia;      // mstrCheckedDia: zone-mode diameters shown unticked, each "d,"
@@ -117,6 +138,13 @@ public:
         std::function<void(qint32 sleeveId)> selectSleeveRow;
         // The study of the current opening (re-select, recheck, refill, NG text out).
         std::function<void(bool, bool, bool, QString &)> showSleeveStudy;
+        // Fills both panels from the working copies for a row of the list.
+        std::function<void(int row)> showCurrentRow;
+        // Shows the model at a list index of the model combo (-1 none); the
+        // working opening takes it.
+        std::function<void(int index)> selectModel;
+        // The placement-zone study of the current opening.
+        std::function<void()> showZoneStudy;
     };
     void setListHooks(ListHooks hooks) { m_listHooks = std::move(hooks); }
     // A progress display for long work started from this window.
@@ -187,7 +215,28 @@ public:
     void mobjEditBox_txtHolePos_Validate(const QString &text);
     void mobjEditBox_txtHenshin_Validate(const QString &text);
     // Studies the current opening: the candidate list of the window.
-    void ShowSleeveStudy();
+    void ShowSleeveStudy(bool reselect = false, bool recheck = false, bool refill = true);
+
+    // --- the current row --------------------------------------------------
+    // Both panels, the guide figure, the tools and the status bar from the
+    // working copies; the study of the opening follows.
+    void ShowCurrentRow(int row);
+    // The computed-stress inputs after a study-mode layout.
+    void SetAutoStressControls();
+    // The load criteria or the direct load, by the direct-load box.
+    void SetLoadInputMode();
+    // Enabled with the window background, or disabled with the button face.
+    void SetEnabledColor(QWidget *control, bool enabled);
+    // Editable with the window background, or locked with the button face.
+    void SetLockedColor(QLineEdit *box, bool editable);
+    // "偏心量e=…mm" of the opening in the section at its position.
+    void ShowEccentricity();
+    // The adjacent ring chosen: the minimum centre distance of the two rings.
+    void cboPMinVelkor_Click();
+    QLabel *statusPanel(int index) const;
+    // A control of the panels or the window by name.
+    QWidget *panelControl(const QString &name) const;
+    QTabWidget *inputTabs() const { return m_inputTabs; }
 
     // --- service outputs ----------------------------------------------------
     void OutputCalcText();
@@ -254,6 +303,7 @@ private:
     QLabel *m_heightText = nullptr;      // txtHenshinLabel
     QLabel *m_posLabel = nullptr;        // lblMinMax(4)
     QLabel *m_posText = nullptr;         // txtHolePosLabel
+    QList<QLabel *> m_guideLabels;       // Lt and Lo with their values
     QLabel *m_widthThickness = nullptr;  // txt幅厚比1
     shell::ToolRegistry *m_tools = nullptr;
     QHash<QString, std::function<void()>> m_commands;

@@ -308,12 +308,15 @@ void frmMain::applyStudyLayout(bool capacityMode)
     m_lowerFrame->setVisible(!capacityMode);
     for (QWidget *w : {m_heightLabel, m_heightText, m_posLabel, m_posText})
         w->setVisible(capacityMode);
+    for (QLabel *w : std::as_const(m_guideLabels))
+        w->setVisible(capacityMode);
     m_widthThickness->setVisible(!capacityMode);
 }
 
 void frmMain::SetLayout_CapacityMode()
 {
     applyStudyLayout(true);
+    SetAutoStressControls();
 
     // The adjacent model list anew, keeping its choice where it still exists.
     if (QComboBox *models = m_inputs ? m_inputs->combo(QStringLiteral("cboPMinVelkor")) : nullptr) {
@@ -329,6 +332,7 @@ void frmMain::SetLayout_CapacityMode()
 void frmMain::SetLayout_ZoneMode()
 {
     applyStudyLayout(false);
+    SetAutoStressControls();
 }
 
 void frmMain::AdjustStressLayout()
@@ -494,11 +498,11 @@ void frmMain::OnSleeveChanged()
         ShowSleeveStudy();
 }
 
-void frmMain::ShowSleeveStudy()
+void frmMain::ShowSleeveStudy(bool reselect, bool recheck, bool refill)
 {
     if (m_listHooks.showSleeveStudy) {
         QString ngText;
-        m_listHooks.showSleeveStudy(false, false, true, ngText);
+        m_listHooks.showSleeveStudy(reselect, recheck, refill, ngText);
         return;
     }
     m_state.Study = {};

@@ -24,6 +24,7 @@
 #include "state/ModMain.h"
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -357,6 +358,10 @@ void frmMain::ShowFirstBeam()
     if (!girder.SleeveIDs.isEmpty())
         gclsVelkorData->Get_Sleeve(girder.SleeveIDs.front(), m_state.Sleeve);
     UpdateMoveTools();
+    // Its row made current shows it.
+    m_inputTabs->setCurrentIndex(0);
+    if (m_listHooks.selectGirderRow)
+        m_listHooks.selectGirderRow(girder.GirderID);
 }
 
 namespace shell {

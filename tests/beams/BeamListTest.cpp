@@ -154,6 +154,7 @@ TEST_F(BeamListTest, CellsAndColours)
     EXPECT_EQ(grid.text(beamRow(g2), 0), q("2 "));
 
     // Mode 2: beam rows only, header row 1 hidden.
+    w->state().StudyMode = 2;
     modMain::Set_GirListGrid(*gclsVelkorData, grid, floor, 2);
     EXPECT_EQ(grid.rows(), 2 + 4);
     EXPECT_TRUE(grid.isRowHidden(1));

@@ -15,6 +15,7 @@
 #include "state/Globals.h"
 
 #include "support/EngineState.h"
+#include "support/RecordedEngine.h"
 
 #include <QRegularExpression>
 
@@ -388,20 +389,7 @@ TEST_F(Evaluation, ReCheckAsTheReportsJudgeAndTheBeamsProposal)
 
 namespace {
 
-// Answers every engine run with a recorded judgement and counts the runs.
-class RecordedEngine final : public EngineService
-{
-public:
-    SleeveJudgement run(const EngineRequest &request) override
-    {
-        ++runs;
-        last = request;
-        return answer;
-    }
-    SleeveJudgement answer;
-    EngineRequest last;
-    int runs = 0;
-};
+using testsupport::RecordedEngine;
 
 SleeveCandidate candidate(const char *mark, quint8 type, quint8 code)
 {

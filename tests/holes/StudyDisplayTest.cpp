@@ -32,23 +32,8 @@ protected:
     std::unique_ptr<frmMain> studied(const char *size = "600*200*11*17", bool sampleCatalogue = false)
     {
         auto w = window();
-        if (sampleCatalogue) {
-            // The loader only reads: the sample folder serves as the program
-            // folder while it runs.
-            core::setProgramFolder(q(VELKOR_SAMPLE_DATA));
-            gstrDBFileName = q("Data_new_20.mdb");
-            gstrDBFilePath = core::programFile(gstrDBFileName);
-            gintMethodType = 4;
-            modMain::Read_VelkorDB();
-            core::setProgramFolder(dir.path());
-            messages.messages.clear();
-            // The project takes the catalogue's ring generations.
-            FloorRecord first;
-            gclsVelkorData->Get_Floor(1, first, true);
-            first.RingGeneration = gbytDBGeneration;
-            first.VelkorSelectMode = qint16(gintVelkorSelectMode);
-            gclsVelkorData->Edit_Floor(first, false);
-        }
+        if (sampleCatalogue)
+            useSampleCatalogue();
         modDummy::ResetParaIniLoaded();
         study = holes::AttachStudyDisplay(*w);
         MainWindowState &s = w->state();
@@ -270,8 +255,11 @@ TEST_F(Study, InputsAreCaptionedAndValuesWhole)
             if (name == q("txtFutanHaba") || name == q("chkFigView"))
                 continue; // kept but never shown as an input
             ++inputs;
+            // A stand-in carries the caption of the input it stands for.
             const auto *button = qobject_cast<QAbstractButton *>(c);
-            const QString caption = button ? button->text() : c->property("caption").toString();
+            QString caption = c->property("caption").toString();
+            if (caption.isEmpty() && button)
+                caption = button->text();
             EXPECT_FALSE(caption.trimmed().isEmpty()) << name.toStdString();
         }
     }

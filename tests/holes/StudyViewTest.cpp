@@ -50,6 +50,7 @@ protected:
         sleeve.AutoStress = 1;
         e.Diameter = 200;
         e.Candidates = {candidate("200R", 9, 0), candidate("200B", 10, 12)};
+        e.Candidates[0].Result.RangeText = q("500～1200");
         e.Centre.HeightRanges = {q("150～450"), q("200～400")};
         e.CentreIsReal = true;
     }
@@ -77,13 +78,13 @@ TEST_F(StudyViewTest, VerdictAndHeightRangeByCase)
         const char *verdict;
         BoxColour colour;
         const char *eMax;
-        holes::LhMinOverride lhMin;
+        const char *lhMin;
     };
     const Case cases[] = {
-        {"passing model", 0, 1, 0, "OK", BoxColour::OK, "150～450", holes::LhMinOverride::Keep},
-        {"model with its NG code", 0, 2, 12, "Q_NG", BoxColour::NG, "-", holes::LhMinOverride::Dash},
-        {"no model, NG opening", 3, 0, 3, "NG", BoxColour::NG, "-", holes::LhMinOverride::DashUnlessDashed},
-        {"no model, no verdict", 0, 0, 0, "", BoxColour::NoJudgement, "", holes::LhMinOverride::Keep},
+        {"passing model", 0, 1, 0, "OK", BoxColour::OK, "150～450", "500～1200"},
+        {"model with its NG code", 0, 2, 12, "Q_NG", BoxColour::NG, "-", "-"},
+        {"no model, NG opening", 3, 0, 3, "NG", BoxColour::NG, "-", "-"},
+        {"no model, no verdict", 0, 0, 0, "", BoxColour::NoJudgement, "", ""},
     };
     for (const Case &c : cases) {
         e.OverallCode = c.overall;
@@ -93,7 +94,7 @@ TEST_F(StudyViewTest, VerdictAndHeightRangeByCase)
         EXPECT_EQ(v.Verdict.Text, q(c.verdict)) << c.name;
         EXPECT_EQ(v.Verdict.Colour, c.colour) << c.name;
         EXPECT_EQ(v.EMax.Text, q(c.eMax)) << c.name;
-        EXPECT_EQ(v.LhMin, c.lhMin) << c.name;
+        EXPECT_EQ(v.LhMin, q(c.lhMin)) << c.name;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
 
+#include "catalog/CatalogLoader.h"
+
 #include "core/ProgramFolder.h"
 #include "core/VbMath.h"
 #include "model/ModelGlobals.h"
@@ -107,6 +109,25 @@ protected:
         auto w = std::make_unique<frmMain>(commandLine, hooks);
         messages.messages.clear();
         return w;
+    }
+
+    // The sample catalogue in force, its ring generations taken by the project.
+    void useSampleCatalogue()
+    {
+        // The loader only reads: the sample folder serves as the program
+        // folder while it runs.
+        core::setProgramFolder(q(VELKOR_SAMPLE_DATA));
+        gstrDBFileName = q("Data_new_20.mdb");
+        gstrDBFilePath = core::programFile(gstrDBFileName);
+        gintMethodType = 4;
+        modMain::Read_VelkorDB();
+        core::setProgramFolder(dir.path());
+        messages.messages.clear();
+        FloorRecord first;
+        gclsVelkorData->Get_Floor(1, first, true);
+        first.RingGeneration = gbytDBGeneration;
+        first.VelkorSelectMode = qint16(gintVelkorSelectMode);
+        gclsVelkorData->Edit_Floor(first, false);
     }
 
     QTemporaryDir dir;

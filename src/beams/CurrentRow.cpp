@@ -1,0 +1,179 @@
+// The display of the current row: the view of the working records bound to
+// the panels, then the study, the adjacent ring and the model shown.
+#include "beams/BeamList.h"
+
+#include "beams/CurrentRowView.h"
+#include "beams/GirderListGrid.h"
+#include "catalog/RingTypes.h"
+#include "controls/OutlineGrid.h"
+#include "evaluation/NeighbourOpenings.h"
+#include "model/ModelGlobals.h"
+#include "model/VelkorData.h"
+#include "shell/MainInputs.h"
+#include "shell/MainWindow.h"
+#include "shell/ToolRegistry.h"
+#include "state/ModMain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace beams {
+
+namespace {
+
+void setText(QWidget *w, const QString &text)
+{
+    if (auto *box = qobject_cast<QLineEdit *>(w)) {
+        box->setText(text);
+    } else if (auto *label = qobject_cast<QLabel *>(w)) {
+        // A label on the figure shows its whole value.
+        label->setText(text);
+        label->adjustSize();
+    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentIndex(combo->findText(text));
+    }
+}
+
+QList<QVariant> itemData(const QComboBox *combo)
+{
+    QList<QVariant> data;
+    for (int i = 0; i < combo->count(); ++i)
+        data << combo->itemData(i);
+    return data;
+}
+
+} // namespace
+
+void BeamList::applyFill(const ControlFill &fill)
+{
+    MainWindowState &s = m_window.state();
+    QWidget *w = m_window.panelControl(fill.Control);
+    if (!w)
+        return;
+    auto *combo = qobject_cast<QComboBox *>(w);
+    switch (fill.Type) {
+    case ControlFill::Kind::Text:
+        setText(w, fill.Text);
+        return;
+    case ControlFill::Kind::Index: {
+        // The series handlers keep the size text while code sets the series.
+        bool none = false;
+        bool &flag = fill.Control == QLatin1String("cboSeries")     ? s.SeriesByCode
+                     : fill.Control == QLatin1String("cboSeriesLF") ? s.SeriesLFByCode
+                     : fill.Control == QLatin1String("cboSeriesRG") ? s.SeriesRGByCode
+                                                                     : none;
+        const ScopedFlag series(flag);
+        if (combo)
+            combo->setCurrentIndex(fill.Value);
+        return;
+    }
+    case ControlFill::Kind::Check:
+        if (auto *box = qobject_cast<QCheckBox *>(w)) {
+            box->setCheckState(fill.Value == 1 ? Qt::Checked : Qt::Unchecked);
+            // The direct load decides which load inputs are shown, whether
+            // or not its box changed.
+            if (fill.Control == QLatin1String("chk等分布荷重"))
+                m_window.SetLoadInputMode();
+        }
+        return;
+    case ControlFill::Kind::MatchText:
+        if (combo)
+            combo->setCurrentIndex(combo->findText(fill.Text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        return;
+    case ControlFill::Kind::Grade: {
+        if (!combo)
+            return;
+        const std::optional<int> at = MatchGradeItem(itemData(combo), fill.Text, fill.EndGrade);
+        if (!at)
+            return;
+        combo->setCurrentIndex(*at);
+        if (auto *label = qobject_cast<QLabel *>(m_window.panelControl(fill.Label)))
+            label->setText(*at < 0 ? QStringLiteral("F値= 0 N/ｍ㎡") : fill.LabelText);
+        return;
+    }
+    case ControlFill::Kind::Visible:
+        w->setVisible(fill.Value == 1);
+        return;
+    case ControlFill::Kind::PlasticZone:
+        m_window.inputLock().SetEnabled(w, fill.Value == 1);
+        if (QWidget *dummy = m_window.panelControl(QStringLiteral("chkUse4Dummy")))
+            dummy->setVisible(fill.Value != 1);
+        return;
+    case ControlFill::Kind::Eccentricity:
+        m_window.ShowEccentricity();
+        return;
+    }
+}
+
+void BeamList::ShowCurrentRow(int row)
+{
+    if (!gclsVelkorData)
+        return;
+    MainWindowState &s = m_window.state();
+    OutlineGrid *grid = m_window.girderList();
+    shell::ToolRegistry &tools = m_window.tools();
+    tools.setRedraw(false);
+    // Showing a row never marks the project modified, whatever the study
+    // stores meanwhile.
+    const bool modified = gclsVelkorData->Get_DataChanged();
+
+    RowPlace place;
+    place.Row = row;
+    place.RowCount = grid->rows();
+    for (int r = row - 1; r >= 1 && !place.BeamRowAbove; --r)
+        place.BeamRowAbove = !grid->text(r, 0).isEmpty();
+    place.BeamTab = m_window.inputTabs()->currentIndex() == 0;
+    place.StudyMode = s.StudyMode;
+    const CurrentRowView view = BuildCurrentRowView(s.Floor, s.Girder, s.Sleeve, place);
+    {
+        const ScopedFlag filling(s.Filling);
+        for (const ControlFill &fill : view.Fills)
+            applyFill(fill);
+        for (const auto &[id, enabled] : view.Tools)
+            tools.setEnabled(id, enabled);
+        QWidget *next = m_window.panelControl(QStringLiteral("cmdNext"));
+        QWidget *back = m_window.panelControl(QStringLiteral("cmdBack"));
+        next->setVisible(view.NextVisible.value_or(false));
+        back->setVisible(view.NextVisible && !*view.NextVisible);
+        if (!view.NextVisible && m_window.listHooks().showZoneStudy)
+            m_window.listHooks().showZoneStudy();
+    }
+    if (s.StudyMode == 1) {
+        m_window.ShowSleeveStudy(false, false, true);
+        modMain::Set_GirListGridRow(*gclsVelkorData, *grid, grid->rows() - 1, s.Girder, false, 0, -1, s.StudyMode);
+    }
+
+    // The ring of a neighbour gives the minimum centre distance.
+    const IdList &ids = s.Girder.SleeveIDs;
+    if (ids.size() >= 2 && ids.contains(s.Sleeve.SleeveID)) {
+        const std::optional<SleeveRecord> n = modDummy::PitchNeighbour(*gclsVelkorData, s.Girder, s.Sleeve.SleeveID);
+        QComboBox *adjacent = m_window.inputs().combo(QStringLiteral("cboPMinVelkor"));
+        const ScopedFlag busy(s.Busy);
+        adjacent->setCurrentIndex(
+            n ? adjacent->findText(modVelkor::Get_RingMark(n->RingSize, quint8(n->RingNo), n->RingMark)) : -1);
+        m_window.cboPMinVelkor_Click();
+    }
+
+    {
+        const ScopedFlag filling(s.Filling);
+        int model = -1;
+        for (int k = 0; k < s.Study.count() && model < 0; ++k) {
+            if (s.Study.Candidates[k].Mark == s.Sleeve.RingMark)
+                model = k;
+        }
+        if (m_window.listHooks().selectModel)
+            m_window.listHooks().selectModel(model);
+        m_window.statusPanel(0)->setText(view.Status);
+    }
+    gclsVelkorData->Set_DataChanged(modified);
+    m_window.ApplyInputLock();
+    tools.setRedraw(true);
+}
+
+} // namespace beams
