@@ -1,6 +1,7 @@
 // Clicking through the rows of a 1,000-opening project in the running main
-// window: each opening row made current loads its beam and opening and runs
-// the study with the sample catalogue. Figures only.
+// window: each opening row made current fills both panels from its beam and
+// opening and runs the study with the sample catalogue, which studies the
+// beam's other openings anew and finds the adjacent ring. Figures only.
 #include "beams/BeamList.h"
 #include "beams/GirderListGrid.h"
 #include "controls/OutlineGrid.h"

@@ -78,7 +78,7 @@ void BeamList::applyFill(const ControlFill &fill)
             box->setCheckState(fill.Value == 1 ? Qt::Checked : Qt::Unchecked);
             // The direct load decides which load inputs are shown, whether
             // or not its box changed.
-            if (fill.Control == QLatin1String("chk等分布荷重"))
+            if (fill.Control == QStringLiteral("chk等分布荷重"))
                 m_window.SetLoadInputMode();
         }
         return;

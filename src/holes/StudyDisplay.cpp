@@ -90,6 +90,8 @@ StudyDisplay::StudyDisplay(frmMain &window) : QObject(&window), m_window(window)
             connect(b, &QPushButton::clicked, this, &StudyDisplay::cmdReselect_Click);
     }
     connect(m_picture, &DiagramPicture::clicked, this, &StudyDisplay::pic耐力図_Click);
+    // The panel starts as a study-mode layout leaves it.
+    window.SetAutoStressControls();
 }
 
 StudyDisplay::~StudyDisplay() = default;
@@ -109,7 +111,7 @@ void StudyDisplay::buildPanel()
     auto *jl = new QGridLayout(judge);
     const std::pair<const char *, const char *> judgeBoxes[] = {
         {"txtdD", "d/D = "}, {"txtdDrc", "d/Drc = "}, {"txt収まり", "納まり"}, {"txt幅厚比", "幅厚比"},
-        {"txt判定", "総合判定"}, {"txt仮型式", "仮型式"}, {"txteMax", "E"}, {"txtPMin", "P"}, {"txtLhMin", "Lh"},
+        {"txt判定", "総合判定"}, {"txt仮型式", "仮型式"}, {"txteMax", "E"}, {"txtPMin", "P"}, {"txtLhMin", "梁端部から孔中心までの最小距離"},
     };
     int row = 0;
     for (const auto &[name, caption] : judgeBoxes) {
@@ -132,7 +134,7 @@ void StudyDisplay::buildPanel()
         edit->setProperty("caption", u(caption));
         jl->addWidget(label, row, 0);
         jl->addWidget(edit, row, 1);
-        if (QLatin1String(name) == QLatin1String("txt仮型式")) {
+        if (u(name) == QStringLiteral("txt仮型式")) {
             label->setObjectName(QStringLiteral("lbl仮型式"));
             m_provisionalLabel = label;
         }

@@ -215,6 +215,10 @@ TEST_F(CurrentRow, ShowsTheRowInThePanels)
     EXPECT_EQ(text(*w, "lbl偏心量"), q("偏心量e=0mm"));
     EXPECT_EQ(w->statusPanel(0)->text(), q("階名：2FL　梁：3本　補強リング：5個"));
     EXPECT_FALSE(gclsVelkorData->Get_DataChanged());
+    // The load criteria are offered while the load is not given directly.
+    EXPECT_TRUE(w->panelControl(q("chktxtYukaKajyu"))->isEnabled());
+    EXPECT_FALSE(w->panelControl(q("txtToubunDummy"))->isHidden());
+    EXPECT_TRUE(w->panelControl(q("txtToubun"))->isHidden());
 
     // The next opening is the larger: its ring is the adjacent one, studied
     // by the display of this row.
