@@ -68,10 +68,11 @@ void saveRoad(benchmark::State &state)
 BENCHMARK(saveRoad)->Unit(benchmark::kMillisecond);
 
 // 5 floors of 100 built-up girders of 7.2 m, 20 openings each of 150, 200
-// or 250 mm at mid-depth; the sample catalogue in force.
+// or 250 mm at mid-depth; the sample catalogue in force. With spans that
+// differ, no two beams ask the engine alike.
 struct RealFixture
 {
-    RealFixture()
+    explicit RealFixture(bool spansDiffer)
     {
         state::ResetGlobals();
         core::setProgramFolder(QCoreApplication::applicationDirPath());
@@ -90,7 +91,7 @@ struct RealFixture
                 GirderRecord g;
                 g.FloorID = floorId;
                 g.GirderMark = QStringLiteral("G%1").arg(b + 1);
-                g.Span = 7200;
+                g.Span = spansDiffer ? 7200 + 2 * (f * kBeamsPerFloor + b) : 7200;
                 g.SizeKind = 3;
                 g.Size = g.SizeStart = g.SizeEnd = QStringLiteral("600*200*11*17");
                 g.SupportCode = 1;
@@ -116,7 +117,10 @@ struct RealFixture
 
 void openRoadWithCatalogue(benchmark::State &state)
 {
-    static RealFixture f;
+    static RealFixture alike(false);
+    static RealFixture differ(true);
+    RealFixture &f = state.range(0) == 0 ? alike : differ;
+    gstrProjectFilePath = f.dir.filePath(QStringLiteral("real.KDX"));
     const QString work = f.dir.filePath(QStringLiteral("Backup.dat"));
     for (auto _ : state) {
         clsVELKORData store;
@@ -129,7 +133,8 @@ void openRoadWithCatalogue(benchmark::State &state)
         benchmark::DoNotOptimize(store.Get_GirderCount());
     }
 }
-BENCHMARK(openRoadWithCatalogue)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Argument 0: beams alike; 1: every beam its own span.
+BENCHMARK(openRoadWithCatalogue)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -7,11 +7,11 @@
 
 namespace zPBSortProc {
 
-std::vector<std::int32_t> glngSortIdx;
-std::vector<std::int32_t> glngSortKey;
-std::vector<double> gdblSortKey;
-std::vector<QString> gstrSortKey;
-std::vector<Point2D> gusrSortKey;
+thread_local std::vector<std::int32_t> glngSortIdx;
+thread_local std::vector<std::int32_t> glngSortKey;
+thread_local std::vector<double> gdblSortKey;
+thread_local std::vector<QString> gstrSortKey;
+thread_local std::vector<Point2D> gusrSortKey;
 
 namespace {
 

@@ -15,13 +15,15 @@
 //
 // descending false sorts the smallest key first. A sort refuses (gives false,
 // changes nothing) when its key array is shorter than glngSortIdx.
+// Each thread has arrays of its own, so the engine may sort on several
+// threads at once.
 namespace zPBSortProc {
 
-extern std::vector<std::int32_t> glngSortIdx;
-extern std::vector<std::int32_t> glngSortKey;
-extern std::vector<double> gdblSortKey;
-extern std::vector<QString> gstrSortKey;
-extern std::vector<Point2D> gusrSortKey;
+extern thread_local std::vector<std::int32_t> glngSortIdx;
+extern thread_local std::vector<std::int32_t> glngSortKey;
+extern thread_local std::vector<double> gdblSortKey;
+extern thread_local std::vector<QString> gstrSortKey;
+extern thread_local std::vector<Point2D> gusrSortKey;
 
 // By glngSortKey.
 bool SortIndexLng(bool descending);

@@ -3,9 +3,11 @@
 #include "engine/CheckEngine.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QVector>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace modDummy {
@@ -24,27 +26,39 @@ public:
     }
 };
 
+// Runs may come from several threads at once: every access holds the lock.
 class RunCache
 {
 public:
-    const SleeveJudgement *find(const EngineRequest &r, size_t hash) const
+    std::optional<SleeveJudgement> find(const EngineRequest &r, size_t hash)
     {
+        const QMutexLocker locked(&m_lock);
         const auto it = m_entries.constFind(hash);
-        if (it == m_entries.constEnd())
-            return nullptr;
-        for (const auto &[stored, answer] : *it) {
-            if (stored == r)
-                return &answer;
+        if (it != m_entries.constEnd()) {
+            for (const auto &[stored, answer] : *it) {
+                if (stored == r) {
+                    ++m_counts.Hits;
+                    return answer;
+                }
+            }
         }
-        return nullptr;
+        ++m_counts.Runs;
+        return std::nullopt;
     }
     void insert(const EngineRequest &r, size_t hash, SleeveJudgement answer)
     {
+        const QMutexLocker locked(&m_lock);
         m_entries[hash].append({r, std::move(answer)});
     }
-    RunCacheCounts counts;
+    RunCacheCounts counts()
+    {
+        const QMutexLocker locked(&m_lock);
+        return m_counts;
+    }
 
 private:
+    QMutex m_lock;
+    RunCacheCounts m_counts;
     QHash<size_t, QVector<std::pair<EngineRequest, SleeveJudgement>>> m_entries;
 };
 
@@ -82,11 +96,8 @@ SleeveJudgement RunEngine(const EngineRequest &request)
     if (!runs)
         return answering.run(request);
     const size_t hash = hashOf(request);
-    if (const SleeveJudgement *known = runs->find(request, hash)) {
-        ++runs->counts.Hits;
-        return *known;
-    }
-    ++runs->counts.Runs;
+    if (std::optional<SleeveJudgement> known = runs->find(request, hash))
+        return *std::move(known);
     SleeveJudgement answer = answering.run(request);
     runs->insert(request, hash, answer);
     return answer;
@@ -115,7 +126,12 @@ RunCacheScope::~RunCacheScope()
 
 RunCacheCounts CurrentRunCacheCounts()
 {
-    return cache() ? cache()->counts : RunCacheCounts{};
+    return cache() ? cache()->counts() : RunCacheCounts{};
+}
+
+bool EngineAnswersDirectly()
+{
+    return service() == nullptr;
 }
 
 } // namespace modDummy

@@ -67,4 +67,8 @@ struct RunCacheCounts
 };
 RunCacheCounts CurrentRunCacheCounts();
 
+// True while no service is put in force: the engine itself answers, and may
+// answer on several threads at once.
+bool EngineAnswersDirectly();
+
 } // namespace modDummy

@@ -6,6 +6,8 @@
 #include "model/para/ParaIni.h"
 #include "model/VelkorData.h"
 
+#include <QMutex>
+
 namespace modDummy {
 
 namespace {
@@ -25,6 +27,9 @@ ParaIniReader &paraIniReader()
 
 void readParameterSetOnce()
 {
+    // Openings may be evaluated on several threads: one of them reads.
+    static QMutex reading;
+    const QMutexLocker locked(&reading);
     if (gParaIniLoaded)
         return;
     if (paraIniReader())

@@ -8,6 +8,12 @@
 #include "model/VelkorData.h"
 #include "model/records/FloorSettings.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
 namespace shell {
 
 namespace {
@@ -270,43 +276,109 @@ void convert(clsVELKORData &store, FloorRecord first, const MigrationEvaluator &
     store.Edit_Floor(first, true);
 }
 
-void refresh(clsVELKORData &store, qint32 formatVersion, const MigrationEvaluator &evaluate,
-             state::ProgressReport &report)
+// Brings beam g (by position) and its openings up to date in store.
+void refreshBeam(clsVELKORData &store, qint32 g, qint32 formatVersion, const MigrationEvaluator &evaluate)
 {
     const MinHoleRecord noConditions;
-    for (qint32 g = 1; g <= store.Get_GirderCount(); ++g) {
-        report.step();
-        GirderRecord girder;
-        if (!store.Get_Girder(g, girder, true))
+    GirderRecord girder;
+    if (!store.Get_Girder(g, girder, true))
+        return;
+    if (formatVersion <= 1234) {
+        girder.UseFloorLoadW = 1;
+        girder.LoadWidth = girder.Kind == 1 ? 3000 : girder.Span * 0.5;
+        girder.UseCapacityW = 1;
+        girder.CapacityPct = 100;
+        girder.UseMpLimit = 1;
+        girder.DeflectionRatio = girder.Kind >= 2 ? 250 : 300;
+        store.Edit_Girder(girder, true);
+    }
+    modMain::Set_GirSectionData(girder);
+    const IdList ids = girder.SleeveIDs;
+    for (int k = 0; k < ids.size(); ++k) {
+        SleeveRecord sleeve;
+        if (!store.Get_Sleeve(ids[k], sleeve))
             continue;
-        if (formatVersion <= 1234) {
-            girder.UseFloorLoadW = 1;
-            girder.LoadWidth = girder.Kind == 1 ? 3000 : girder.Span * 0.5;
-            girder.UseCapacityW = 1;
-            girder.CapacityPct = 100;
-            girder.UseMpLimit = 1;
-            girder.DeflectionRatio = girder.Kind >= 2 ? 250 : 300;
-            store.Edit_Girder(girder, true);
-        }
-        modMain::Set_GirSectionData(girder);
-        const IdList ids = girder.SleeveIDs;
-        for (int k = 0; k < ids.size(); ++k) {
-            SleeveRecord sleeve;
-            if (!store.Get_Sleeve(ids[k], sleeve))
+        const MigrationEvaluation e = evaluateOpening(evaluate, store, girder, sleeve, noConditions);
+        if (k == 0 && e.count() > 0)
+            takeDesignLoads(store, girder, e);
+        if (!sleeve.RingMark.isEmpty() && sleeve.RingLock == 1 && e.OverallCode == 0) {
+            bool kept = false;
+            for (int i = 0; i < e.count() && !kept; ++i)
+                kept = e.Candidates[i].Mark == sleeve.RingMark && e.Candidates[i].Code == 0
+                    && modDummy::JudgeResultOK(e.Candidates[i].Result);
+            if (kept)
                 continue;
-            const MigrationEvaluation e = evaluateOpening(evaluate, store, girder, sleeve, noConditions);
-            if (k == 0 && e.count() > 0)
-                takeDesignLoads(store, girder, e);
-            if (!sleeve.RingMark.isEmpty() && sleeve.RingLock == 1 && e.OverallCode == 0) {
-                bool kept = false;
-                for (int i = 0; i < e.count() && !kept; ++i)
-                    kept = e.Candidates[i].Mark == sleeve.RingMark && e.Candidates[i].Code == 0
-                        && modDummy::JudgeResultOK(e.Candidates[i].Result);
-                if (kept)
-                    continue;
+        }
+        if (refreshOpening(sleeve, e, formatVersion))
+            store.Edit_Sleeve(sleeve, nullptr, true);
+    }
+}
+
+// The beams are independent of each other (an opening is judged with the
+// openings of its own beam only), so with the engine answering directly
+// they are refreshed on several threads: each works through beams on a copy
+// of the project, and the beams come back into the project in their order,
+// as one thread would have left them.
+void refresh(clsVELKORData &store, qint32 formatVersion, const MigrationEvaluator &evaluate,
+             state::ProgressReport &report, int threads)
+{
+    const qint32 count = store.Get_GirderCount();
+    using Plain = MigrationEvaluation (*)(const clsVELKORData &, const GirderRecord &, const SleeveRecord &,
+                                          const MinHoleRecord &);
+    const Plain *plain = evaluate.target<Plain>();
+    const bool independent = plain && *plain == &EvaluateForMigration && modDummy::EngineAnswersDirectly();
+    if (threads <= 0)
+        threads = int(std::thread::hardware_concurrency());
+    threads = std::min(threads, int(count));
+    if (!independent || threads <= 1) {
+        for (qint32 g = 1; g <= count; ++g) {
+            report.step();
+            refreshBeam(store, g, formatVersion, evaluate);
+        }
+        return;
+    }
+
+    std::vector<clsVELKORData> copies(std::size_t(threads), store);
+    std::vector<std::vector<qint32>> shares;
+    shares.resize(std::size_t(threads));
+    std::atomic<qint32> next{1};
+    std::atomic<qint32> finished{0};
+    {
+        std::vector<std::jthread> workers;
+        for (int w = 0; w < threads; ++w) {
+            workers.emplace_back([&, w] {
+                for (qint32 g = next++; g <= count; g = next++) {
+                    refreshBeam(copies[std::size_t(w)], g, formatVersion, evaluate);
+                    shares[std::size_t(w)].push_back(g);
+                    ++finished;
+                }
+            });
+        }
+        // The progress is shown from this thread while the workers run.
+        qint32 reported = 0;
+        while (reported < count) {
+            const qint32 done = finished.load();
+            for (; reported < done; ++reported)
+                report.step();
+            if (reported < count)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    for (int w = 0; w < threads; ++w) {
+        const clsVELKORData &copy = copies[std::size_t(w)];
+        for (const qint32 g : shares[std::size_t(w)]) {
+            GirderRecord girder;
+            if (!copy.Get_Girder(g, girder, true))
+                continue;
+            for (const qint32 id : girder.SleeveIDs) {
+                SleeveRecord done;
+                SleeveRecord before;
+                if (copy.Get_Sleeve(id, done) && store.Get_Sleeve(id, before) && !(done == before))
+                    store.Edit_Sleeve(done, nullptr, true);
             }
-            if (refreshOpening(sleeve, e, formatVersion))
-                store.Edit_Sleeve(sleeve, nullptr, true);
+            GirderRecord before;
+            if (store.Get_Girder(g, before, true) && !(girder == before))
+                store.Edit_Girder(girder, true);
         }
     }
 }
@@ -342,7 +414,7 @@ QString NormaliseWebGrade(const QString &grade)
 }
 
 void MigrateLoadedData(clsVELKORData &store, qint32 formatVersion, const MigrationEvaluator &evaluate,
-                       state::Progress *progress)
+                       state::Progress *progress, int threads)
 {
     state::ProgressReport report(progress, QStringLiteral("データを更新しています"), store.Get_GirderCount());
     // Beams alike ask the engine alike: each such run is answered once.
@@ -352,7 +424,7 @@ void MigrateLoadedData(clsVELKORData &store, qint32 formatVersion, const Migrati
     if (first.DrawingFile.left(2) == kConversionMark)
         convert(store, first, evaluate, report);
     else
-        refresh(store, formatVersion, evaluate, report);
+        refresh(store, formatVersion, evaluate, report, threads);
 }
 
 } // namespace shell

@@ -47,7 +47,10 @@ QString NormaliseWebGrade(const QString &grade);
 // project gets the load-criterion defaults up to format 1234 and its
 // openings' ring data refreshed against a new evaluation. Every change is
 // stored; the caller clears the modified flag. Progress is reported per beam.
+// threads limits the threads that refresh the beams (0: one per core); the
+// result is the same with any number.
 void MigrateLoadedData(clsVELKORData &store, qint32 formatVersion,
-                       const MigrationEvaluator &evaluate = EvaluateForMigration, state::Progress *progress = nullptr);
+                       const MigrationEvaluator &evaluate = EvaluateForMigration, state::Progress *progress = nullptr,
+                       int threads = 0);
 
 } // namespace shell
