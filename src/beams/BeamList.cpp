@@ -1,5 +1,6 @@
 #include "beams/BeamList.h"
 
+#include "beams/BeamPanel.h"
 #include "beams/GirderListGrid.h"
 #include "beams/NGListDialog.h"
 #include "controls/OutlineGrid.h"
@@ -51,6 +52,11 @@ BeamList::BeamList(frmMain &window) : QObject(&window), m_window(window)
     hooks.selectGirderRow = [this](qint32 id) { SelectGirderRow(id); };
     hooks.selectSleeveRow = [this](qint32 id) { SelectSleeveRow(id); };
     hooks.showCurrentRow = [this](int row) { ShowCurrentRow(row); };
+    hooks.rewriteBeamRows = [this] {
+        MainWindowState &s = m_window.state();
+        OutlineGrid *grid = m_window.girderList();
+        modMain::Set_GirListGridRow(*gclsVelkorData, *grid, grid->row(), s.Girder, false, 0, -1, s.StudyMode);
+    };
     window.setListHooks(hooks);
     connect(grid, &OutlineGrid::rowChanged, this, &BeamList::RowChanged);
     connect(window.floorTabs(), &QTabBar::tabBarClicked, this, &BeamList::ActiveTabsMain_TabClick);
@@ -277,6 +283,7 @@ void BeamList::ShowNGList()
 
 BeamList *AttachBeamList(frmMain &window)
 {
+    new BeamPanel(window);
     return new BeamList(window);
 }
 

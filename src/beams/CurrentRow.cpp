@@ -69,17 +69,23 @@ void BeamList::applyFill(const ControlFill &fill)
                      : fill.Control == QLatin1String("cboSeriesRG") ? s.SeriesRGByCode
                                                                      : none;
         const ScopedFlag series(flag);
-        if (combo)
-            combo->setCurrentIndex(fill.Value);
+        if (combo) {
+            // The handler runs also when the list keeps its index, so that
+            // what depends on the choice follows the record shown.
+            if (combo->currentIndex() == fill.Value)
+                emit combo->currentIndexChanged(fill.Value);
+            else
+                combo->setCurrentIndex(fill.Value);
+        }
         return;
     }
     case ControlFill::Kind::Check:
         if (auto *box = qobject_cast<QCheckBox *>(w)) {
-            box->setCheckState(fill.Value == 1 ? Qt::Checked : Qt::Unchecked);
-            // The direct load decides which load inputs are shown, whether
-            // or not its box changed.
-            if (fill.Control == QStringLiteral("chk等分布荷重"))
-                m_window.SetLoadInputMode();
+            const Qt::CheckState state = fill.Value == 1 ? Qt::Checked : Qt::Unchecked;
+            if (box->checkState() == state)
+                emit box->toggled(state == Qt::Checked);
+            else
+                box->setCheckState(state);
         }
         return;
     case ControlFill::Kind::MatchText:

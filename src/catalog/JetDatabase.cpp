@@ -3,6 +3,7 @@
 #include "catalog/jet/JetTableReader.h"
 
 #include <QFile>
+#include <QMutex>
 
 #include <cstdio>
 #include <cstring>
@@ -144,6 +145,13 @@ std::optional<OpenFile> openFile(const QString &path)
     return OpenFile{std::move(mdb), *encoding, std::move(*tables)};
 }
 
+// The library keeps no promise for several threads: one reads at a time.
+QMutex &libraryLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
 } // namespace
 
 JetDatabase::JetDatabase(const QString &path, const QString & /*password*/)
@@ -153,6 +161,7 @@ JetDatabase::JetDatabase(const QString &path, const QString & /*password*/)
 
 std::optional<QStringList> JetDatabase::tableNames() const
 {
+    const QMutexLocker locked(&libraryLock());
     const std::optional<OpenFile> file = openFile(m_path);
     if (!file)
         return std::nullopt;
@@ -164,6 +173,7 @@ std::optional<QStringList> JetDatabase::tableNames() const
 
 std::optional<DbTable> JetDatabase::readTable(const QString &tableName) const
 {
+    const QMutexLocker locked(&libraryLock());
     const std::optional<OpenFile> file = openFile(m_path);
     if (!file)
         return std::nullopt;

@@ -16,6 +16,12 @@ inline int toPixels(double twips)
     return int(std::lround(twips / kTwipsPerPixel));
 }
 
+// The same without rounding, for drawing.
+inline double toPixelsF(double twips)
+{
+    return twips / kTwipsPerPixel;
+}
+
 inline double toTwips(int pixels)
 {
     return pixels * kTwipsPerPixel;

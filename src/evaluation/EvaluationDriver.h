@@ -108,6 +108,13 @@ int Calc_SleeveAllRingMain(const clsVELKORData &store, const EvaluationCall &cal
 int Calc_SleeveAllRing(const clsVELKORData &store, const EvaluationCall &call, const GirderRecord &girder,
                        const SleeveRecord &sleeve, SleeveEvaluation &out);
 
+// The ten design stresses at the hole of a result, in the order an
+// opening keeps them (MDL, QDL, MDS, QDS, MDS2, QDS2, MDU, QDU, MDU2, QDU2).
+inline std::array<double, kStressCount> DesignStressesOf(const RingCheckResult &r)
+{
+    return {r.Mdlh, r.Qdlh, r.Mdsh1, r.Qdsh1, r.Mdsh2, r.Qdsh2, r.Mduh1, r.Qduh1, r.Mduh2, r.Qduh2};
+}
+
 // Whether a candidate's result may be offered: never a P ring, nor an FD web
 // beyond 95 while the width-thickness rule is on.
 bool Chk_ResultUsable(const clsVELKORData &store, const RingCheckResult &result, quint8 typeCode);

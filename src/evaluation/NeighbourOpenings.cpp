@@ -9,11 +9,6 @@ namespace modDummy {
 
 namespace {
 
-std::array<double, kStressCount> designStressesOf(const RingCheckResult &r)
-{
-    return {r.Mdlh, r.Qdlh, r.Mdsh1, r.Qdsh1, r.Mdsh2, r.Qdsh2, r.Mduh1, r.Qduh1, r.Mduh2, r.Qduh2};
-}
-
 // The first candidate that passes and is of none of the excluded types.
 int firstPassing(const SleeveEvaluation &e, bool handGiven)
 {
@@ -67,7 +62,7 @@ void ShowPitchCheck(clsVELKORData &store, const GirderRecord &girder, SleeveReco
     // The stresses in force: the evaluation's own for computed stresses;
     // hand-given stresses stay what the engineer gave.
     if (automatic)
-        sleeve.DesignStress = e.chosen() ? designStressesOf(e.chosen()->Result) : std::array<double, kStressCount>{};
+        sleeve.DesignStress = e.chosen() ? DesignStressesOf(e.chosen()->Result) : std::array<double, kStressCount>{};
     else
         sleeve.DesignStress = sleeve.ManualStress;
     store.Edit_Sleeve(sleeve, nullptr, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/DrawingSurface.h"
 #include "engine/RingCheckResult.h"
 #include "model/records/GirderRecord.h"
 #include "model/records/SleeveRecord.h"
@@ -14,23 +15,8 @@
 // outlines and the design points. Drawn in twips on a surface of fixed size;
 // the main window's picture, its enlarged window and the tests provide one.
 
-// Where the diagram goes: lines and points in twips (y downwards) and the
-// labels of the picture by group ("lblQ", "lblM", "lblQMhf", "lblQMhfwith",
+// The diagram's labels go by group ("lblQ", "lblM", "lblQMhf", "lblQMhfwith",
 // "lblPar") and index.
-class DiagramSurface
-{
-public:
-    virtual ~DiagramSurface() = default;
-    virtual double width() const = 0;
-    virtual double height() const = 0;
-    // Erases the picture (labels stay as they are).
-    virtual void clear() = 0;
-    virtual void line(double x1, double y1, double x2, double y2, const QColor &color, int width) = 0;
-    virtual void point(double x, double y, const QColor &color, int width) = 0;
-    // Places and shows a label; a text of null keeps the label's caption.
-    virtual void showLabel(const QString &group, int index, double left, double top, const QString &text) = 0;
-    virtual void hideLabel(const QString &group, int index) = 0;
-};
 
 // The captions the labels carry in the form.
 QString DiagramLabelCaption(const QString &group, int index);

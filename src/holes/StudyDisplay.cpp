@@ -9,6 +9,7 @@
 #include "evaluation/NeighbourOpenings.h"
 #include "holes/DiagramPicture.h"
 #include "holes/GraphWindow.h"
+#include "holes/OpeningPanel.h"
 #include "holes/StudyNotes.h"
 #include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
@@ -446,11 +447,7 @@ void StudyDisplay::cboVelkorType_Click()
 {
     MainWindowState &w = m_window.state();
     AssignCandidate(w.Sleeve, w.Study, shownCandidate());
-    if (!w.Filling && gclsVelkorData) {
-        gclsVelkorData->Edit_Sleeve(w.Sleeve, nullptr, true);
-        QString ng;
-        ShowSleeveStudy(false, false, true, ng);
-    }
+    m_window.OnSleeveChanged();
 }
 
 void StudyDisplay::cmdReselect_Click()
@@ -561,7 +558,9 @@ void StudyDisplay::pic耐力図_Click()
 
 StudyDisplay *AttachStudyDisplay(frmMain &window)
 {
-    return new StudyDisplay(window);
+    auto *study = new StudyDisplay(window);
+    new OpeningPanel(window);
+    return study;
 }
 
 } // namespace holes

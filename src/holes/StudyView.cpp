@@ -221,7 +221,7 @@ StudyDerivation DeriveStudyRecords(const clsVELKORData &store, const modDummy::S
         out.LoadCriterion = r.WCaseFigure;
     };
     const auto stressesOf = [&](const RingCheckResult &r) {
-        s.DesignStress = {r.Mdlh, r.Qdlh, r.Mdsh1, r.Qdsh1, r.Mdsh2, r.Qdsh2, r.Mduh1, r.Qduh1, r.Mduh2, r.Qduh2};
+        s.DesignStress = modDummy::DesignStressesOf(r);
     };
     if (verdictIsNG(e, s)) {
         const int p = e.Chosen > 0 ? e.Chosen : e.count();

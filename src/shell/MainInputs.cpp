@@ -171,6 +171,17 @@ constexpr Caption kCheckedBoxes[] = {
     {"chk等分布荷重", "txtToubun"},      {"chk右端部継手距離", "txtJointDisRG"},
 };
 
+// The caption label of an input: "lbl" and its name, but for those the
+// panels' rules address by their own names.
+QString labelName(const QString &control)
+{
+    if (control == QLatin1String("txtHolePos"))
+        return QStringLiteral("lblHolePos");
+    if (control == QLatin1String("txtJointDisLF"))
+        return QStringLiteral("lbl継手距離");
+    return QStringLiteral("lbl") + control;
+}
+
 // Places the controls with their captions, one caption-control pair to a
 // row. Each input keeps its caption in the property "caption".
 class CaptionedGrid
@@ -222,7 +233,7 @@ public:
             return;
         }
         auto *label = new QLabel(caption, control->parentWidget());
-        label->setObjectName(name == QLatin1String("txtHolePos") ? QStringLiteral("lblHolePos") : QStringLiteral("lbl") + name);
+        label->setObjectName(labelName(name));
         label->setBuddy(control);
         m_grid->addWidget(label, row, column);
         m_grid->addWidget(control, row, column + 1);

@@ -145,6 +145,8 @@ public:
         std::function<void(int index)> selectModel;
         // The placement-zone study of the current opening.
         std::function<void()> showZoneStudy;
+        // Rewrites the current beam's rows of the list from the working copy.
+        std::function<void()> rewriteBeamRows;
     };
     void setListHooks(ListHooks hooks) { m_listHooks = std::move(hooks); }
     // A progress display for long work started from this window.
@@ -237,6 +239,18 @@ public:
     // A control of the panels or the window by name.
     QWidget *panelControl(const QString &name) const;
     QTabWidget *inputTabs() const { return m_inputTabs; }
+    QLabel *guideFigure() const { return m_guide; }
+
+    // --- the one road from each panel into the store -------------------------
+    // The working beam stored, studied (re-selecting the models when asked)
+    // and its rows rewritten; nothing while the panels are being filled.
+    void OnGirderChanged(bool reselect);
+    // The working opening stored and studied, its beam's rows rewritten.
+    void OnSleeveChanged();
+    // The assigned ring of the working opening cleared.
+    void ClearAssignedRing();
+    // Whether a typed number is the stored one within 0.001 mm.
+    static bool IsSameValue(double oldValue, const QString &text);
 
     // --- service outputs ----------------------------------------------------
     void OutputCalcText();
@@ -265,8 +279,6 @@ private:
     void ShowFirstBeam();
     void ApplyUndoRecord(bool oldValue, const UndoRecord &record);
     bool MakeSleeveCurrent(std::int32_t sleeveId);
-    void OnSleeveChanged();
-    void ClearAssignedRing();
     void MoveCurrentGirder(quint8 direction);
     // The common start of the service outputs: the chosen candidate, or -1.
     int ServiceCandidate();

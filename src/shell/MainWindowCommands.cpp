@@ -459,30 +459,44 @@ void frmMain::ClearAssignedRing()
     s.NoteText2.clear();
 }
 
+bool frmMain::IsSameValue(double oldValue, const QString &text)
+{
+    return zPBCADProc::ChkEqualTol(oldValue, zPBComProc::CDblSafe(text), 0.001);
+}
+
 void frmMain::mobjEditBox_txtHolePos_Validate(const QString &text)
 {
-    const double value = zPBComProc::CDblSafe(text);
-    if (zPBCADProc::ChkEqualTol(m_state.Sleeve.Position, value, 0.001))
+    if (IsSameValue(m_state.Sleeve.Position, text))
         return;
+    const std::int32_t id = m_state.Sleeve.SleeveID;
     m_posText->setText(qobject_cast<QLineEdit *>(m_inputs->control(QStringLiteral("txtHolePos")))->text());
+    m_posText->adjustSize();
     const double old = m_state.Sleeve.Position;
-    m_state.Sleeve.Position = value;
-    PushUndo(1, m_state.Sleeve.SleeveID, old, value);
+    m_state.Sleeve.Position = zPBComProc::CDblSafe(text);
+    PushUndo(1, id, old, m_state.Sleeve.Position);
     if (!m_state.Busy)
         ClearAssignedRing();
     OnSleeveChanged();
+    // The beam's openings are listed in position order: the list is refilled
+    // where it stood and the opening's row, wherever it went, made current.
+    const int top = m_girderList->topRow();
+    RefreshGirderList(QString());
+    m_girderList->setTopRow(top);
+    if (m_listHooks.selectSleeveRow)
+        m_listHooks.selectSleeveRow(id);
 }
 
 void frmMain::mobjEditBox_txtHenshin_Validate(const QString &text)
 {
-    const double value = zPBComProc::CDblSafe(text);
-    if (zPBCADProc::ChkEqualTol(m_state.Sleeve.Height, value, 0.001))
+    if (IsSameValue(m_state.Sleeve.Height, text))
         return;
     const double old = m_state.Sleeve.Height;
-    m_state.Sleeve.Height = value;
-    PushUndo(2, m_state.Sleeve.SleeveID, old, value);
+    m_state.Sleeve.Height = zPBComProc::CDblSafe(text);
+    PushUndo(2, m_state.Sleeve.SleeveID, old, m_state.Sleeve.Height);
     ClearAssignedRing();
     m_heightText->setText(qobject_cast<QLineEdit *>(m_inputs->control(QStringLiteral("txtHenshin")))->text());
+    m_heightText->adjustSize();
+    ShowEccentricity();
     OnSleeveChanged();
 }
 
@@ -496,6 +510,23 @@ void frmMain::OnSleeveChanged()
         m_state.Girder.SleeveIDs = stored.SleeveIDs;
     if (m_state.StudyMode == 1)
         ShowSleeveStudy();
+    else if (m_listHooks.showZoneStudy)
+        m_listHooks.showZoneStudy();
+    if (m_girderList->row() >= 1 && !m_state.Filling && m_listHooks.rewriteBeamRows)
+        m_listHooks.rewriteBeamRows();
+}
+
+void frmMain::OnGirderChanged(bool reselect)
+{
+    if (m_state.Filling || !gclsVelkorData)
+        return;
+    gclsVelkorData->Edit_Girder(m_state.Girder, true);
+    if (m_state.StudyMode == 1)
+        ShowSleeveStudy(reselect, reselect, true);
+    else if (m_listHooks.showZoneStudy)
+        m_listHooks.showZoneStudy();
+    if (m_girderList->row() > 0 && !m_state.Filling && m_listHooks.rewriteBeamRows)
+        m_listHooks.rewriteBeamRows();
 }
 
 void frmMain::ShowSleeveStudy(bool reselect, bool recheck, bool refill)

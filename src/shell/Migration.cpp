@@ -37,7 +37,7 @@ void takeStresses(SleeveRecord &s, const RingCheckResult *r)
 {
     const RingCheckResult zero;
     const RingCheckResult &v = r ? *r : zero;
-    s.DesignStress = {v.Mdlh, v.Qdlh, v.Mdsh1, v.Qdsh1, v.Mdsh2, v.Qdsh2, v.Mduh1, v.Qduh1, v.Mduh2, v.Qduh2};
+    s.DesignStress = modDummy::DesignStressesOf(v);
 }
 
 // The index of the first candidate that passes its check and its verdict; -1 none.
