@@ -86,9 +86,56 @@ void clickRow(benchmark::State &state)
     window.close();
 }
 
+// A position typed for an opening of a beam with 50 openings: stored, the
+// beam's openings studied anew, the list refilled and the row made current.
+void editPosition(benchmark::State &state)
+{
+    state::RecordingMessageSink quiet;
+    state::ScopedMessageSink sink(quiet);
+    modMain::PrepareStartup(QStringLiteral("x"), {});
+    frmMain::Hooks hooks;
+    hooks.showTerms = [](QWidget *) { gblnTermsAccepted = vbTrue; };
+    frmMain window(QString(), hooks);
+    beams::AttachBeamList(window);
+    holes::AttachStudyDisplay(window);
+    window.show();
+    QApplication::processEvents();
+    clsVELKORData &store = *gclsVelkorData;
+    GirderRecord g;
+    store.Get_Girder(1, g, true);
+    g.Span = 30000;
+    g.SizeKind = 3;
+    g.Size = g.SizeStart = g.SizeEnd = QStringLiteral("900*300*16*28");
+    store.Edit_Girder(g, false);
+    qint32 middle = 0;
+    for (int o = 0; o < 50; ++o) {
+        SleeveRecord s;
+        s.FloorID = g.FloorID;
+        s.GirderID = g.GirderID;
+        s.Position = 1000 + 560 * o;
+        s.Diameter = 150 + 50 * (o % 3);
+        s.Height = 450;
+        s.AutoStress = 1;
+        store.Add_Sleeve(s);
+        if (o == 25)
+            middle = s.SleeveID;
+    }
+    store.Get_Floor(window.state().Floor.FloorID, window.state().Floor);
+    window.RefreshGirderList(QString());
+    window.listHooks().selectSleeveRow(middle);
+    bool flip = false;
+    for (auto _ : state) {
+        window.mobjEditBox_txtHolePos_Validate(flip ? QStringLiteral("15000") : QStringLiteral("15100"));
+        flip = !flip;
+    }
+    store.Set_DataChanged(false);
+    window.close();
+}
+
 } // namespace
 
 BENCHMARK(clickRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(editPosition)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

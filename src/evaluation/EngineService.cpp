@@ -113,15 +113,16 @@ EngineServiceOverride::~EngineServiceOverride()
     service() = m_previous;
 }
 
-RunCacheScope::RunCacheScope()
+RunCacheScope::RunCacheScope() : m_owner(!cache())
 {
-    Q_ASSERT(!cache());
-    cache() = std::make_unique<RunCache>();
+    if (m_owner)
+        cache() = std::make_unique<RunCache>();
 }
 
 RunCacheScope::~RunCacheScope()
 {
-    cache().reset();
+    if (m_owner)
+        cache().reset();
 }
 
 RunCacheCounts CurrentRunCacheCounts()

@@ -49,7 +49,8 @@ private:
 
 // While a scope lives, runs with an equal request are answered once. The
 // engine answers the same request the same way as long as the catalogue and
-// the project settings stay, which holds inside a batch over a project.
+// the project settings stay, which holds inside a batch over a project and
+// inside one edit. A scope opened inside another shares the outer one's runs.
 class RunCacheScope
 {
 public:
@@ -57,6 +58,9 @@ public:
     ~RunCacheScope();
     RunCacheScope(const RunCacheScope &) = delete;
     RunCacheScope &operator=(const RunCacheScope &) = delete;
+
+private:
+    bool m_owner;
 };
 
 // Runs answered by the cache in force, and runs passed on; zero outside a scope.

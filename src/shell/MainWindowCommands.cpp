@@ -4,6 +4,8 @@
 
 #include "shell/MainWindow.h"
 
+#include "evaluation/EngineService.h"
+
 #include "controls/EnterNavigation.h"
 #include "controls/OutlineGrid.h"
 #include "controls/Twips.h"
@@ -13,6 +15,7 @@
 #include "core/ProgramFolder.h"
 #include "core/ShellEx.h"
 #include "core/TextFile.h"
+#include "evaluation/EngineService.h"
 #include "evaluation/EvaluationDriver.h"
 #include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
@@ -468,6 +471,9 @@ void frmMain::mobjEditBox_txtHolePos_Validate(const QString &text)
 {
     if (IsSameValue(m_state.Sleeve.Position, text))
         return;
+    // The edit studies the beam, then shows the refilled list's row and the
+    // opening's row again: the repeated runs are answered once.
+    const modDummy::RunCacheScope runs;
     const std::int32_t id = m_state.Sleeve.SleeveID;
     m_posText->setText(qobject_cast<QLineEdit *>(m_inputs->control(QStringLiteral("txtHolePos")))->text());
     m_posText->adjustSize();

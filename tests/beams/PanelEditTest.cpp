@@ -1,0 +1,295 @@
+#include "support/WindowFixture.h"
+
+#include "beams/BeamList.h"
+#include "beams/BeamPanel.h"
+#include "beams/GirderListGrid.h"
+#include "controls/OutlineGrid.h"
+#include "core/ComProc.h"
+#include "evaluation/SleeveCalcInputBuild.h"
+#include "holes/OpeningPanel.h"
+#include "holes/StudyDisplay.h"
+#include "shell/MainInputs.h"
+#include "shell/UndoHistory.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+// The main window with its list, panels and study on the sample catalogue;
+// floor 2FL holds girder G1 of 10 m (built-up 400*200*8*13) with openings of
+// 150 mm at 2 m and 200 mm at 5 m.
+class PanelEdit : public Shell
+{
+protected:
+    void TearDown() override
+    {
+        testsupport::ClearRings();
+        Shell::TearDown();
+    }
+
+    std::unique_ptr<frmMain> project()
+    {
+        auto w = window();
+        useSampleCatalogue();
+        modDummy::ResetParaIniLoaded();
+        GirderRecord g;
+        gclsVelkorData->Get_Girder(1, g, true);
+        g.Span = 10000;
+        g.SizeKind = 3;
+        g.Size = g.SizeStart = g.SizeEnd = q("400*200*8*13");
+        gclsVelkorData->Edit_Girder(g, false);
+        SleeveRecord first;
+        gclsVelkorData->Get_Sleeve(g.SleeveIDs.front(), first);
+        first.Position = 2000;
+        first.Diameter = 150;
+        first.Height = 200;
+        first.AutoStress = 1;
+        gclsVelkorData->Edit_Sleeve(first, nullptr, false);
+        SleeveRecord second = first;
+        second.Position = 5000;
+        second.Diameter = 200;
+        gclsVelkorData->Add_Sleeve(second);
+        ids = {first.SleeveID, second.SleeveID};
+        gclsVelkorData->Get_Floor(1, w->state().Floor, true);
+        w->inputs().FillLists();
+        beams::AttachBeamList(*w);
+        holes::AttachStudyDisplay(*w);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        w->listHooks().selectSleeveRow(ids[0]);
+        gclsVelkorData->Set_DataChanged(false);
+        return w;
+    }
+
+    // Types a text into a box of the panels and leaves it with Enter.
+    static void type(frmMain &w, const char *name, const QString &text)
+    {
+        QWidget *box = w.panelControl(q(name));
+        const bool hole = w.findChild<QWidget *>(q("TabPanelInput2"))->isAncestorOf(box);
+        w.inputTabs()->setCurrentIndex(hole ? 1 : 0);
+        box->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QWidget *target = box;
+        if (auto *combo = qobject_cast<QComboBox *>(box)) {
+            target = combo->lineEdit();
+            combo->lineEdit()->selectAll();
+        } else if (auto *edit = qobject_cast<QLineEdit *>(box)) {
+            edit->selectAll();
+        }
+        if (text.isEmpty())
+            QTest::keyClick(target, Qt::Key_Delete);
+        else
+            QTest::keyClicks(target, text);
+        QTest::keyClick(target, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    static SleeveRecord opening(qint32 id)
+    {
+        SleeveRecord s;
+        gclsVelkorData->Get_Sleeve(id, s);
+        return s;
+    }
+    static GirderRecord beam()
+    {
+        GirderRecord g;
+        gclsVelkorData->Get_Girder(1, g, true);
+        return g;
+    }
+    static QCheckBox *check(frmMain &w, const char *name) { return qobject_cast<QCheckBox *>(w.panelControl(q(name))); }
+
+    QList<qint32> ids;
+};
+
+} // namespace
+
+// A position or height within 0.001 mm of the stored one is no change; any
+// other is stored with an undo step, the ring cleared and the study run. The
+// position box takes whole numbers and the height box one decimal; finer
+// values come through the same routines from the list's cells and the undo.
+TEST_F(PanelEdit, PositionAndHeightWithinATolerance)
+{
+    auto w = project();
+    struct Case
+    {
+        const char *box;
+        double stored;
+        const char *typed;
+        bool changed;
+        bool viaBox;
+    };
+    const Case cases[] = {
+        {"txtHolePos", 2500, "2500.0004", false, false}, {"txtHolePos", 2500, "2500.002", true, false},
+        {"txtHolePos", 500, "500.001", false, false},    {"txtHolePos", 100, "100.001", true, false},
+        {"txtHolePos", 2500, "2600", true, true},        {"txtHolePos", 2600, "2600", false, true},
+        {"txtHenshin", 200, "200.0004", false, false},   {"txtHenshin", 200, "150", true, true},
+    };
+    for (const Case &c : cases) {
+        MainWindowState &s = w->state();
+        const bool position = q(c.box) == q("txtHolePos");
+        (position ? s.Sleeve.Position : s.Sleeve.Height) = c.stored;
+        s.Sleeve.RingNo = 9;
+        s.Sleeve.RingMark = q("kept");
+        gclsVelkorData->Edit_Sleeve(s.Sleeve, nullptr, false);
+        const int entries = w->undoHistory().top();
+        if (c.viaBox)
+            type(*w, c.box, q(c.typed));
+        else if (position)
+            w->mobjEditBox_txtHolePos_Validate(q(c.typed));
+        else
+            w->mobjEditBox_txtHenshin_Validate(q(c.typed));
+        const SleeveRecord stored = opening(ids[0]);
+        const double value = position ? stored.Position : stored.Height;
+        EXPECT_EQ(value, c.changed ? zPBComProc::CDblSafe(q(c.typed)) : c.stored) << c.typed;
+        EXPECT_EQ(w->undoHistory().top(), entries + (c.changed ? 1 : 0)) << c.typed;
+        if (c.changed) {
+            EXPECT_EQ(w->undoHistory().entry(w->undoHistory().top()),
+                      (UndoRecord{position ? 1 : 2, ids[0], c.stored, zPBComProc::CDblSafe(q(c.typed))}))
+                << c.typed;
+            EXPECT_NE(stored.RingMark, q("kept")) << c.typed; // cleared, then chosen afresh
+        } else {
+            EXPECT_EQ(stored.RingMark, q("kept")) << c.typed;
+        }
+    }
+    // D 400 at the opening, E 150: 50 mm off the centre line.
+    EXPECT_EQ(qobject_cast<QLabel *>(w->panelControl(q("lbl偏心量")))->text(), q("偏心量e=50mm"));
+}
+
+// Moving an opening past its neighbour lists the beam's openings in their new
+// order, with the edited opening's row current.
+TEST_F(PanelEdit, APositionPastTheNeighbourReordersTheList)
+{
+    auto w = project();
+    type(*w, "txtHolePos", q("6000"));
+    EXPECT_EQ(beam().SleeveIDs, (IdList{ids[1], ids[0]}));
+    OutlineGrid &grid = *w->girderList();
+    EXPECT_EQ(modMain::SleeveIdOfRow(grid, grid.row()), ids[0]);
+    EXPECT_EQ(modMain::SleeveIdOfRow(grid, grid.row() - 1), ids[1]);
+    EXPECT_EQ(grid.text(grid.row(), 8), q("6000"));
+    // Undone, the opening goes back before its neighbour.
+    w->tbrMain_ToolClick(q("Undo"));
+    EXPECT_EQ(beam().SleeveIDs, (IdList{ids[0], ids[1]}));
+    EXPECT_EQ(opening(ids[0]).Position, 2000);
+}
+
+TEST(DiameterSnap, TypedTextsBecomeListItems)
+{
+    const QStringList items = {q("150"), q("175"), q("200")};
+    const std::pair<const char *, int> cases[] = {
+        {"175", 1}, {"180", 2}, {"999", 2}, {"50", 0}, {"", 0}, {"  175mm", 1}, {"abc", 0},
+    };
+    for (const auto &[typed, index] : cases)
+        EXPECT_EQ(holes::SnapIndex(items, q(typed)), index) << typed;
+    EXPECT_EQ(holes::SnapIndex({}, q("150")), -1);
+}
+
+TEST_F(PanelEdit, ATypedDiameterIsSnappedAndStored)
+{
+    auto w = project();
+    w->inputs().FillCatalogLists({150, 175, 200}, {});
+    type(*w, "cboVelkorHole", q("180"));
+    EXPECT_EQ(w->inputs().combo(q("cboVelkorHole"))->currentText(), q("200"));
+    EXPECT_EQ(opening(ids[0]).Diameter, 200);
+    type(*w, "cboVelkorHole", q("50"));
+    EXPECT_EQ(opening(ids[0]).Diameter, 150);
+}
+
+// Hand-given stresses come into force as last typed; computed ones are
+// studied again.
+TEST_F(PanelEdit, HandGivenAndComputedStresses)
+{
+    auto w = project();
+    QCheckBox *automatic = check(*w, "chkSekkei2");
+    ASSERT_TRUE(automatic->isChecked());
+    const double computed = opening(ids[0]).DesignStress[kMdl];
+    ASSERT_NE(computed, 0);
+    automatic->click();
+    EXPECT_EQ(opening(ids[0]).AutoStress, 0);
+    EXPECT_EQ(opening(ids[0]).DesignStress, opening(ids[0]).ManualStress);
+    EXPECT_FALSE(qobject_cast<QLineEdit *>(w->panelControl(q("txtMDL")))->isReadOnly());
+    type(*w, "txtMDL", q("12.5"));
+    EXPECT_EQ(opening(ids[0]).ManualStress[kMdl], 12.5);
+    EXPECT_EQ(opening(ids[0]).DesignStress[kMdl], 12.5);
+    automatic->click();
+    EXPECT_EQ(opening(ids[0]).AutoStress, 1);
+    EXPECT_EQ(opening(ids[0]).DesignStress[kMdl], computed);
+    EXPECT_EQ(opening(ids[0]).ManualStress[kMdl], 12.5);
+}
+
+// The kind sets its load defaults; the span its load widths; values typed
+// again change nothing.
+TEST_F(PanelEdit, KindSpanAndLoadWidths)
+{
+    auto w = project();
+    QComboBox *kind = w->inputs().combo(q("cboGirType"));
+    QComboBox *support = w->inputs().combo(q("cboSupport"));
+    type(*w, "txtSpan", q("7001"));
+    EXPECT_EQ(beam().Span, 7001);
+    EXPECT_EQ(beam().TributaryWidth, 3501);
+    EXPECT_EQ(beam().LoadWidth, 7001);
+    EXPECT_EQ(qobject_cast<QLabel *>(w->panelControl(q("txtSpanLabel")))->text(), q("7001"));
+
+    struct Case
+    {
+        int kind;
+        double loadWidth, deflection, tributary;
+        quint8 supportCode;
+        const char *picture;
+    };
+    const Case cases[] = {
+        {1, 3000, 300, 3000, 1, "pic継手なし"},
+        {2, 7001, 250, 7001, 4, "pic継手なし1"},
+        {0, 7001, 300, 3501, 1, "pic継手なし"},
+    };
+    for (const Case &c : cases) {
+        kind->setCurrentIndex(c.kind);
+        const GirderRecord g = beam();
+        EXPECT_EQ(g.Kind, c.kind);
+        EXPECT_EQ(g.LoadWidth, c.loadWidth) << c.kind;
+        EXPECT_EQ(g.DeflectionRatio, c.deflection) << c.kind;
+        EXPECT_EQ(g.TributaryWidth, c.tributary) << c.kind;
+        EXPECT_EQ(g.SupportCode, c.supportCode) << c.kind;
+        EXPECT_EQ(support->isEnabled(), c.kind != 2) << c.kind;
+        EXPECT_EQ(w->guideFigure()->property("picture").toString(), q(c.picture)) << c.kind;
+    }
+    EXPECT_EQ(beam().UseMpLimit, 1);
+    EXPECT_EQ(beam().OnePin, 0);
+    support->setCurrentIndex(2);
+    EXPECT_EQ(beam().SupportCode, 3);
+    EXPECT_EQ(beam().OnePin, 1);
+
+    gclsVelkorData->Set_DataChanged(false);
+    type(*w, "txtSpan", q("7001"));
+    EXPECT_FALSE(gclsVelkorData->Get_DataChanged());
+    type(*w, "txtName", q("G1a"));
+    EXPECT_EQ(beam().GirderMark, q("G1a"));
+    EXPECT_EQ(w->girderList()->text(modMain::FindGirderRow(*w->girderList(), 1), 6), q("G1a"));
+}
+
+// 端部 carries into every opening's joint flag; an opening's flag carries
+// into its beam while any opening of the beam has it.
+TEST_F(PanelEdit, JointFlagsCascade)
+{
+    auto w = project();
+    check(*w, "chk端部")->click();
+    EXPECT_EQ(beam().HasEnds, 1);
+    EXPECT_EQ(beam().JointCheck, 1);
+    for (qint32 id : ids)
+        EXPECT_EQ(opening(id).JointCheck, 1);
+    EXPECT_TRUE(check(*w, "chkJoint")->isChecked());
+    EXPECT_EQ(w->guideFigure()->property("picture").toString(), q("pic継手あり"));
+    EXPECT_FALSE(w->panelControl(q("txtJointDisLF"))->isHidden());
+
+    check(*w, "chkJoint")->click(); // the other opening still considers its joint
+    EXPECT_EQ(opening(ids[0]).JointCheck, 0);
+    EXPECT_EQ(beam().JointCheck, 1);
+    w->listHooks().selectSleeveRow(ids[1]);
+    check(*w, "chkJoint")->click();
+    EXPECT_EQ(beam().JointCheck, 0);
+}
