@@ -64,8 +64,10 @@ void DrawGuidePicture(DiagramSurface &s, GuidePicture picture)
     const bool oneEnd = picture == GuidePicture::NoJointsOneEnd || picture == GuidePicture::JointsOneEnd;
     const bool joints = picture == GuidePicture::Joints || picture == GuidePicture::JointsOneEnd;
     const double w = s.width();
-    const double left = 2400;
-    const double right = w - 300;
+    // Left of the figure stand the value labels, right of it the window's
+    // buttons.
+    const double left = 2100;
+    const double right = w - 1500;
     const double top = 1300;
     const double bottom = 1900;
 

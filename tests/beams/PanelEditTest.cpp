@@ -3,6 +3,7 @@
 #include "beams/BeamList.h"
 #include "beams/BeamPanel.h"
 #include "beams/GirderListGrid.h"
+#include "beams/GuideFigure.h"
 #include "controls/OutlineGrid.h"
 #include "core/ComProc.h"
 #include "evaluation/SleeveCalcInputBuild.h"
@@ -292,4 +293,61 @@ TEST_F(PanelEdit, JointFlagsCascade)
     w->listHooks().selectSleeveRow(ids[1]);
     check(*w, "chkJoint")->click();
     EXPECT_EQ(beam().JointCheck, 0);
+}
+
+namespace {
+
+// Counts the lines drawn in each colour.
+class LineCount : public DiagramSurface
+{
+public:
+    double width() const override { return 5930; }
+    double height() const override { return 2650; }
+    void clear() override { lines.clear(); }
+    void line(double, double, double, double, const QColor &color, int) override { lines[color.rgb()]++; }
+    void point(double, double, const QColor &, int) override {}
+    void showLabel(const QString &, int, double, double, const QString &text) override { labels << text; }
+    void hideLabel(const QString &, int) override {}
+    QHash<QRgb, int> lines;
+    QStringList labels;
+};
+
+} // namespace
+
+// The four guide pictures: joints drawn only where the beam has them, the
+// far support only on a beam held at both ends.
+TEST(GuideFigure, PicturesByKindSupportAndEnds)
+{
+    struct Case
+    {
+        quint8 kind, support, ends;
+        beams::GuidePicture picture;
+        const char *name;
+        bool joints; // dashed joint lines drawn
+    };
+    const Case cases[] = {
+        {0, 1, 0, beams::GuidePicture::NoJoints, "pic継手なし", false},
+        {0, 2, 1, beams::GuidePicture::Joints, "pic継手あり", true},
+        {0, 3, 0, beams::GuidePicture::NoJointsOneEnd, "pic継手なし1", false},
+        {2, 4, 1, beams::GuidePicture::JointsOneEnd, "pic継手あり1", true},
+    };
+    int previousBeamLines = 0;
+    for (const Case &c : cases) {
+        GirderRecord g;
+        g.Kind = c.kind;
+        g.SupportCode = c.support;
+        g.HasEnds = c.ends;
+        EXPECT_EQ(beams::ChooseGuidePicture(g), c.picture) << c.name;
+        EXPECT_EQ(beams::GuidePictureName(c.picture), q(c.name));
+        LineCount surface;
+        beams::DrawGuidePicture(surface, c.picture);
+        const int jointLines = surface.lines.value(QColor(0, 0, 192).rgb());
+        EXPECT_EQ(jointLines > 0, c.joints) << c.name;
+        EXPECT_EQ(surface.labels.contains(q("Lt")), c.joints) << c.name;
+        EXPECT_TRUE(surface.labels.contains(q("Lh")) && surface.labels.contains(q("E"))) << c.name;
+        if (c.picture == beams::GuidePicture::NoJointsOneEnd) { // one wall fewer than both ends
+            EXPECT_LT(surface.lines.value(QColor(Qt::black).rgb()), previousBeamLines);
+        }
+        previousBeamLines = surface.lines.value(QColor(Qt::black).rgb());
+    }
 }
