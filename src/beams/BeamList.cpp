@@ -2,6 +2,7 @@
 
 #include "beams/BeamPanel.h"
 #include "beams/GirderListGrid.h"
+#include "beams/SectionPanel.h"
 #include "beams/NGListDialog.h"
 #include "controls/OutlineGrid.h"
 #include "core/ComProc.h"
@@ -284,6 +285,7 @@ void BeamList::ShowNGList()
 BeamList *AttachBeamList(frmMain &window)
 {
     new BeamPanel(window);
+    new SectionPanel(window);
     return new BeamList(window);
 }
 

@@ -135,6 +135,8 @@ void StudyDisplay::buildPanel()
         edit->setProperty("caption", u(caption));
         jl->addWidget(label, row, 0);
         jl->addWidget(edit, row, 1);
+        if (u(name) == QStringLiteral("txtdDrc"))
+            label->setObjectName(QStringLiteral("lbl判定(4)"));
         if (u(name) == QStringLiteral("txt仮型式")) {
             label->setObjectName(QStringLiteral("lbl仮型式"));
             m_provisionalLabel = label;

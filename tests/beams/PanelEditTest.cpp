@@ -2,6 +2,8 @@
 
 #include "beams/BeamList.h"
 #include "beams/BeamPanel.h"
+#include "beams/BuiltUpDialog.h"
+#include "beams/SizeText.h"
 #include "beams/GirderListGrid.h"
 #include "beams/GuideFigure.h"
 #include "controls/OutlineGrid.h"
@@ -350,4 +352,86 @@ TEST(GuideFigure, PicturesByKindSupportAndEnds)
         }
         previousBeamLines = surface.lines.value(QColor(Qt::black).rgb());
     }
+}
+
+TEST(SizeText, NormalisedAndMatched)
+{
+    const std::pair<const char *, const char *> normal[] = {
+        {"400*200*9*12", "400*200*9*12"}, {"400*200*9", "400*200*9*0"},     {"400.0*200*9*12", "400*200*9*12"},
+        {"", "0*0*0*0"},                  {"600x250x12x19", "0*0*0*0"},     {"612.5*250*12*19*7", "612.5*250*12*19"},
+    };
+    for (const auto &[in, out] : normal)
+        EXPECT_EQ(beams::NormalizeSizeText(q(in)), q(out)) << in;
+
+    const QStringList list = {q("200*100*5.5*8"), q("250*125*6*9"), q("250*125*5*8"), q("400*200*8*13"),
+                              q("400*200*9*14")};
+    const std::pair<const char *, int> found[] = {
+        {"400*200*9*14", 4}, {"400*200*8*14", 3}, {"250*125", 1}, {"400*150*8*13", 3}, {"999*1*1*1", 0}, {"", 0},
+    };
+    for (const auto &[typed, index] : found)
+        EXPECT_EQ(beams::FindSizeIndex(list, q(typed)), index) << typed;
+    EXPECT_EQ(beams::FindSizeIndex({}, q("400")), -1);
+}
+
+TEST_F(PanelEdit, BuiltUpDepthWarningAndText)
+{
+    struct Case
+    {
+        const char *size;
+        qint32 structure;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"1250*300*16*28", 2, true}, {"1250*300*16*28", 1, false}, {"2400*300*16*28", 1, false},
+        {"2401*300*16*28", 1, true}, {"1200*300*16*28", 2, false},
+    };
+    for (const Case &c : cases) {
+        dlgビルドH dialog;
+        dialog.Load(q(c.size), c.structure);
+        EXPECT_EQ(!dialog.findChild<QLabel *>(q("lblError"))->isHidden(), c.warned) << c.size;
+    }
+    dlgビルドH dialog;
+    dialog.Load(q("400*200*8*13"), 1);
+    dialog.findChild<QLineEdit *>(q("txtWH"))->setText(q("612.5"));
+    dialog.findChild<QLineEdit *>(q("txtFT"))->setText(QString());
+    dialog.cmdOK_Click();
+    EXPECT_EQ(dialog.result(), 1);
+    EXPECT_EQ(dialog.size(), q("612.5*200*8*0"));
+}
+
+// The structure sets the grades offered; a grade the new structure lacks
+// becomes 400. A rolled flange grade is the web's too.
+TEST_F(PanelEdit, StructureGradesAndSizes)
+{
+    auto w = project();
+    QComboBox *structure = w->inputs().combo(q("cboKouzou"));
+    QComboBox *flange = w->inputs().combo(q("cboZaiF"));
+    structure->setCurrentIndex(1); // SRC: three grades
+    structure->setCurrentIndex(0); // S: six grades
+    ASSERT_EQ(flange->count(), 6);
+    flange->setCurrentIndex(2); // 520
+    EXPECT_EQ(beam().FlangeGrade, q("520"));
+    EXPECT_EQ(qobject_cast<QLabel *>(w->panelControl(q("lblZaiF")))->text(), q("F値=355N/ｍ㎡"));
+    structure->setCurrentIndex(1);
+    EXPECT_EQ(beam().Structure, 2);
+    EXPECT_EQ(flange->count(), 3);
+    EXPECT_EQ(beam().FlangeGrade, q("400"));
+    EXPECT_TRUE(w->panelControl(q("txtRCHarisei"))->isEnabled());
+
+    // A rolled section: its flange grade goes to the web.
+    w->inputs().combo(q("cboSeries"))->setCurrentIndex(0);
+    EXPECT_EQ(beam().SizeKind, 1);
+    EXPECT_TRUE(beam().Size.isEmpty()); // chosen by hand: the size is typed anew
+    flange->setCurrentIndex(2); // 490345
+    EXPECT_EQ(beam().WebGrade, q("490345"));
+    EXPECT_EQ(qobject_cast<QLabel *>(w->panelControl(q("lblZaiW")))->text(), q("F値=345N/ｍ㎡"));
+    EXPECT_FALSE(w->panelControl(q("cboZaiW"))->isEnabled());
+
+    // A built-up centre size of depth 400 puts every opening at mid-depth.
+    w->inputs().combo(q("cboSeries"))->setCurrentIndex(2);
+    type(*w, "cboSize", q("400*200*9"));
+    EXPECT_EQ(beam().Size, q("400*200*9*0"));
+    for (qint32 id : ids)
+        EXPECT_EQ(opening(id).Height, 200);
+    EXPECT_EQ(w->state().Sleeve.Height, 200);
 }

@@ -1,0 +1,340 @@
+#include "beams/SectionPanel.h"
+
+#include "beams/BuiltUpDialog.h"
+#include "beams/SizeText.h"
+#include "catalog/RolledSections.h"
+#include "controls/EditBoxWrapper.h"
+#include "controls/EnterNavigation.h"
+#include "controls/OutlineGrid.h"
+#include "core/ComProc.h"
+#include "core/NumberText.h"
+#include "engine/Material.h"
+#include "model/GirSectionData.h"
+#include "model/ModelGlobals.h"
+#include "model/VelkorData.h"
+#include "shell/MainInputs.h"
+#include "shell/MainWindow.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <span>
+
+namespace beams {
+
+namespace {
+
+// The controls and fields of one part of the beam.
+struct PartControls
+{
+    const char *series, *size, *button, *flange, *web, *rcDepth, *flangeF, *webF;
+    const char *caption; // the part's words before a grade caption
+    qint32 GirderRecord::*sizeKind;
+    QString GirderRecord::*sizeText;
+    QString GirderRecord::*flangeGrade;
+    QString GirderRecord::*webGrade;
+    double GirderRecord::*rc;
+    SectionRecord GirderRecord::*section;
+    bool MainWindowState::*seriesByCode;
+};
+
+const PartControls kParts[] = {
+    {"cboSeries", "cboSize", "cmdBH", "cboZaiF", "cboZaiW", "txtRCHarisei", "lblZaiF", "lblZaiW", "",
+     &GirderRecord::SizeKind, &GirderRecord::Size, &GirderRecord::FlangeGrade, &GirderRecord::WebGrade,
+     &GirderRecord::RCDepth, &GirderRecord::SectionCentre, &MainWindowState::SeriesByCode},
+    {"cboSeriesLF", "cboSizeLF", "cmdBHLF", "cboZaiLF_F", "cboZaiLF_W", "txtRCHariseiLF", "lblZaiLFF_F",
+     "lblZaiLFF_W", "端部 ", &GirderRecord::SizeKindStart, &GirderRecord::SizeStart, &GirderRecord::FlangeGradeStart,
+     &GirderRecord::WebGradeStart, &GirderRecord::RCDepthStart, &GirderRecord::SectionStart,
+     &MainWindowState::SeriesLFByCode},
+    {"cboSeriesRG", "cboSizeRG", "cmdBHRG", "cboZaiRG_F", "cboZaiRG_W", "txtRCHariseiRG", "lblZaiRGF_F",
+     "lblZaiRGF_W", "右端部 ", &GirderRecord::SizeKindEnd, &GirderRecord::SizeEnd, &GirderRecord::FlangeGradeEnd,
+     &GirderRecord::WebGradeEnd, &GirderRecord::RCDepthEnd, &GirderRecord::SectionEnd,
+     &MainWindowState::SeriesRGByCode},
+};
+
+struct GradeItem
+{
+    const char *text;
+    qint32 data;
+};
+
+const GradeItem kSteelGrades[] = {{"400N/m㎡", 400}, {"490N/m㎡", 490},         {"520N/m㎡", 520},
+                                  {"550N/m㎡", 550}, {"590N/m㎡", 590},         {"490N/m㎡F345", 490345}};
+const GradeItem kSrcGrades[] = {{"400N/m㎡", 400}, {"490N/m㎡", 490}, {"490N/m㎡F345", 490345}};
+
+QString u(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+QLabel *captionOf(QWidget *control)
+{
+    for (QLabel *label : control->parentWidget()->findChildren<QLabel *>()) {
+        if (label->buddy() == control)
+            return label;
+    }
+    return nullptr;
+}
+
+// Selects an item by code so that its handler runs, also for the index the
+// list already shows.
+void select(QComboBox *combo, int index)
+{
+    if (combo->currentIndex() == index)
+        emit combo->currentIndexChanged(index);
+    else
+        combo->setCurrentIndex(index);
+}
+
+// Calls back when its control loses the focus.
+class FocusOut : public QObject
+{
+public:
+    FocusOut(QObject *parent, std::function<void()> call) : QObject(parent), m_call(std::move(call)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            m_call();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_call;
+};
+
+} // namespace
+
+SectionPanel::SectionPanel(frmMain &window) : QObject(&window), m_window(window)
+{
+    setObjectName(QStringLiteral("SectionPanel"));
+    builtUpDialog = [this](QString &size, qint32 structure) {
+        return dlgビルドH::pmtd_CallMain(&m_window, size, structure);
+    };
+    connect(combo("cboKouzou"), &QComboBox::currentIndexChanged, this, &SectionPanel::cboKouzou_Click);
+    shell::MainInputs &in = window.inputs();
+    for (int p = Centre; p <= Finish; ++p) {
+        const Part part = Part(p);
+        const PartControls &c = kParts[p];
+        connect(combo(c.series), &QComboBox::currentIndexChanged, this, [this, part] { cboSeries_Click(part); });
+        connect(in.editBox(u(c.size)), &cls_fenEditBox::Validate, this,
+                [this, part](const QString &text) { mobjEditBox_cboSize_Validate(part, text); });
+        // Installed after the wrapper: the combo snaps to a list item before
+        // the wrapper reads its text on leaving.
+        combo(c.size)->installEventFilter(new FocusOut(this, [this, part] { cboSize_LostFocus(part); }));
+        connect(qobject_cast<QPushButton *>(control(c.button)), &QPushButton::clicked, this,
+                [this, part] { cmdBH_Click(part); });
+        connect(combo(c.flange), &QComboBox::currentIndexChanged, this, [this, part] { cboZai_Click(part, true); });
+        connect(combo(c.web), &QComboBox::currentIndexChanged, this, [this, part] { cboZai_Click(part, false); });
+        connect(in.editBox(u(c.rcDepth)), &cls_fenEditBox::Validate, this,
+                [this, part](const QString &text) { mobjEditBox_txtRCHarisei_Validate(part, text); });
+    }
+}
+
+QComboBox *SectionPanel::combo(const char *name) const
+{
+    return qobject_cast<QComboBox *>(control(name));
+}
+
+QWidget *SectionPanel::control(const char *name) const
+{
+    return m_window.panelControl(u(name));
+}
+
+void SectionPanel::cboKouzou_Click()
+{
+    m_window.state().Girder.Structure = combo("cboKouzou")->currentIndex() == 1 ? 2 : 1;
+    SetStructureKind();
+    m_window.OnGirderChanged(true);
+}
+
+void SectionPanel::SetStructureKind()
+{
+    const bool src = combo("cboKouzou")->currentIndex() == 1;
+    for (const PartControls &c : kParts) {
+        QWidget *box = control(c.rcDepth);
+        if (QLabel *label = captionOf(box))
+            m_window.inputLock().SetEnabled(label, src);
+        m_window.SetEnabledColor(box, src);
+    }
+    if (QWidget *label = m_window.findChild<QWidget *>(QStringLiteral("lbl判定(4)")))
+        m_window.inputLock().SetEnabled(label, src);
+    if (auto *ratio = m_window.findChild<QLineEdit *>(QStringLiteral("txtdDrc"))) {
+        ratio->clear();
+        QPalette p = ratio->palette();
+        const auto *dD = m_window.findChild<QLineEdit *>(QStringLiteral("txtdD"));
+        p.setColor(QPalette::Base, src && dD ? dD->palette().color(QPalette::Base)
+                                             : ratio->palette().color(QPalette::Button));
+        ratio->setPalette(p);
+    }
+
+    const std::span<const GradeItem> grades = src ? std::span<const GradeItem>(kSrcGrades)
+                                                  : std::span<const GradeItem>(kSteelGrades);
+    if (combo("cboZaiF")->count() == int(grades.size()))
+        return;
+    const char *const names[] = {"cboZaiF", "cboZaiW", "cboZaiLF_F", "cboZaiLF_W", "cboZaiRG_F", "cboZaiRG_W"};
+    qint32 kept[6];
+    for (int i = 0; i < 6; ++i) {
+        QComboBox *list = combo(names[i]);
+        kept[i] = list->currentIndex() < 0 ? -1 : list->currentData().toInt();
+        // Refilled quietly: only the choice below is an edit.
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (const GradeItem &g : grades)
+            list->addItem(u(g.text), g.data);
+    }
+    for (int i = 0; i < 6; ++i) {
+        QComboBox *list = combo(names[i]);
+        const int at = zPBCtlProc::GetComboIndexByData(list, kept[i]);
+        select(list, at < 0 ? 0 : at);
+    }
+}
+
+void SectionPanel::cboSeries_Click(Part part)
+{
+    const PartControls &c = kParts[part];
+    MainWindowState &s = m_window.state();
+    const int index = combo(c.series)->currentIndex();
+    const int kind = index == 1 ? 2 : (index == 2 ? 3 : 1);
+    s.Girder.*c.sizeKind = kind;
+    if (!(s.*c.seriesByCode))
+        (s.Girder.*c.sizeText).clear();
+    SetSeriesControls(part, kind);
+    m_window.OnGirderChanged(true);
+}
+
+void SectionPanel::SetSeriesControls(Part part, int sizeKind)
+{
+    const PartControls &c = kParts[part];
+    const bool builtUp = combo(c.series)->currentIndex() == 2;
+    control(c.button)->setEnabled(builtUp);
+    QComboBox *sizes = combo(c.size);
+    QStringList list;
+    modMain::Set_RollHSizeCombo(list, sizeKind);
+    {
+        const QSignalBlocker quiet(sizes);
+        const QString text = sizes->currentText();
+        sizes->clear();
+        sizes->addItems(list);
+        sizes->setCurrentIndex(-1);
+        sizes->setEditText(text);
+    }
+    // A rolled section has one grade: the flange's, copied to the web.
+    if (QLabel *flange = captionOf(control(c.flange)))
+        flange->setText(u(c.caption) + (builtUp ? QStringLiteral("ﾌﾗﾝｼﾞ材質") : QStringLiteral("材質")));
+    QWidget *web = control(c.web);
+    for (QWidget *w : {static_cast<QWidget *>(captionOf(web)), control(c.webF), web}) {
+        if (w)
+            m_window.inputLock().SetEnabled(w, builtUp);
+    }
+}
+
+void SectionPanel::centreOpenings()
+{
+    MainWindowState &s = m_window.state();
+    for (const qint32 id : IdList(s.Girder.SleeveIDs)) {
+        SleeveRecord opening;
+        if (!gclsVelkorData->Get_Sleeve(id, opening))
+            continue;
+        opening.Height = s.Girder.SectionCentre.H * 0.5;
+        gclsVelkorData->Edit_Sleeve(opening, nullptr, true);
+        if (opening.SleeveID == s.Sleeve.SleeveID)
+            s.Sleeve = opening;
+    }
+}
+
+void SectionPanel::mobjEditBox_cboSize_Validate(Part part, const QString &typed)
+{
+    const PartControls &c = kParts[part];
+    MainWindowState &s = m_window.state();
+    QString text = typed;
+    if (s.Girder.*c.sizeKind == 3) {
+        text = NormalizeSizeText(text);
+        combo(c.size)->setEditText(text);
+    }
+    if (s.Girder.*c.sizeText == text)
+        return;
+    s.Girder.*c.sizeText = text;
+    modMain::Set_GirSectionData(s.Girder);
+    if (part != Centre) {
+        m_window.OnGirderChanged(true);
+        return;
+    }
+    centreOpenings();
+    m_window.OnGirderChanged(true);
+    // The list shows the openings' new heights where it stood.
+    OutlineGrid *list = m_window.girderList();
+    const int top = list->topRow();
+    m_window.RefreshGirderList(QString());
+    list->setTopRow(top);
+}
+
+void SectionPanel::cboSize_LostFocus(Part part)
+{
+    QComboBox *sizes = combo(kParts[part].size);
+    if (sizes->count() == 0)
+        return;
+    if (sizes->currentIndex() >= 0 && sizes->currentText() == sizes->itemText(sizes->currentIndex()))
+        return;
+    QStringList items;
+    for (int i = 0; i < sizes->count(); ++i)
+        items << sizes->itemText(i);
+    const int at = FindSizeIndex(items, sizes->currentText());
+    sizes->setCurrentIndex(at);
+    sizes->setEditText(sizes->itemText(at));
+}
+
+void SectionPanel::cmdBH_Click(Part part)
+{
+    const PartControls &c = kParts[part];
+    MainWindowState &s = m_window.state();
+    QString size = s.Girder.*c.sizeText;
+    if (builtUpDialog && builtUpDialog(size, s.Girder.Structure) == 1) {
+        s.Girder.*c.sizeText = size;
+        combo(c.size)->setEditText(size);
+        modMain::Set_GirSectionData(s.Girder);
+        if (part == Centre)
+            centreOpenings();
+        m_window.OnGirderChanged(true);
+    }
+    zPBCtlProc::SetFocusSafe(control(c.flange));
+}
+
+void SectionPanel::cboZai_Click(Part part, bool flange)
+{
+    const PartControls &c = kParts[part];
+    MainWindowState &s = m_window.state();
+    QComboBox *list = combo(flange ? c.flange : c.web);
+    QString GirderRecord::*grade = flange ? c.flangeGrade : c.webGrade;
+    if (!s.Filling && list->currentIndex() >= 0)
+        s.Girder.*grade = QString::number(list->currentData().toInt());
+    modMain::Set_GirSectionData(s.Girder);
+    SectionRecord &section = s.Girder.*c.section;
+    double f = 0;
+    modVelkorCalc::Get_MaterialF(flange ? section.FlangeCode : section.WebCode, f);
+    const QString label = QStringLiteral("F値=") + core::NumberText(f) + QStringLiteral("N/ｍ㎡");
+    if (auto *fLabel = qobject_cast<QLabel *>(control(flange ? c.flangeF : c.webF)))
+        fLabel->setText(label);
+    if (flange && !s.Filling && s.Girder.*c.sizeKind != 3) {
+        // The web's own handler runs for the index chosen by code.
+        combo(c.web)->setCurrentIndex(list->currentIndex());
+        s.Girder.*c.webGrade = s.Girder.*c.flangeGrade;
+        section.WebCode = section.FlangeCode;
+        if (auto *webF = qobject_cast<QLabel *>(control(c.webF)))
+            webF->setText(label);
+    }
+    m_window.OnGirderChanged(true);
+}
+
+void SectionPanel::mobjEditBox_txtRCHarisei_Validate(Part part, const QString &text)
+{
+    m_window.state().Girder.*kParts[part].rc = zPBComProc::CDblSafe(text);
+    m_window.OnGirderChanged(true);
+}
+
+} // namespace beams
