@@ -5,7 +5,10 @@
 #include "beams/SectionPanel.h"
 #include "beams/NGListDialog.h"
 #include "controls/OutlineGrid.h"
+#include "controls/EnterNavigation.h"
+#include "core/CADProc.h"
 #include "core/ComProc.h"
+#include "core/NumberText.h"
 #include "evaluation/NewProject.h"
 #include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
@@ -15,6 +18,9 @@
 #include "state/FileDialogs.h"
 #include "state/ModMain.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -59,7 +65,17 @@ BeamList::BeamList(frmMain &window) : QObject(&window), m_window(window)
         modMain::Set_GirListGridRow(*gclsVelkorData, *grid, grid->row(), s.Girder, false, 0, -1, s.StudyMode);
     };
     window.setListHooks(hooks);
+    connect(grid, &OutlineGrid::beforeRowChange, this, &BeamList::grdGirList_BeforeRowColChange);
     connect(grid, &OutlineGrid::rowChanged, this, &BeamList::RowChanged);
+    grid->setEditable(true);
+    connect(grid, &OutlineGrid::beforeEdit, this, &BeamList::grdGirList_BeforeEdit);
+    connect(grid, &OutlineGrid::afterEdit, this, &BeamList::grdGirList_AfterEdit);
+    connect(grid, &OutlineGrid::afterCollapse, this, &BeamList::grdGirList_AfterCollapse);
+    grid->installEventFilter(this);
+    if (auto *next = qobject_cast<QPushButton *>(window.panelControl(QStringLiteral("cmdNext"))))
+        connect(next, &QPushButton::clicked, this, &BeamList::cmdNext_Click);
+    if (auto *back = qobject_cast<QPushButton *>(window.panelControl(QStringLiteral("cmdBack"))))
+        connect(back, &QPushButton::clicked, this, &BeamList::cmdBack_Click);
     connect(window.floorTabs(), &QTabBar::tabBarClicked, this, &BeamList::ActiveTabsMain_TabClick);
     window.setCommand(QStringLiteral("mnuEditAddFloor"), [this] { AddFloor(); });
     window.setCommand(QStringLiteral("mnuEditCopyFloor"), [this] { CopyFloor(); });
@@ -135,6 +151,180 @@ void BeamList::RowChanged(int row)
     gclsVelkorData->Get_Floor(girder.FloorID, s.Floor);
     m_window.inputTabs()->setCurrentIndex(row == beamRow ? 0 : 1);
     ShowCurrentRow(row);
+}
+
+namespace {
+
+QString inputText(frmMain &window, const char *name)
+{
+    QWidget *w = window.panelControl(QString::fromUtf8(name));
+    if (auto *box = qobject_cast<QLineEdit *>(w))
+        return box->text();
+    return QString();
+}
+
+// A required input is missing: said, and the focus goes there.
+void refuse(frmMain &window, const char *name, const char *message, bool &cancel)
+{
+    modMain::MsgError(QString::fromUtf8(message));
+    zPBCtlProc::SetFocusSafe(window.panelControl(QString::fromUtf8(name)));
+    cancel = true;
+}
+
+// Numbers typed into a cell are kept to one decimal.
+QString oneDecimal(const QString &text)
+{
+    return core::NumberText(zPBCADProc::RoundEx(zPBComProc::CDblSafe(text), 1, 0));
+}
+
+} // namespace
+
+void BeamList::grdGirList_BeforeRowColChange(int, int newRow, bool &cancel)
+{
+    OutlineGrid *grid = m_window.girderList();
+    const MainWindowState &s = m_window.state();
+    if (newRow < 2 || newRow >= grid->rows() || s.RowByCode)
+        return;
+    if (grid->outlineLevel(newRow) == 0) {
+        if (s.StudyMode == 1 && inputText(m_window, "txtHolePos").isEmpty())
+            refuse(m_window, "txtHolePos", "孔位置寸法Lhを入力して下さい。", cancel);
+        return;
+    }
+    if (inputText(m_window, "txtSpan").isEmpty()) {
+        refuse(m_window, "txtSpan", "長さLoを入力して下さい。", cancel);
+        return;
+    }
+    if (s.Sleeve.AutoStress == 1 && s.Girder.UseDirectW != 0 && inputText(m_window, "txtToubun").isEmpty())
+        refuse(m_window, "txtToubun", "等分布荷重を入力して下さい。", cancel);
+}
+
+void BeamList::grdGirList_BeforeEdit(int row, int col, bool &cancel)
+{
+    OutlineGrid *grid = m_window.girderList();
+    const bool unlocked = m_window.state().ServiceFlag || !gclsVelkorData->Get_LinkFlag();
+    const bool opening = grid->outlineLevel(row) == 1;
+    const bool editableCell = opening ? (col == 6 || col == 8 || col == 9 || col == 34) : col == 14;
+    cancel = !(row >= 2 && unlocked && editableCell);
+}
+
+void BeamList::grdGirList_AfterEdit(int row, int col)
+{
+    OutlineGrid *grid = m_window.girderList();
+    if (row < 2)
+        return;
+    const QString typed = grid->text(row, col);
+    const auto pass = [&](const char *box, const QString &text) {
+        grid->setText(row, col, text);
+        if (auto *edit = qobject_cast<QLineEdit *>(m_window.panelControl(QString::fromUtf8(box))))
+            edit->setText(text);
+        return text;
+    };
+    if (grid->outlineLevel(row) == 0) {
+        if (col == 14) {
+            const QString text = pass("txtSpan", oneDecimal(typed));
+            if (auto *panel = m_window.findChild<BeamPanel *>())
+                panel->mobjEditBox_txtSpan_Validate(text);
+        }
+        return;
+    }
+    switch (col) {
+    case 6: {
+        const QString text = core::NumberText(zPBComProc::CDblSafe(typed));
+        grid->setText(row, col, text);
+        if (m_window.listHooks().typedDiameter)
+            m_window.listHooks().typedDiameter(text);
+        return;
+    }
+    case 8:
+        m_window.mobjEditBox_txtHolePos_Validate(pass("txtHolePos", oneDecimal(typed)));
+        return;
+    case 9:
+        m_window.mobjEditBox_txtHenshin_Validate(pass("txtHenshin", oneDecimal(typed)));
+        return;
+    case 34: {
+        const qint32 id = modMain::SleeveIdOfRow(*grid, row);
+        SleeveRecord sleeve;
+        if (id < 1 || !gclsVelkorData->Get_Sleeve(id, sleeve))
+            return;
+        sleeve.RingLock = grid->cellChecked(row, col) ? 1 : 0;
+        if (m_window.state().Sleeve.SleeveID == id)
+            m_window.state().Sleeve.RingLock = sleeve.RingLock;
+        gclsVelkorData->Edit_Sleeve(sleeve, nullptr, true);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void BeamList::grdGirList_AfterCollapse(int row, bool collapsed)
+{
+    if (row < 2)
+        return;
+    GirderRecord girder;
+    if (!gclsVelkorData->Get_Girder(modMain::GirderIdOfRow(*m_window.girderList(), row), girder))
+        return;
+    const quint8 state = collapsed ? 2 : 0;
+    if (girder.Collapsed == state)
+        return;
+    girder.Collapsed = state;
+    // How the list is folded is no change of the project.
+    const bool modified = gclsVelkorData->Get_DataChanged();
+    gclsVelkorData->Edit_Girder(girder, false);
+    gclsVelkorData->Set_DataChanged(modified);
+    if (m_window.state().Girder.GirderID == girder.GirderID)
+        m_window.state().Girder.Collapsed = state;
+}
+
+void BeamList::grdGirList_KeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    OutlineGrid *grid = m_window.girderList();
+    if (grid->row() < 1 || !(key == Qt::Key_Return || key == Qt::Key_Enter) || shift != Qt::NoModifier)
+        return;
+    if (modMain::GirderIdOfRow(*grid, grid->row()) != 0)
+        zPBCtlProc::SetFocusSafe(m_window.panelControl(QStringLiteral("cboKouzou")));
+    else if (modMain::SleeveIdOfRow(*grid, grid->row()) != 0)
+        zPBCtlProc::SetFocusSafe(m_window.panelControl(QStringLiteral("txtHolePos")));
+}
+
+bool BeamList::eventFilter(QObject *watched, QEvent *event)
+{
+    OutlineGrid *grid = m_window.girderList();
+    if (watched == grid && event->type() == QEvent::KeyPress && !grid->isEditing()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            grdGirList_KeyDown(key->key(), key->modifiers());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void BeamList::cmdNext_Click()
+{
+    OutlineGrid *grid = m_window.girderList();
+    const int row = grid->row();
+    if (row >= 2) {
+        if (grid->isNode(row) && grid->isCollapsed(row)) {
+            grid->setCollapsed(row, false);
+            grdGirList_AfterCollapse(row, false);
+        }
+        grid->setRow(row + 1);
+    }
+    zPBCtlProc::SetFocusSafe(m_window.panelControl(QStringLiteral("txtHolePos")));
+}
+
+void BeamList::cmdBack_Click()
+{
+    OutlineGrid *grid = m_window.girderList();
+    const qint32 girderId = m_window.state().Sleeve.GirderID;
+    for (int r = 2; r < grid->rows(); ++r) {
+        if (modMain::GirderIdOfRow(*grid, r) == girderId) {
+            grid->setRow(r);
+            zPBCtlProc::SetFocusSafe(m_window.panelControl(QStringLiteral("cboGirType")));
+            return;
+        }
+    }
 }
 
 void BeamList::ActiveTabsMain_TabClick(int index)

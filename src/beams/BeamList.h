@@ -36,9 +36,22 @@ public:
     void DeleteFloor();
     // 0 one place left, any other value one place right.
     void MoveFloorOrder(int direction);
+    // The list under the user's hands: a row change refused until the
+    // inputs it needs are given, cells edited in place, collapse stored,
+    // Enter and the two buttons between the beam and opening inputs.
+    void grdGirList_BeforeRowColChange(int oldRow, int newRow, bool &cancel);
+    void grdGirList_BeforeEdit(int row, int col, bool &cancel);
+    void grdGirList_AfterEdit(int row, int col);
+    void grdGirList_AfterCollapse(int row, bool collapsed);
+    void grdGirList_KeyDown(int key, Qt::KeyboardModifiers shift);
+    void cmdNext_Click();
+    void cmdBack_Click();
     // The NG list, one window at a time.
     void ShowNGList();
     NGListDialog *ngList() const { return m_ngList; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void RowChanged(int row);

@@ -52,6 +52,8 @@ public:
         const Cell *cell = c < r.cells.size() ? &r.cells[c] : nullptr;
         const bool fixed = index.row() < m_grid->m_fixedRows || c < m_grid->m_fixedCols;
         switch (role) {
+        case Qt::EditRole:
+            return cell ? cell->text : QString();
         case Qt::DisplayRole: {
             if (c == m_grid->m_treeColumn && r.node && hasChildren(index.row()))
                 return r.collapsed ? QStringLiteral("+") : QStringLiteral("−");
@@ -91,17 +93,38 @@ public:
         if (index.row() >= m_grid->m_fixedRows)
             f |= Qt::ItemIsSelectable;
         const Row &r = m_rows[index.row()];
-        if (index.column() < r.cells.size() && r.cells[index.column()].check >= 0)
+        const bool checkBox = index.column() < r.cells.size() && r.cells[index.column()].check >= 0;
+        if (checkBox)
             f |= Qt::ItemIsUserCheckable;
+        else if (m_grid->m_editable && index.row() >= m_grid->m_fixedRows)
+            f |= Qt::ItemIsEditable;
         return f;
     }
 
     bool setData(const QModelIndex &index, const QVariant &value, int role) override
     {
-        if (role != Qt::CheckStateRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
             return false;
-        cell(index.row(), index.column()).check = value.toInt() == Qt::Checked ? 1 : 0;
+        const int row = index.row();
+        const int col = index.column();
+        if (role == Qt::CheckStateRole) {
+            if (m_grid->m_editable) {
+                bool cancel = false;
+                emit m_grid->beforeEdit(row, col, cancel);
+                if (cancel)
+                    return false;
+            }
+            cell(row, col).check = value.toInt() == Qt::Checked ? 1 : 0;
+            emit dataChanged(index, index);
+            if (m_grid->m_editable)
+                emit m_grid->afterEdit(row, col);
+            return true;
+        }
+        if (role != Qt::EditRole || !m_grid->m_editable)
+            return false;
+        cell(row, col).text = value.toString();
         emit dataChanged(index, index);
+        emit m_grid->afterEdit(row, col);
         return true;
     }
 
@@ -468,6 +491,27 @@ void OutlineGrid::mousePressEvent(QMouseEvent *event)
             return;
     }
     QTableView::mousePressEvent(event);
+}
+
+void OutlineGrid::setEditable(bool editable)
+{
+    m_editable = editable;
+    setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                   | QAbstractItemView::AnyKeyPressed
+                             : QAbstractItemView::NoEditTriggers);
+}
+
+bool OutlineGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // Only a request to start editing asks; the view also calls this to
+    // pass events to an open editor.
+    if ((editTriggers() & trigger) && m_editable && index.isValid() && (model()->flags(index) & Qt::ItemIsEditable)) {
+        bool cancel = false;
+        emit beforeEdit(index.row(), index.column(), cancel);
+        if (cancel)
+            return false;
+    }
+    return QTableView::edit(index, trigger, event);
 }
 
 void OutlineGrid::keyPressEvent(QKeyEvent *event)

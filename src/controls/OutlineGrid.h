@@ -75,12 +75,23 @@ public:
     // Drawing suspended while false; on again repaints once.
     void setRedraw(bool redraw);
 
+    // Cells of data rows may be edited in place (typing, F2, a double click,
+    // a check box's tick); each edit asks beforeEdit first.
+    void setEditable(bool editable);
+    bool editable() const { return m_editable; }
+    // A cell's editor is open.
+    bool isEditing() const { return state() == QAbstractItemView::EditingState; }
+
 signals:
     void beforeRowChange(int oldRow, int newRow, bool &cancel);
     void rowChanged(int row);
     void afterCollapse(int row, bool collapsed);
+    void beforeEdit(int row, int col, bool &cancel);
+    // The cell holds the typed text, or its check box the new tick.
+    void afterEdit(int row, int col);
 
 protected:
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -92,6 +103,7 @@ private:
     int m_fixedCols = 1;
     int m_treeColumn = 0;
     int m_row = -1;
+    bool m_editable = false;
 };
 
 namespace controls {

@@ -106,6 +106,13 @@ OpeningPanel::OpeningPanel(frmMain &window) : QObject(&window), m_window(window)
         connect(in.editBox(QString::fromUtf8(kStressBoxes[i])), &cls_fenEditBox::Validate, this,
                 [this, i](const QString &text) { StressBox_Validate(i, text); });
     }
+    frmMain::ListHooks hooks = window.listHooks();
+    hooks.typedDiameter = [this](const QString &text) {
+        QComboBox *combo = m_window.inputs().combo(QStringLiteral("cboVelkorHole"));
+        combo->setEditText(text);
+        SnapHoleDiameter(combo);
+    };
+    window.setListHooks(hooks);
     // The stress frame's copy and reset buttons are never shown.
     if (QWidget *frame = window.findChild<QWidget *>(QStringLiteral("fra設計応力"))) {
         auto *copy = new QPushButton(QStringLiteral("自動応力コピー"), frame);

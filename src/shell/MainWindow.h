@@ -147,6 +147,8 @@ public:
         std::function<void()> showZoneStudy;
         // Rewrites the current beam's rows of the list from the working copy.
         std::function<void()> rewriteBeamRows;
+        // A diameter typed into the list: snapped to the diameter list and taken.
+        std::function<void(const QString &text)> typedDiameter;
     };
     void setListHooks(ListHooks hooks) { m_listHooks = std::move(hooks); }
     // A progress display for long work started from this window.

@@ -349,7 +349,7 @@ TEST_F(BeamListTest, UndoOfAnotherOpeningMovesTheListToIt)
     gclsVelkorData->Get_Floor(floor, w->state().Floor);
     w->RefreshGirderList(QString());
     OutlineGrid &grid = *w->girderList();
-    grid.setRow(modMain::FindSleeveRow(grid, second));
+    w->listHooks().selectSleeveRow(second); // by code: the first beam has no span yet
     ASSERT_EQ(w->state().Sleeve.SleeveID, second);
     w->PushUndo(1, first, 1000, 1200);
     grid.setRow(modMain::FindGirderRow(grid, g2));

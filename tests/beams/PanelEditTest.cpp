@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -434,4 +435,122 @@ TEST_F(PanelEdit, StructureGradesAndSizes)
     for (qint32 id : ids)
         EXPECT_EQ(opening(id).Height, 200);
     EXPECT_EQ(w->state().Sleeve.Height, 200);
+}
+
+namespace {
+
+// Types into a cell of the list as a user does: the first key opens the
+// cell's editor, Enter commits.
+void editCell(OutlineGrid &grid, int row, int col, const QString &text)
+{
+    grid.setFocus(Qt::OtherFocusReason);
+    grid.setCurrentIndex(grid.model()->index(row, col));
+    QApplication::processEvents();
+    QTest::keyClick(&grid, text.at(0).toLatin1());
+    QWidget *editor = QApplication::focusWidget();
+    if (editor && editor != &grid) {
+        QTest::keyClicks(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// A row is not entered while an input it needs is empty; code moves the
+// rows regardless.
+TEST_F(PanelEdit, RowChangeRefusedUntilTheInputsAreGiven)
+{
+    auto w = project();
+    OutlineGrid &grid = *w->girderList();
+    const int beamRow = modMain::FindGirderRow(grid, 1);
+    const int second = modMain::FindSleeveRow(grid, ids[1]);
+    struct Case
+    {
+        const char *box;
+        int row;
+        bool direct; // the uniform load given directly
+        const char *message;
+    };
+    const Case cases[] = {
+        {"txtSpan", second, false, "長さLoを入力して下さい。"},
+        {"txtToubun", second, true, "等分布荷重を入力して下さい。"},
+        {"txtHolePos", beamRow, false, "孔位置寸法Lhを入力して下さい。"},
+    };
+    for (const Case &c : cases) {
+        w->listHooks().selectSleeveRow(ids[0]);
+        w->state().Girder.UseDirectW = c.direct ? 1 : 0;
+        const int before = grid.row();
+        qobject_cast<QLineEdit *>(w->panelControl(q(c.box)))->clear();
+        messages.messages.clear();
+        EXPECT_FALSE(grid.setRow(c.row)) << c.box;
+        EXPECT_EQ(grid.row(), before) << c.box;
+        EXPECT_EQ(w->state().Sleeve.SleeveID, ids[0]) << c.box;
+        ASSERT_EQ(messages.messages.size(), 1) << c.box;
+        EXPECT_EQ(messages.messages.front().text, q(c.message));
+        // Moved by code, the row is entered.
+        w->state().RowByCode = true;
+        EXPECT_TRUE(grid.setRow(c.row)) << c.box;
+        w->state().RowByCode = false;
+    }
+}
+
+// Cells of the list go through the panels' own routines.
+TEST_F(PanelEdit, CellEditsReachThePanels)
+{
+    auto w = project();
+    OutlineGrid &grid = *w->girderList();
+    const int row = modMain::FindSleeveRow(grid, ids[0]);
+    editCell(grid, row, 8, q("2512.36"));
+    EXPECT_EQ(opening(ids[0]).Position, 2512.4);
+    const int moved = modMain::FindSleeveRow(grid, ids[0]);
+    EXPECT_EQ(grid.text(moved, 8), q("2512.4"));
+    editCell(grid, moved, 9, q("175.55"));
+    EXPECT_EQ(opening(ids[0]).Height, 175.6);
+    EXPECT_EQ(w->undoHistory().entry(w->undoHistory().top()).Kind, 2);
+    editCell(grid, modMain::FindSleeveRow(grid, ids[0]), 6, q("180"));
+    EXPECT_EQ(opening(ids[0]).Diameter, 200); // snapped to the list
+    editCell(grid, modMain::FindGirderRow(grid, 1), 14, q("9000"));
+    EXPECT_EQ(beam().Span, 9000);
+    // Cells that are no inputs stay as they are.
+    const int r = modMain::FindSleeveRow(grid, ids[0]);
+    const QString mark = grid.text(r, 7);
+    editCell(grid, r, 7, q("x"));
+    EXPECT_EQ(grid.text(r, 7), mark);
+
+    // The lock box stores at once; folding the beam is no change.
+    gclsVelkorData->Set_DataChanged(false);
+    grid.model()->setData(grid.model()->index(r, 34), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(opening(ids[0]).RingLock, 1);
+    EXPECT_TRUE(gclsVelkorData->Get_DataChanged());
+    gclsVelkorData->Set_DataChanged(false);
+    const int beamRow = modMain::FindGirderRow(grid, 1);
+    grid.setCollapsed(beamRow, true);
+    emit grid.afterCollapse(beamRow, true);
+    EXPECT_EQ(beam().Collapsed, 2);
+    EXPECT_FALSE(gclsVelkorData->Get_DataChanged());
+
+    // Linked data is read only outside the service mode.
+    gclsVelkorData->Set_LinkFlag(true);
+    bool cancel = false;
+    emit grid.beforeEdit(r, 8, cancel);
+    EXPECT_TRUE(cancel);
+}
+
+// Enter on a row goes to its first input; the two buttons go between a beam
+// and its first opening.
+TEST_F(PanelEdit, EnterAndTheButtonsBetweenBeamAndOpening)
+{
+    auto w = project();
+    OutlineGrid &grid = *w->girderList();
+    w->listHooks().selectGirderRow(1);
+    grid.setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->panelControl(q("cboKouzou")));
+    qobject_cast<QPushButton *>(w->panelControl(q("cmdNext")))->click();
+    EXPECT_EQ(w->state().Sleeve.SleeveID, ids[0]);
+    EXPECT_EQ(QApplication::focusWidget(), w->panelControl(q("txtHolePos")));
+    qobject_cast<QPushButton *>(w->panelControl(q("cmdBack")))->click();
+    EXPECT_EQ(grid.row(), modMain::FindGirderRow(grid, 1));
+    EXPECT_EQ(QApplication::focusWidget(), w->panelControl(q("cboGirType")));
 }
