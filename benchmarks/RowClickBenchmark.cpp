@@ -8,7 +8,9 @@
 #include "core/ProgramFolder.h"
 #include "core/VbMath.h"
 #include "holes/StudyDisplay.h"
+#include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
+#include "shell/MainInputs.h"
 #include "model/VelkorData.h"
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
@@ -16,6 +18,7 @@
 #include "state/MessageSink.h"
 
 #include <QApplication>
+#include <QComboBox>
 
 #include <benchmark/benchmark.h>
 
@@ -132,9 +135,37 @@ void editPosition(benchmark::State &state)
     window.close();
 }
 
+// The placement zones of every ring model of the sample catalogue for one
+// 10 m girder: what the zone mode shows when a beam becomes current.
+void zoneStudy(benchmark::State &state)
+{
+    state::RecordingMessageSink quiet;
+    state::ScopedMessageSink sink(quiet);
+    modMain::PrepareStartup(QStringLiteral("x"), {});
+    frmMain::Hooks hooks;
+    hooks.showTerms = [](QWidget *) { gblnTermsAccepted = vbTrue; };
+    frmMain window(QString(), hooks);
+    beams::AttachBeamList(window);
+    holes::AttachStudyDisplay(window);
+    GirderRecord g;
+    gclsVelkorData->Get_Girder(1, g, true);
+    g.Span = 10000;
+    g.SizeKind = 3;
+    g.Size = g.SizeStart = g.SizeEnd = QStringLiteral("900*300*16*28");
+    gclsVelkorData->Edit_Girder(g, false);
+    modMain::Set_GirSectionData(g);
+    window.state().Girder = g;
+    window.state().StudyMode = 2;
+    for (auto _ : state)
+        window.listHooks().showZoneStudy();
+    state.counters["models"] = double(window.inputs().combo(QStringLiteral("cboVelkor"))->count());
+    gclsVelkorData->Set_DataChanged(false);
+}
+
 } // namespace
 
 BENCHMARK(clickRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(zoneStudy)->Unit(benchmark::kMillisecond);
 BENCHMARK(editPosition)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

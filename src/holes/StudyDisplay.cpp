@@ -10,6 +10,7 @@
 #include "holes/DiagramPicture.h"
 #include "holes/GraphWindow.h"
 #include "holes/OpeningPanel.h"
+#include "holes/ZoneStudy.h"
 #include "holes/StudyNotes.h"
 #include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
@@ -562,6 +563,7 @@ StudyDisplay *AttachStudyDisplay(frmMain &window)
 {
     auto *study = new StudyDisplay(window);
     new OpeningPanel(window);
+    new ZoneStudy(window);
     return study;
 }
 

@@ -26,7 +26,10 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -36,6 +39,7 @@
 #include <QTabWidget>
 #include <QFont>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 using controls::TwipsRect;
 
@@ -133,16 +137,55 @@ void frmMain::buildControls()
     m_holePanel->setObjectName(QStringLiteral("TabPanelInput2"));
     m_inputTabs->addTab(scrolled(m_holePanel), QStringLiteral("補強リング"));
 
-    m_holeFrame = new QGroupBox(m_tabsMain);
+    // The zone mode's frames: the diameters that go into the report, and
+    // the model shown on the figure with its verdict and the web ranks.
+    m_holeFrame = new QGroupBox(QStringLiteral("適用孔径　　検討書に出力する孔径をチェック"), m_tabsMain);
     m_holeFrame->setObjectName(QStringLiteral("fra適用孔径"));
     m_holeFrame->hide();
-    m_holeGrid = new QTableWidget(m_holeFrame);
+    auto *holeLayout = new QVBoxLayout(m_holeFrame);
+    m_holeGrid = new QTableWidget(0, 2, m_holeFrame);
     m_holeGrid->setObjectName(QStringLiteral("grdHole"));
-    m_holeGrid->setGeometry(TwipsRect{120, 270, 2280, 1455}.toPixels());
+    m_holeGrid->setHorizontalHeaderLabels({QStringLiteral("出力"), QStringLiteral("孔径")});
+    m_holeGrid->verticalHeader()->hide();
+    m_holeGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_holeGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_holeGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    holeLayout->addWidget(m_holeGrid);
+    auto *holeButtons = new QHBoxLayout;
+    for (const auto &[name, text] : {std::pair{"cmdSelect(0)", "すべて選択 "}, std::pair{"cmdSelect(1)", "すべて解除 "},
+                                     std::pair{"cmdPreview", "判定表プレビュー"}}) {
+        auto *b = new QPushButton(QString::fromUtf8(text), m_holeFrame);
+        b->setObjectName(QString::fromUtf8(name));
+        holeButtons->addWidget(b);
+    }
+    holeLayout->addLayout(holeButtons);
 
     m_lowerFrame = new QFrame(m_tabsMain);
     m_lowerFrame->setObjectName(QStringLiteral("fra下図"));
     m_lowerFrame->hide();
+    // A small frame: captions in a smaller type, the model and its verdict
+    // on one line, the two web ranks on the next.
+    QFont small = m_lowerFrame->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    m_lowerFrame->setFont(small);
+    auto *lowerLayout = new QGridLayout(m_lowerFrame);
+    lowerLayout->setContentsMargins(1, 1, 1, 1);
+    lowerLayout->setSpacing(1);
+    lowerLayout->addWidget(new QLabel(QStringLiteral("左の図に表示する型式"), m_lowerFrame), 0, 0, 1, 4);
+    auto *verdict = new QLineEdit(m_lowerFrame);
+    verdict->setObjectName(QStringLiteral("txtベルコール判定"));
+    verdict->setReadOnly(true);
+    lowerLayout->addWidget(verdict, 1, 2, 1, 2);
+    lowerLayout->addWidget(new QLabel(QStringLiteral("幅厚比"), m_lowerFrame), 2, 0);
+    m_widthThickness = new QLineEdit(m_lowerFrame);
+    m_widthThickness->setObjectName(QStringLiteral("txt幅厚比1"));
+    m_widthThickness->setReadOnly(true);
+    lowerLayout->addWidget(m_widthThickness, 2, 1);
+    lowerLayout->addWidget(new QLabel(QStringLiteral(":端部"), m_lowerFrame), 2, 2);
+    auto *endRank = new QLineEdit(m_lowerFrame);
+    endRank->setObjectName(QStringLiteral("txt幅厚比2"));
+    endRank->setReadOnly(true);
+    lowerLayout->addWidget(endRank, 2, 3);
 
     const auto button = [this](const char *name, const char *text) {
         auto *b = new QPushButton(QString::fromUtf8(text), m_tabsMain);
@@ -189,8 +232,6 @@ void frmMain::buildControls()
                      guideLabel("lblSpan", "Lo =", 960), guideLabel("txtSpanLabel", "", 960)};
     m_guideLabels[1]->move(controls::toPixels(900), controls::toPixels(660));
     m_guideLabels[3]->move(controls::toPixels(900), controls::toPixels(960));
-    m_widthThickness = new QLabel(m_lowerFrame);
-    m_widthThickness->setObjectName(QStringLiteral("txt幅厚比1"));
 
     m_banner = new QLabel(central);
     m_banner->setObjectName(QStringLiteral("picCSV"));
@@ -209,6 +250,13 @@ void frmMain::Form_Load()
     shell::LoadGridLayout(placed, *m_columns);
     m_state.StudyMode = 1;
     m_inputs = new shell::MainInputs(m_inputPanel, m_holePanel, m_next, m_back, this);
+    // The model shown on the zone figure stands in its own frame.
+    if (QWidget *model = m_inputs->control(QStringLiteral("cboVelkor"))) {
+        delete model->parentWidget()->findChild<QLabel *>(QStringLiteral("lblcboVelkor"));
+        model->setParent(m_lowerFrame);
+        model->setProperty("caption", QStringLiteral("左の図に表示する型式"));
+        qobject_cast<QGridLayout *>(m_lowerFrame->layout())->addWidget(model, 1, 0, 1, 2);
+    }
     SetLayout_CapacityMode();
     // Of the two navigation buttons, the one that leads to the other input tab.
     m_next->setVisible(m_inputTabs->currentIndex() == 0);

@@ -318,7 +318,7 @@ private:
     QLabel *m_posLabel = nullptr;        // lblMinMax(4)
     QLabel *m_posText = nullptr;         // txtHolePosLabel
     QList<QLabel *> m_guideLabels;       // Lt and Lo with their values
-    QLabel *m_widthThickness = nullptr;  // txt幅厚比1
+    QLineEdit *m_widthThickness = nullptr; // txt幅厚比1
     shell::ToolRegistry *m_tools = nullptr;
     QHash<QString, std::function<void()>> m_commands;
     std::unique_ptr<shell::InputLock> m_lock;

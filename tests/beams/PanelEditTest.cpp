@@ -11,6 +11,8 @@
 #include "evaluation/SleeveCalcInputBuild.h"
 #include "holes/OpeningPanel.h"
 #include "holes/StudyDisplay.h"
+#include "holes/ZoneStudy.h"
+#include "shell/ToolRegistry.h"
 #include "shell/MainInputs.h"
 #include "shell/UndoHistory.h"
 
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -553,4 +556,79 @@ TEST_F(PanelEdit, EnterAndTheButtonsBetweenBeamAndOpening)
     qobject_cast<QPushButton *>(w->panelControl(q("cmdBack")))->click();
     EXPECT_EQ(grid.row(), modMain::FindGirderRow(grid, 1));
     EXPECT_EQ(QApplication::focusWidget(), w->panelControl(q("cboGirType")));
+}
+
+TEST(ZoneStudy, ExcludedDiametersAndModelTexts)
+{
+    // Cleared 150, cleared 200, ticked 150 again; then every one cleared.
+    QString list;
+    const std::tuple<const char *, bool, const char *> steps[] = {
+        {"150", false, "150,"}, {"200", false, "150,200,"}, {"200", false, "150,200,"}, {"150", true, "200,"},
+    };
+    for (const auto &[diameter, ticked, expected] : steps) {
+        list = holes::WithDiameterTicked(list, q(diameter), ticked);
+        EXPECT_EQ(list, q(expected)) << diameter;
+    }
+    EXPECT_EQ(holes::AllDiametersExcluded({q("150"), q("200"), q("250")}), q("150,200,250,"));
+
+    modDummy::InstallRangeTable t;
+    t.Count = 3;
+    t.Marks = {q("200R"), q("200B"), q("200J")};
+    t.Codes = {0, 14, 3};
+    t.RangeCentre = {q("500～2500"), q("600～2400"), q("700～")};
+    t.RangeStart = {q("100～300"), q("-"), q("-")};
+    t.HeightCentre = {q("150～250"), q("160～240"), q("170～")};
+    struct Case
+    {
+        int entry;
+        bool ends, handGiven;
+        const char *verdict, *eMax, *lhMin;
+        holes::BoxColour colour;
+    };
+    const Case cases[] = {
+        {0, false, false, "OK", "150～250", "500～2500", holes::BoxColour::OK},
+        {0, true, false, "OK", "150～250", "100～300\r\n500～2500", holes::BoxColour::OK},
+        {1, false, false, "幅厚比NG", "160～240", "600～2400", holes::BoxColour::NG},
+        {2, false, false, "適用不可", "-", "-", holes::BoxColour::NG},
+        {0, false, true, "OK", "150～250", "-", holes::BoxColour::OK},
+    };
+    for (const Case &c : cases) {
+        const holes::ZoneModelView v = holes::BuildZoneModelView(t, c.entry, c.ends, c.handGiven);
+        EXPECT_EQ(v.Verdict.Text, q(c.verdict)) << c.entry;
+        EXPECT_EQ(v.Verdict.Colour, c.colour) << c.entry;
+        EXPECT_EQ(v.EMax, q(c.eMax)) << c.entry;
+        EXPECT_EQ(v.LhMin, q(c.lhMin)) << c.entry;
+    }
+}
+
+// The zone mode lists the beam's diameters with their report boxes and the
+// models with their verdicts; the boxes edit the list of excluded diameters.
+TEST_F(PanelEdit, ZoneModeListsDiametersAndModels)
+{
+    auto w = project();
+    w->tools().comboTool(q("cboMode"))->setCurrentIndex(1);
+    ASSERT_EQ(w->state().StudyMode, 2);
+    auto *grid = w->findChild<QTableWidget *>(q("grdHole"));
+    ASSERT_GE(grid->rowCount(), 3);
+    for (int r = 0; r < grid->rowCount(); ++r)
+        EXPECT_EQ(grid->item(r, 0)->checkState(), Qt::Checked);
+    QComboBox *models = w->inputs().combo(q("cboVelkor"));
+    ASSERT_GT(models->count(), 0);
+    EXPECT_FALSE(w->findChild<QLineEdit *>(q("txtベルコール判定"))->text().isEmpty());
+    EXPECT_FALSE(w->findChild<QLineEdit *>(q("txt幅厚比1"))->text().isEmpty());
+
+    const QString d0 = grid->item(0, 1)->text();
+    const QString d1 = grid->item(1, 1)->text();
+    grid->item(0, 0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(beam().GirderKeptText, d0 + q(","));
+    grid->item(1, 0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(beam().GirderKeptText, d0 + q(",") + d1 + q(","));
+    EXPECT_EQ(grid->item(1, 0)->checkState(), Qt::Unchecked); // shown again from the list
+    grid->item(0, 0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(beam().GirderKeptText, d1 + q(","));
+    w->findChild<QPushButton *>(q("cmdSelect(0)"))->click();
+    EXPECT_TRUE(beam().GirderKeptText.isEmpty());
+    w->findChild<QPushButton *>(q("cmdSelect(1)"))->click();
+    EXPECT_EQ(beam().GirderKeptText.count(q(",")), grid->rowCount());
+    EXPECT_FALSE(w->findChild<QPushButton *>(q("cmdPreview"))->isEnabled());
 }
