@@ -131,7 +131,7 @@ void BeamPanel::applyEndVisibility()
     // On the guide figure: the joint distance.
     for (const char *name : {"lblLt", "txtLtLabel"}) {
         if (QWidget *w = m_window.panelControl(u(name)))
-            w->setVisible(ends && m_window.state().StudyMode == 1);
+            w->setVisible(ends);
     }
 }
 

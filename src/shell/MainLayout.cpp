@@ -1,5 +1,7 @@
 #include "shell/MainLayout.h"
 
+#include <algorithm>
+
 namespace shell {
 
 MainLayout Form_ResizeLayout(const MainLayoutInput &in)
@@ -20,11 +22,15 @@ MainLayout Form_ResizeLayout(const MainLayoutInput &in)
         const double top = l.guide.top;
         l.holeFrame = {l.lowerFrame.left + l.lowerFrame.width, top, holeWidth, in.H - top - 3000 - 200};
     } else {
-        const double top = l.guide.top;
-        l.holeFrame = {l.guide.left + l.guide.width + 60, top, holeWidth, in.H - top - 3000 - 200};
         l.lowerFrame = {l.girderList.left + l.girderList.width - in.lowerFrameWidth,
                         l.girderList.top + l.girderList.height - in.lowerFrameHeight, in.lowerFrameWidth,
                         in.lowerFrameHeight};
+        // Beside the guide there is no room before the input tabs: the
+        // diameters stand in the list's lower part, left of fra下図 (the zone
+        // mode lists beam rows only).
+        const double height = std::max(in.lowerFrameHeight, std::min(1845.0, l.girderList.height * 0.6));
+        l.holeFrame = {std::max(l.girderList.left, l.lowerFrame.left - holeWidth - 60),
+                       l.girderList.top + l.girderList.height - height, holeWidth, height};
     }
     l.back = {l.girderList.left + l.girderList.width - in.buttonWidth - 60, l.guide.top, in.buttonWidth,
               in.buttonHeight};

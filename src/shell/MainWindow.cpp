@@ -142,11 +142,18 @@ void frmMain::buildControls()
     m_holeFrame = new QGroupBox(QStringLiteral("適用孔径　　検討書に出力する孔径をチェック"), m_tabsMain);
     m_holeFrame->setObjectName(QStringLiteral("fra適用孔径"));
     m_holeFrame->hide();
+    QFont compact = m_holeFrame->font();
+    compact.setPointSizeF(compact.pointSizeF() * 0.85);
+    m_holeFrame->setFont(compact);
     auto *holeLayout = new QVBoxLayout(m_holeFrame);
+    holeLayout->setContentsMargins(4, 2, 4, 2);
+    holeLayout->setSpacing(2);
     m_holeGrid = new QTableWidget(0, 2, m_holeFrame);
     m_holeGrid->setObjectName(QStringLiteral("grdHole"));
     m_holeGrid->setHorizontalHeaderLabels({QStringLiteral("出力"), QStringLiteral("孔径")});
     m_holeGrid->verticalHeader()->hide();
+    m_holeGrid->verticalHeader()->setDefaultSectionSize(m_holeGrid->fontMetrics().height() + 4);
+    m_holeGrid->horizontalHeader()->setStretchLastSection(true);
     m_holeGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_holeGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_holeGrid->setContextMenuPolicy(Qt::CustomContextMenu);

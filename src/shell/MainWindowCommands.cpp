@@ -309,9 +309,12 @@ void frmMain::applyStudyLayout(bool capacityMode)
         w->setVisible(capacityMode);
     m_holeFrame->setVisible(!capacityMode);
     m_lowerFrame->setVisible(!capacityMode);
+    // Over the list's empty lower part while they are shown.
+    if (!capacityMode) {
+        m_holeFrame->raise();
+        m_lowerFrame->raise();
+    }
     for (QWidget *w : {m_heightLabel, m_heightText, m_posLabel, m_posText})
-        w->setVisible(capacityMode);
-    for (QLabel *w : std::as_const(m_guideLabels))
         w->setVisible(capacityMode);
     m_widthThickness->setVisible(!capacityMode);
 }
