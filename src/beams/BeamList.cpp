@@ -2,7 +2,9 @@
 
 #include "beams/BeamPanel.h"
 #include "beams/GirderListGrid.h"
+#include "beams/FloorDialog.h"
 #include "beams/SectionPanel.h"
+#include "beams/StructuralEdits.h"
 #include "beams/NGListDialog.h"
 #include "controls/OutlineGrid.h"
 #include "controls/EnterNavigation.h"
@@ -476,6 +478,8 @@ BeamList *AttachBeamList(frmMain &window)
 {
     new BeamPanel(window);
     new SectionPanel(window);
+    new StructuralEdits(window);
+    InstallDetailCommands(window);
     return new BeamList(window);
 }
 
