@@ -4,6 +4,7 @@
 // beam's other openings anew and finds the adjacent ring. Figures only.
 #include "beams/BeamList.h"
 #include "beams/GirderListGrid.h"
+#include "beams/StructuralEdits.h"
 #include "controls/OutlineGrid.h"
 #include "core/ProgramFolder.h"
 #include "core/VbMath.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QItemSelectionModel>
 
 #include <benchmark/benchmark.h>
 
@@ -162,9 +164,65 @@ void zoneStudy(benchmark::State &state)
     gclsVelkorData->Set_DataChanged(false);
 }
 
+// 500 of 520 beams (20 openings each, 10,400 openings) selected and deleted,
+// the list refilled and its current row shown.
+void deleteBeams(benchmark::State &state)
+{
+    state::RecordingMessageSink yes;
+    yes.defaultAnswer = vbYes;
+    state::ScopedMessageSink sink(yes);
+    modMain::PrepareStartup(QStringLiteral("x"), {});
+    frmMain::Hooks hooks;
+    hooks.showTerms = [](QWidget *) { gblnTermsAccepted = vbTrue; };
+    frmMain window(QString(), hooks);
+    beams::AttachBeamList(window);
+    holes::AttachStudyDisplay(window);
+    auto *edits = window.findChild<beams::StructuralEdits *>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.NewProject();
+        clsVELKORData &store = *gclsVelkorData;
+        FloorRecord first;
+        store.Get_Floor(1, first, true);
+        GirderRecord model;
+        store.Get_Girder(1, model, true);
+        for (int b = 0; b < 519; ++b) {
+            GirderRecord g = model;
+            g.SleeveIDs.clear();
+            g.GirderMark = QStringLiteral("G%1").arg(b + 2);
+            const qint32 id = store.Add_Girder(g);
+            for (int o = 0; o < 20; ++o) {
+                SleeveRecord s;
+                s.FloorID = first.FloorID;
+                s.GirderID = id;
+                s.Position = 300 + 300 * o;
+                s.Diameter = 150;
+                store.Add_Sleeve(s);
+            }
+        }
+        store.Get_Floor(first.FloorID, window.state().Floor);
+        window.RefreshGirderList(QString());
+        OutlineGrid &grid = *window.girderList();
+        grid.selectionModel()->clearSelection();
+        int selected = 0;
+        for (int r = grid.fixedRows(); r < grid.rows() && selected < 500; ++r) {
+            if (modMain::GirderIdOfRow(grid, r) == 0)
+                continue;
+            grid.selectionModel()->select(grid.model()->index(r, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            ++selected;
+        }
+        state.ResumeTiming();
+        edits->DeleteGirders();
+        state.counters["beams left"] = double(store.Get_GirderCount());
+    }
+    gclsVelkorData->Set_DataChanged(false);
+}
+
 } // namespace
 
 BENCHMARK(clickRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(deleteBeams)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(zoneStudy)->Unit(benchmark::kMillisecond);
 BENCHMARK(editPosition)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,8 @@
 #include "beams/BeamPanel.h"
 #include "beams/GirderListGrid.h"
 #include "beams/FloorDialog.h"
+#include "beams/InsertDialog.h"
+#include "beams/RenameDialog.h"
 #include "beams/SectionPanel.h"
 #include "beams/StructuralEdits.h"
 #include "beams/NGListDialog.h"
@@ -61,6 +63,9 @@ BeamList::BeamList(frmMain &window) : QObject(&window), m_window(window)
     hooks.selectGirderRow = [this](qint32 id) { SelectGirderRow(id); };
     hooks.selectSleeveRow = [this](qint32 id) { SelectSleeveRow(id); };
     hooks.showCurrentRow = [this](int row) { ShowCurrentRow(row); };
+    hooks.insertFloors = [this](const clsVELKORData &second, qint32 currentFloorId) {
+        return dlg挿入::pmtd_CallMain(&m_window, second, currentFloorId);
+    };
     hooks.rewriteBeamRows = [this] {
         MainWindowState &s = m_window.state();
         OutlineGrid *grid = m_window.girderList();
@@ -480,6 +485,7 @@ BeamList *AttachBeamList(frmMain &window)
     new SectionPanel(window);
     new StructuralEdits(window);
     InstallDetailCommands(window);
+    InstallRenameCommand(window);
     return new BeamList(window);
 }
 

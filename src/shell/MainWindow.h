@@ -147,6 +147,8 @@ public:
         std::function<void()> showZoneStudy;
         // Rewrites the current beam's rows of the list from the working copy.
         std::function<void()> rewriteBeamRows;
+        // The insert dialog over a second project: 1 when floors were copied.
+        std::function<int(const clsVELKORData &second, qint32 currentFloorId)> insertFloors;
         // A diameter typed into the list: snapped to the diameter list and taken.
         std::function<void(const QString &text)> typedDiameter;
     };

@@ -263,16 +263,11 @@ void frmMain::mnuFileInsert()
                              makeProgress().get());
     gintKataPinMode = kept;
 
-    const int result = m_hooks.insertFloors ? m_hooks.insertFloors(second, m_state.Floor.FloorID) : [&] {
-        QList<qint32> floors;
-        for (qint32 i = 1; i <= second.Get_FloorCount(); ++i) {
-            FloorRecord f;
-            if (second.Get_Floor(i, f, true))
-                floors << f.FloorID;
-        }
-        shell::InsertFloors(*gclsVelkorData, second, floors, true, m_state.Floor.FloorID);
-        return 1;
-    }();
+    int result = 2;
+    if (m_hooks.insertFloors)
+        result = m_hooks.insertFloors(second, m_state.Floor.FloorID);
+    else if (m_listHooks.insertFloors)
+        result = m_listHooks.insertFloors(second, m_state.Floor.FloorID);
     if (result != 1)
         return;
     BuildFloorTabs();

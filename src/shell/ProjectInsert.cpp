@@ -4,6 +4,17 @@
 
 namespace shell {
 
+FloorRecord Make_EmptyFloor(const FloorRecord &base)
+{
+    FloorRecord floor = base;
+    floor.GirderIDs.clear();
+    floor.AssistLineIDs.clear();
+    floor.AssistCircleIDs.clear();
+    floor.AssistArcIDs.clear();
+    floor.AssistTextIDs.clear();
+    return floor;
+}
+
 int InsertFloors(clsVELKORData &target, const clsVELKORData &source, const QList<qint32> &floorIds,
                  bool asNewFloors, qint32 intoFloorId)
 {
@@ -14,14 +25,10 @@ int InsertFloors(clsVELKORData &target, const clsVELKORData &source, const QList
             continue;
         qint32 targetFloor = intoFloorId;
         if (asNewFloors) {
-            FloorRecord floor;
-            target.Get_Floor(1, floor, true);
+            FloorRecord first;
+            target.Get_Floor(1, first, true);
+            FloorRecord floor = Make_EmptyFloor(first);
             floor.FloorName = from.FloorName;
-            floor.GirderIDs.clear();
-            floor.AssistLineIDs.clear();
-            floor.AssistCircleIDs.clear();
-            floor.AssistArcIDs.clear();
-            floor.AssistTextIDs.clear();
             floor.KeptIDs.clear();
             floor.OrderNo = 0;
             targetFloor = target.Add_Floor(floor);

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "model/records/FloorRecord.h"
+
 #include <QList>
 
 class clsVELKORData;
 
 namespace shell {
+
+// A floor made from base for inserted beams: its beam list and its drawing
+// entities emptied, every setting kept.
+FloorRecord Make_EmptyFloor(const FloorRecord &base);
 
 // Copies floors of a second project into target: each as a new floor (a
 // copy of target's floor 1 without beams, named after the inserted floor)

@@ -3,6 +3,9 @@
 #include "beams/BeamList.h"
 #include "beams/FloorDialog.h"
 #include "beams/GirderListGrid.h"
+#include "beams/InsertDialog.h"
+#include "beams/RenameDialog.h"
+#include "shell/ProjectFiles.h"
 #include "beams/StructuralEdits.h"
 #include "controls/OutlineGrid.h"
 
@@ -10,6 +13,8 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableWidget>
 
 namespace {
 
@@ -193,4 +198,157 @@ TEST_F(Edits, DetailDialogsKeepWhatTheyDoNotShow)
     EXPECT_EQ(chooser.floorId(), 999); // no choice: the preset stays
     chooser.Load(first.FloorID);
     EXPECT_EQ(chooser.findChild<QComboBox *>(q("cboFloor"))->currentText(), first.FloorName);
+}
+
+TEST(Renaming, PrefixNumbersAndZeroFill)
+{
+    const auto marks = [](int n) {
+        QStringList m;
+        for (int i = 1; i <= n; ++i)
+            m << q("B%1").arg(i);
+        return m;
+    };
+    const auto all = [](int n) {
+        QList<int> rows;
+        for (int i = 1; i <= n; ++i)
+            rows << i;
+        return rows;
+    };
+    struct Case
+    {
+        const char *name;
+        QStringList marks;
+        QList<int> rows;
+        const char *prefix;
+        double start;
+        bool zero;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"rows 1, 3, 4 of 5", marks(5), {1, 3, 4}, "G", 1, false, {q("G1"), q("B2"), q("G2"), q("G3"), q("B5")}},
+        {"twelve filled", marks(12), all(12), "G", 1, true,
+         {q("G01"), q("G02"), q("G03"), q("G04"), q("G05"), q("G06"), q("G07"), q("G08"), q("G09"), q("G10"),
+          q("G11"), q("G12")}},
+        {"nine filled", marks(3), all(3), "G", 7, true, {q("G7"), q("G8"), q("G9")}},
+        {"prefix trimmed", marks(2), {2}, " C ", 4.6, false, {q("B1"), q("C5")}},
+        {"bare numbers", marks(2), all(2), "", 1, false, {q("1"), q("2")}},
+        {"none selected", marks(2), {}, "G", 1, false, {q("B1"), q("B2")}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(beams::MakeNewNames(c.marks, c.rows, q(c.prefix), c.start, c.zero), c.expected) << c.name;
+}
+
+namespace {
+
+// A second project file with floors 2FL (one beam) and 3FL (two beams, one
+// with an NG opening), saved and read back through the insert command.
+class Insert : public Edits
+{
+protected:
+    QString otherProject()
+    {
+        auto w = window();
+        FloorRecord first;
+        gclsVelkorData->Get_Floor(1, first, true);
+        FloorRecord third = first;
+        third.FloorName = q("3FL");
+        third.GirderIDs.clear();
+        third.OrderNo = 0;
+        third.PitchRatioS = 9; // the other file's own setting
+        const qint32 floor = gclsVelkorData->Add_Floor(third);
+        GirderRecord g;
+        gclsVelkorData->Get_Girder(1, g, true);
+        for (int i = 0; i < 2; ++i) {
+            GirderRecord beam = g;
+            beam.FloorID = floor;
+            beam.GirderMark = q("G%1").arg(10 + i);
+            const qint32 id = gclsVelkorData->Add_Girder(beam);
+            SleeveRecord s;
+            s.FloorID = floor;
+            s.GirderID = id;
+            s.Position = 1500;
+            s.Diameter = 200;
+            s.NGCode = 3;
+            s.NGNo = 41 + i;
+            gclsVelkorData->Add_Sleeve(s);
+        }
+        const QString file = dir.filePath(q("other.KDX"));
+        dialogs.answers = {{file, 1}};
+        EXPECT_TRUE(modMain::Save_ProjectFile(false));
+        return file;
+    }
+};
+
+} // namespace
+
+TEST_F(Insert, BothModesAndTheRefusal)
+{
+    const QString file = otherProject();
+    struct Case
+    {
+        const char *name;
+        bool untickFirst;
+        int mode; // -1 none chosen
+        int floorsAfter, beamsAfter;
+    };
+    const Case cases[] = {
+        {"as new floors", false, 0, 3, 3 + 3},
+        {"into the floor open now", false, 1, 1, 3 + 3},
+        {"no mode chosen: into the floor open now", true, -1, 1, 3 + 2},
+    };
+    for (const Case &c : cases) {
+        auto w = project();
+        const qint32 current = w->state().Floor.FloorID;
+        insertAnswer = [&](clsVELKORData &second, qint32 floorId) {
+            dlg挿入 dialog;
+            dialog.Load(second, floorId);
+            auto *list = dialog.findChild<QTableWidget *>(q("grdList"));
+            EXPECT_EQ(list->rowCount(), 2);
+            EXPECT_EQ(list->item(1, 1)->text(), q("3FL"));
+            EXPECT_EQ(list->item(1, 2)->text(), q("2"));
+            if (c.untickFirst)
+                list->item(0, 0)->setCheckState(Qt::Unchecked);
+            if (c.mode >= 0)
+                dialog.findChild<QRadioButton *>(q("optMode(%1)").arg(c.mode))->setChecked(true);
+            dialog.cmdOK_Click();
+            return dialog.result();
+        };
+        dialogs.answers = {{file, 1}};
+        w->tbrMain_ToolClick(q("mnuFileInsert"));
+        EXPECT_EQ(gclsVelkorData->Get_FloorCount(), c.floorsAfter) << c.name;
+        EXPECT_EQ(gclsVelkorData->Get_GirderCount(), c.beamsAfter) << c.name;
+        if (c.mode == 0) {
+            FloorRecord added;
+            gclsVelkorData->Get_Floor(3, added, true);
+            EXPECT_EQ(added.FloorName, q("3FL"));
+            EXPECT_NE(added.PitchRatioS, 9); // the open project's own conditions
+            EXPECT_EQ(added.GirderIDs.size(), 2);
+            SleeveRecord ng;
+            GirderRecord b;
+            gclsVelkorData->Get_Girder(added.GirderIDs.front(), b);
+            gclsVelkorData->Get_Sleeve(b.SleeveIDs.front(), ng);
+            EXPECT_EQ(ng.NGNo, 41); // kept from the other file
+        } else {
+            FloorRecord floor;
+            gclsVelkorData->Get_Floor(current, floor);
+            EXPECT_EQ(floor.GirderIDs.size(), c.beamsAfter) << c.name;
+        }
+        EXPECT_EQ(w->girderList()->row(), 2) << c.name;
+        testsupport::ClearRings();
+    }
+
+    // Nothing ticked: said, and nothing copied.
+    auto w = project();
+    insertAnswer = [&](clsVELKORData &second, qint32 floorId) {
+        dlg挿入 dialog;
+        dialog.Load(second, floorId);
+        dialog.cmdSelectAll_Click(false);
+        messages.messages.clear();
+        dialog.cmdOK_Click();
+        EXPECT_EQ(messages.texts(), QStringList{q("挿入する階が選択されていません。")});
+        return dialog.result();
+    };
+    dialogs.answers = {{file, 1}};
+    w->tbrMain_ToolClick(q("mnuFileInsert"));
+    EXPECT_EQ(gclsVelkorData->Get_GirderCount(), 3);
 }

@@ -1,5 +1,7 @@
 #include "support/WindowFixture.h"
 
+#include "shell/ProjectInsert.h"
+
 #include "catalog/CatalogLoader.h"
 #include "shell/Migration.h"
 #include "shell/ShellDialogs.h"
@@ -288,6 +290,17 @@ TEST_F(Files, InsertAddsFloorsAndKeepsTheProjectsOwnSettings)
     w->PushUndo(1, 1, 0, 10);
     const QString caption = w->windowTitle();
     dialogs.answers = {{other, 1}};
+    // The dialog's answer: every floor, as new floors.
+    insertAnswer = [](clsVELKORData &second, qint32 floorId) {
+        QList<qint32> floors;
+        for (qint32 i = 1; i <= second.Get_FloorCount(); ++i) {
+            FloorRecord f;
+            if (second.Get_Floor(i, f, true))
+                floors << f.FloorID;
+        }
+        shell::InsertFloors(*gclsVelkorData, second, floors, true, floorId);
+        return 1;
+    };
     w->tbrMain_ToolClick(q("mnuFileInsert"));
     EXPECT_EQ(gclsVelkorData->Get_FloorCount(), 3);
     EXPECT_EQ(gclsVelkorData->Get_GirderCount(), 4);

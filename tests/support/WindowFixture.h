@@ -103,6 +103,9 @@ protected:
         hooks.previewSelectionGuide = [this](const RingCheckResult &r, const GirderRecord &, const SleeveRecord &) {
             previewed << r;
         };
+        hooks.insertFloors = [this](clsVELKORData &second, qint32 floorId) {
+            return insertAnswer ? insertAnswer(second, floorId) : 2;
+        };
         hooks.progress = [this](QWidget *) -> std::unique_ptr<state::Progress> {
             return std::make_unique<RecordingProgress>(progressRuns);
         };
@@ -137,6 +140,8 @@ protected:
     int oldVersionAsked = 0;
     QList<qint32> evaluated;          // openings the migration evaluated
     QList<ProgressRun> progressRuns;  // long passes the window reported
+    // What the insert dialog does with a second project; unset, it is cancelled.
+    std::function<int(clsVELKORData &second, qint32 currentFloorId)> insertAnswer;
     state::RecordingMessageSink messages;
     std::unique_ptr<state::ScopedMessageSink> sink;
     state::RecordingFileDialogs dialogs;
