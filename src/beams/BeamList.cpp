@@ -2,6 +2,7 @@
 
 #include "beams/BeamPanel.h"
 #include "beams/GirderListGrid.h"
+#include "beams/ConditionDialogs.h"
 #include "beams/FloorDialog.h"
 #include "beams/InsertDialog.h"
 #include "beams/RenameDialog.h"
@@ -486,6 +487,7 @@ BeamList *AttachBeamList(frmMain &window)
     new StructuralEdits(window);
     InstallDetailCommands(window);
     InstallRenameCommand(window);
+    new ConditionCommands(window);
     return new BeamList(window);
 }
 
