@@ -6,7 +6,9 @@
 // what a user waits for. Figures only; nothing is asserted.
 #include "LargeProject.h"
 
+#include "beams/DesignConditions.h"
 #include "core/ProgramFolder.h"
+#include "evaluation/BatchReselect.h"
 #include "model/ModelGlobals.h"
 #include "model/file/ProjectFileForm.h"
 #include "shell/Migration.h"
@@ -133,6 +135,29 @@ void openRoadWithCatalogue(benchmark::State &state)
         benchmark::DoNotOptimize(store.Get_GirderCount());
     }
 }
+// The design conditions' OK on the 10,000-opening project: floor record 1
+// and every beam stored, then every opening studied anew.
+void conditionsOK(benchmark::State &state)
+{
+    static RealFixture f(false);
+    gstrProjectFilePath = f.dir.filePath(QStringLiteral("real.KDX"));
+    const QString work = f.dir.filePath(QStringLiteral("Backup.dat"));
+    clsVELKORData store;
+    store.setPrpExamineSys(true);
+    model::ProjectFileForm::complementFile(gstrProjectFilePath, work);
+    qint32 reserved = 0, format = 0, db = 0;
+    bool changed = false;
+    store.Read_DataFile(false, reserved, work, format, db, changed);
+    FloorRecord first;
+    store.Get_Floor(1, first, true);
+    for (auto _ : state) {
+        first.PitchRatioS = first.PitchRatioS == 1.5 ? 2.0 : 1.5;
+        beams::StoreConditions(store, first);
+        modDummy::ReSelect_AllRing(store);
+    }
+}
+BENCHMARK(conditionsOK)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // Argument 0: beams alike; 1: every beam its own span.
 BENCHMARK(openRoadWithCatalogue)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
