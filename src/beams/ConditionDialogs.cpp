@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -143,16 +144,18 @@ dlg設計条件::dlg設計条件(QWidget *parent) : QDialog(parent)
     auto *run = new QPushButton(QStringLiteral("一括再引当て"), service);
     keep(run, "cmdVelkorRun");
     sl->addWidget(run, 5, 2, 1, 2);
-    auto *remarks = new QVBoxLayout;
+    // The remark boxes in two columns, so that the view fits a screen.
+    auto *remarks = new QGridLayout;
     for (int i = 1; i <= 11; ++i) {
         auto *b = new QCheckBox(service);
         b->setObjectName(QStringLiteral("chkTeikei_Other(%1)").arg(i));
         m_remarks << b;
-        remarks->addWidget(b);
+        remarks->addWidget(b, (i - 1) % 6, (i - 1) / 6);
     }
     sl->addLayout(remarks, row++, 0, 1, 4);
     sl->addWidget(new QLabel(QStringLiteral("フリー入力"), service), row++, 0);
     m_free = new QPlainTextEdit(service);
+    m_free->setFixedHeight(m_free->fontMetrics().lineSpacing() * 4 + 12);
     keep(m_free, "txtFreeInput");
     sl->addWidget(m_free, row, 0, 1, 4);
     layout->addWidget(service);
@@ -323,6 +326,12 @@ void dlg設計条件::EnterServiceView()
     for (const char *name : {"chkUseTypeB", "chkUseTypeS", "chkUseTypeRS", "chkUseTypeBS"})
         control(u(name))->setVisible(gblnType3Mode || gblnType4Mode);
     adjustSize();
+    // The grown view stays on its screen.
+    if (const QScreen *screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(std::clamp(x(), area.left(), std::max(area.left(), area.right() - width())),
+             std::clamp(y(), area.top(), std::max(area.top(), area.bottom() - height())));
+    }
 }
 
 int dlg設計条件::pmtd_CallMain()
