@@ -8,6 +8,7 @@
 #include "beams/RenameDialog.h"
 #include "beams/SectionPanel.h"
 #include "beams/StructuralEdits.h"
+#include "beams/ViewCommands.h"
 #include "beams/NGListDialog.h"
 #include "controls/OutlineGrid.h"
 #include "controls/EnterNavigation.h"
@@ -64,6 +65,14 @@ BeamList::BeamList(frmMain &window) : QObject(&window), m_window(window)
     hooks.selectGirderRow = [this](qint32 id) { SelectGirderRow(id); };
     hooks.selectSleeveRow = [this](qint32 id) { SelectSleeveRow(id); };
     hooks.showCurrentRow = [this](int row) { ShowCurrentRow(row); };
+    hooks.expandGirder = [this](qint32 girderId) {
+        OutlineGrid *grid = m_window.girderList();
+        const int row = modMain::FindGirderRow(*grid, girderId);
+        if (row >= grid->fixedRows() && grid->isCollapsed(row)) {
+            grid->setCollapsed(row, false);
+            grdGirList_AfterCollapse(row, false);
+        }
+    };
     hooks.insertFloors = [this](const clsVELKORData &second, qint32 currentFloorId) {
         return dlg挿入::pmtd_CallMain(&m_window, second, currentFloorId);
     };
@@ -488,6 +497,7 @@ BeamList *AttachBeamList(frmMain &window)
     InstallDetailCommands(window);
     InstallRenameCommand(window);
     new ConditionCommands(window);
+    InstallViewCommands(window);
     return new BeamList(window);
 }
 

@@ -691,7 +691,7 @@ ConditionCommands::ConditionCommands(frmMain &window) : QObject(&window), m_wind
     };
     window.setCommand(QStringLiteral("mnuFilePara"), [this] {
         dlg設計条件 dialog(&m_window);
-        dialog.velkorRun = [this](QWidget *) { restudyProject(m_window); };
+        dialog.velkorRun = [this](QWidget *centre) { m_window.VelkorRun(centre); };
         dialog.setPrp_InputLock(gclsVelkorData->Get_LinkFlag() && !m_window.state().ServiceFlag);
         dialog.Form_Load(m_window.tools().visible(QStringLiteral("mnuServiceMode")));
         if (showConditions(dialog) == 1)

@@ -455,10 +455,16 @@ void StudyDisplay::cboVelkorType_Click()
 
 void StudyDisplay::cmdReselect_Click()
 {
-    if (m_window.state().Sleeve.RingLock == 1)
+    MainWindowState &w = m_window.state();
+    if (w.Sleeve.RingLock == 1)
         return;
     QString ng;
     ShowSleeveStudy(true, false, true, ng);
+    if (m_window.listHooks().rewriteBeamRows)
+        m_window.listHooks().rewriteBeamRows();
+    // The beam's opening rows show.
+    if (m_window.listHooks().expandGirder)
+        m_window.listHooks().expandGirder(w.Girder.GirderID);
 }
 
 void StudyDisplay::bind(const StudyView &v)

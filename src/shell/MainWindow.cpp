@@ -204,7 +204,8 @@ void frmMain::buildControls()
     m_next = button("cmdNext", "補強リングの入力へ");
     m_reselect[0] = button("cmd再引当(0)", "補強リング再引当");
     m_reselect[1] = button("cmd再引当(1)", "補強リング再引当");
-    m_settingAll = button("cmdSettingAllSleeve", "NG型式一括設定");
+    m_settingAll = button("cmdSettingAllSleeve", "NG型式割当オン");
+    connect(m_settingAll, &QPushButton::clicked, this, &frmMain::cmdSettingAllSleeve_Click);
 
     m_status = new QStatusBar(this);
     m_status->setObjectName(QStringLiteral("StatusBar1"));

@@ -6,6 +6,7 @@
 #include "model/records/SleeveRecord.h"
 #include "engine/RingCheckResult.h"
 #include "evaluation/EvaluationDriver.h"
+#include "evaluation/NGAssignment.h"
 #include "shell/GridLayout.h"
 #include "shell/InputLock.h"
 #include "shell/Migration.h"
@@ -31,6 +32,7 @@ class QTabWidget;
 class QTableWidget;
 class OutlineGrid;
 class clsVELKORData;
+class dlgDBSelect;
 namespace shell {
 class MainInputs;
 class ToolRegistry;
@@ -100,6 +102,8 @@ public:
         std::function<int(clsVELKORData &second, qint32 currentFloorId)> insertFloors;
         // The evaluation that brings loaded projects up to date.
         shell::MigrationEvaluator evaluate;
+        // Runs the database choice dialog; the default shows it.
+        std::function<void(dlgDBSelect &dialog)> chooseDatabase;
         // What shows the progress of long work; the default a meter over the window.
         std::function<std::unique_ptr<state::Progress>(QWidget *owner)> progress;
     };
@@ -149,6 +153,8 @@ public:
         std::function<void()> rewriteBeamRows;
         // The insert dialog over a second project: 1 when floors were copied.
         std::function<int(const clsVELKORData &second, qint32 currentFloorId)> insertFloors;
+        // Expands a beam's row so that its opening rows show.
+        std::function<void(qint32 girderId)> expandGirder;
         // A diameter typed into the list: snapped to the diameter list and taken.
         std::function<void(const QString &text)> typedDiameter;
     };
@@ -255,6 +261,15 @@ public:
     void ClearAssignedRing();
     // Whether a typed number is the stored one within 0.001 mm.
     static bool IsSameValue(double oldValue, const QString &text);
+
+    // --- batch passes -------------------------------------------------------
+    // Re-selects the rings of the current floor, as the design conditions'
+    // button asks; centre is the window that asked.
+    void VelkorRun(QWidget *centre);
+    // The pass, refused in the placement-zone mode; the list refilled after.
+    void RunReassign(modDummy::ReassignMode mode, qint32 floorId);
+    // NG model assignment of the current floor on or off.
+    void cmdSettingAllSleeve_Click();
 
     // --- service outputs ----------------------------------------------------
     void OutputCalcText();

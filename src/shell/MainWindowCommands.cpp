@@ -4,6 +4,9 @@
 
 #include "shell/MainWindow.h"
 
+#include "catalog/CatalogLoader.h"
+#include "shell/CatalogDialogs.h"
+
 #include "evaluation/EngineService.h"
 
 #include "controls/EnterNavigation.h"
@@ -27,6 +30,7 @@
 #include "state/ModMain.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -107,10 +111,28 @@ void frmMain::registerCommands()
     });
     setCommand(QStringLiteral("mnuHelpOpen"), [this] {
         const QString help = core::programFolder() + QStringLiteral("Velkor3.chm");
+        // A help file that is not there is said, not passed over.
+        if (!QFileInfo::exists(help)) {
+            modMain::MsgError(QStringLiteral("ヘルプファイルが見つかりません。\r\n") + help);
+            return;
+        }
         if (m_hooks.openDocument)
             m_hooks.openDocument(help);
         else
             zPBShellEx::ShellExec(0, QStringLiteral("Velkor3.chm"), core::programFolder(), 5, QStringLiteral("open"));
+    });
+    setCommand(QStringLiteral("ID_UseFile"), [this] {
+        const QString kept = gstrDBFileName;
+        dlgDBSelect dialog;
+        dialog.setPrpMode(true);
+        if (m_hooks.chooseDatabase)
+            m_hooks.chooseDatabase(dialog);
+        else
+            dialog.exec();
+        if (gstrDBFileName == kept)
+            return;
+        gstrDBFilePath = core::programFolder() + gstrDBFileName;
+        modMain::Read_VelkorDB();
     });
     setCommand(QStringLiteral("mnuHelpPDF"), [] {});
     setCommand(QStringLiteral("Undo"), [this] { DoUndo(); });

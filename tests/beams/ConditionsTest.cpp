@@ -4,12 +4,14 @@
 #include "beams/ConditionDialogs.h"
 #include "beams/DesignConditions.h"
 #include "evaluation/NewProject.h"
+#include "shell/CatalogDialogs.h"
 #include "shell/MainInputs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 // OK's checks and what it makes of the inputs, on floor record 1 of a new
 // project.
@@ -196,4 +198,66 @@ TEST_F(Conditions, AxialForceDialog)
     EXPECT_EQ(dialog.vq(), 1);
     EXPECT_EQ(dialog.pl(), 0);
     EXPECT_EQ(dialog.n(), -300);
+}
+
+// The window's batch passes and list commands.
+TEST_F(Conditions, PassesAndListCommands)
+{
+    auto w = window();
+    beams::AttachBeamList(*w);
+    // In the zone mode the pass is refused.
+    w->state().StudyMode = 2;
+    messages.messages.clear();
+    w->VelkorRun(w.get());
+    EXPECT_EQ(messages.texts(), QStringList{q("一括再引当ては「耐力図による検討」のときのみ行えます。")});
+    w->state().StudyMode = 1;
+
+    // The NG assignment asks first; No changes nothing.
+    messages.messages.clear();
+    messages.defaultAnswer = vbNo;
+    w->cmdSettingAllSleeve_Click();
+    EXPECT_EQ(messages.texts(), QStringList{q("NG型式割当を行います。\r\nよろしいですか?")});
+    EXPECT_EQ(w->state().Floor.NGAssignMode, 0);
+    messages.defaultAnswer = vbYes;
+    w->cmdSettingAllSleeve_Click();
+    EXPECT_EQ(w->state().Floor.NGAssignMode, 1);
+    EXPECT_EQ(w->findChild<QPushButton *>(q("cmdSettingAllSleeve"))->text(), q("NG型式割当オフ"));
+    ASSERT_FALSE(progressRuns.isEmpty());
+    EXPECT_EQ(progressRuns.back().caption, q("NG型式割当"));
+
+    // Folding every beam is no change of the project.
+    gclsVelkorData->Set_DataChanged(false);
+    w->tbrMain_ToolClick(q("mnuViewClose"));
+    GirderRecord g;
+    gclsVelkorData->Get_Girder(1, g, true);
+    EXPECT_EQ(g.Collapsed, 2);
+    EXPECT_FALSE(gclsVelkorData->Get_DataChanged());
+    w->tbrMain_ToolClick(q("mnuViewOpen"));
+    gclsVelkorData->Get_Girder(1, g, true);
+    EXPECT_EQ(g.Collapsed, 0);
+
+    // A help file that is not there is said.
+    messages.messages.clear();
+    w->tbrMain_ToolClick(q("mnuHelpOpen"));
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages.front().text.startsWith(q("ヘルプファイルが見つかりません。")));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(Conditions, DatabaseChoice)
+{
+    auto w = window();
+    gstrNewestDBFileName = q("Data_new_20.mdb");
+    const std::tuple<const char *, int, int> cases[] = {
+        {"Data_new_20.mdb", 0, 1}, {"Data_new_13.mdb", 2, 1}, {"Data_new.mdb", 3, 2}, {"Data_old.mdb", 3, 2}};
+    for (const auto &[inUse, position, format] : cases) {
+        gstrDBFileName = q(inUse);
+        dlgDBSelect dialog;
+        auto *files = dialog.findChild<QComboBox *>(q("cboDBFileName"));
+        EXPECT_EQ(files->count(), 4);
+        EXPECT_EQ(files->currentIndex(), position) << inUse;
+        dialog.cmdOK_Click();
+        EXPECT_EQ(gstrDBFileName, files->itemText(position));
+        EXPECT_EQ(gintDBFormat, format);
+    }
 }

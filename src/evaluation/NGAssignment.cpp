@@ -1,0 +1,180 @@
+#include "evaluation/NGAssignment.h"
+
+#include "catalog/RingTypes.h"
+#include "engine/ResultCodes.h"
+#include "evaluation/BatchReselect.h"
+#include "evaluation/EngineService.h"
+#include "evaluation/EvaluationDriver.h"
+#include "model/GirSectionData.h"
+#include "model/VelkorData.h"
+#include "state/Progress.h"
+
+namespace modDummy {
+
+namespace {
+
+bool holds(int count, const QVector<quint8> &list, quint8 number)
+{
+    for (int i = 0; i < count && i < list.size(); ++i) {
+        if (list[i] == number)
+            return true;
+    }
+    return false;
+}
+
+QString notes1(const RingCheckResult &r)
+{
+    return Make_NoteList(r.PlacementCodeCount(), r.PlacementCodes, QString(), false);
+}
+
+QString notes2(const RingCheckResult &r)
+{
+    return Make_NoteList(r.PlacementList2Count(), r.PlacementList2, QString(), false);
+}
+
+// The opening keeps its NG code and the notes of candidate place j (0: none).
+void clear(SleeveRecord &s, const SleeveEvaluation &e, int j)
+{
+    const SleeveCandidate *c = e.at(j);
+    const RingCheckResult none;
+    const RingCheckResult &r = c ? c->Result : none;
+    s.NGCode = e.OverallCode;
+    s.RingMark.clear();
+    s.RingSize = 0;
+    s.RingNo = 0;
+    s.NoteText1 = notes1(r);
+    s.NoteText2 = notes2(r);
+    s.NGRingType = c ? c->Type : 0;
+}
+
+void assign(SleeveRecord &s, const SleeveEvaluation &e, int k, const QString &kind)
+{
+    const SleeveCandidate &c = *e.at(k);
+    s.RingNo = c.Type;
+    s.RingSize = s.Diameter;
+    s.CandidateValue = c.Result.Lp;
+    s.NGCode = e.OverallCode;
+    s.RingMark = c.Mark;
+    s.NoteText1 = notes1(c.Result);
+    s.NoteText2 = notes2(c.Result);
+    s.NGRingType = c.Type;
+    s.NGAssigned = 1;
+    s.ReferenceNote = GetReferenceNote(c.Result, kind);
+}
+
+} // namespace
+
+bool IsAssignable(const QString &kind, const RingCheckResult &r)
+{
+    if (kind == QLatin1String("Lh_NG"))
+        return !holds(r.PlacementCodeCount(), r.PlacementCodes, 3);
+    if (kind == QLatin1String("NG")) {
+        const int n = r.PlacementList2Count();
+        return !holds(n, r.PlacementList2, 2) && !holds(n, r.PlacementList2, 4)
+            && (!holds(n, r.PlacementList2, 6) || r.PlacementFlag < 1);
+    }
+    return !(kind == QLatin1String("N_NG") || kind == QStringLiteral("はり成NG") || kind == QStringLiteral("幅厚比NG"));
+}
+
+QString GetReferenceNote(const RingCheckResult &r, const QString &kind)
+{
+    const bool a = holds(r.PlacementCodeCount(), r.PlacementCodes, 2);
+    const bool b = holds(r.PlacementList2Count(), r.PlacementList2, 3);
+    const bool c = holds(r.PlacementList2Count(), r.PlacementList2, 6);
+    if (kind == QLatin1String("e_NG"))
+        return a ? QStringLiteral("塑性化領域内規定、高さが適用範囲外のため、耐力図は参考")
+                 : QStringLiteral("高さが適用範囲外のため、耐力図は参考");
+    if (kind == QLatin1String("P_NG"))
+        return QStringLiteral("ピッチが適用範囲外のため、耐力図は参考");
+    if (a)
+        return QStringLiteral("塑性化領域内規定が適用範囲外のため、耐力図は参考");
+    if (b)
+        return QStringLiteral("高さ方向の納まりが適用範囲外のため、耐力図は参考");
+    if (c)
+        return QStringLiteral("適用範囲外のため、耐力図は参考");
+    return QString();
+}
+
+void ReassignSleeves(clsVELKORData &store, ReassignMode mode, qint32 floorId, state::Progress *progress)
+{
+    const bool ngMode = mode != ReassignMode::Reselect;
+    const RunCacheScope runs;
+    state::ProgressReport report(progress, ngMode ? QStringLiteral("NG型式割当") : QStringLiteral("一括再引当て"),
+                                 store.Get_GirderCount());
+    for (qint32 i = 1; i <= store.Get_GirderCount(); ++i) {
+        report.step();
+        GirderRecord girder;
+        if (!store.Get_Girder(i, girder, true) || (floorId != 0 && girder.FloorID != floorId))
+            continue;
+        modMain::Set_GirSectionData(girder);
+        for (const qint32 id : IdList(girder.SleeveIDs)) {
+            SleeveRecord s;
+            if (!store.Get_Sleeve(id, s) || s.RingLock != 0)
+                continue;
+            bool force = false;
+            bool restore = false;
+            if (mode == ReassignMode::AssignNG) {
+                if (s.NGCode == 0) {
+                    if (s.AutoStress == 1)
+                        continue;
+                    force = true; // hand-given stresses: assigned all the same
+                }
+            } else if (mode == ReassignMode::RestoreNG) {
+                if (s.NGAssigned != 1)
+                    continue;
+                restore = true;
+            }
+            SleeveEvaluation e;
+            Calc_SleeveAllRing(store, EvaluationCall{}, girder, s, e);
+            if (e.OverallCode == 0 && !force) {
+                int k = 0;
+                for (int j = 1; j <= e.count() && k == 0; ++j) {
+                    const SleeveCandidate &c = e.Candidates[j - 1];
+                    if (c.Code == 0 && c.Type != modVelkor::RingType::BPlusS && !modVelkor::IsFreeTextType(c.Type))
+                        k = j;
+                }
+                if (k != 0) {
+                    const SleeveCandidate &c = e.Candidates[k - 1];
+                    s.RingNo = c.Type;
+                    s.RingSize = s.Diameter;
+                    s.CandidateValue = c.Result.Lp;
+                    s.NGCode = 0;
+                    s.RingMark = c.Mark;
+                    s.NoteText1.clear();
+                    s.NoteText2.clear();
+                } else {
+                    clear(s, e, e.Chosen);
+                }
+            } else if (!ngMode) {
+                clear(s, e, e.Chosen);
+            } else if (restore) {
+                clear(s, e, 0);
+                s.ReferenceNote.clear();
+                s.NGAssigned = 0;
+            } else {
+                const QString kind = modVelkorCalc::Get_NGName(e.OverallCode);
+                if (e.Chosen != 0) {
+                    if (IsAssignable(kind, e.chosen()->Result))
+                        assign(s, e, e.Chosen, kind);
+                    else
+                        clear(s, e, e.Chosen);
+                } else {
+                    int k = 0;
+                    for (int j = 1; j <= e.count() && k == 0; ++j) {
+                        if (IsAssignable(kind, e.Candidates[j - 1].Result))
+                            k = j;
+                    }
+                    if (k != 0) {
+                        assign(s, e, k, kind);
+                        s.ShowFigOnNG = 1;
+                    } else {
+                        clear(s, e, 0);
+                    }
+                }
+            }
+            store.Edit_Sleeve(s, nullptr, true);
+        }
+    }
+}
+
+} // namespace modDummy
