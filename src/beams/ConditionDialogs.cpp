@@ -660,24 +660,6 @@ void dlgKataPinModeSelect::cmdOK_Click()
 
 namespace beams {
 
-namespace {
-
-// Every opening of the project studied anew under the conditions stored,
-// the list refilled where it stood; the window's working records come back
-// from the store with it.
-void restudyProject(frmMain &window)
-{
-    modDummy::ReSelect_AllRing(*gclsVelkorData, window.makeProgress().get());
-    OutlineGrid *list = window.girderList();
-    const int top = list->topRow();
-    MainWindowState &s = window.state();
-    s.RowByCode = true;
-    window.RefreshGirderList(QString());
-    s.RowByCode = false;
-    list->setTopRow(top);
-}
-
-} // namespace
 
 ConditionCommands::ConditionCommands(frmMain &window) : QObject(&window), m_window(window)
 {
@@ -695,7 +677,7 @@ ConditionCommands::ConditionCommands(frmMain &window) : QObject(&window), m_wind
         dialog.setPrp_InputLock(gclsVelkorData->Get_LinkFlag() && !m_window.state().ServiceFlag);
         dialog.Form_Load(m_window.tools().visible(QStringLiteral("mnuServiceMode")));
         if (showConditions(dialog) == 1)
-            restudyProject(m_window);
+            m_window.RestudyProject();
     });
     window.setCommand(QStringLiteral("ID_KataPinMode"), [this] {
         const int mode = chooseKataPin(gintKataPinMode);
@@ -703,7 +685,7 @@ ConditionCommands::ConditionCommands(frmMain &window) : QObject(&window), m_wind
             return;
         gintKataPinMode = mode;
         gclsVelkorData->pmtd_Edit_VelkorKataPinMode(qint16(gintKataPinMode));
-        restudyProject(m_window);
+        m_window.RestudyProject();
     });
     if (auto *button = qobject_cast<QPushButton *>(window.panelControl(QStringLiteral("cmdGirderSetting")))) {
         QObject::connect(button, &QPushButton::clicked, this, [this] {

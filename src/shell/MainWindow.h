@@ -102,6 +102,8 @@ public:
         std::function<int(clsVELKORData &second, qint32 currentFloorId)> insertFloors;
         // The evaluation that brings loaded projects up to date.
         shell::MigrationEvaluator evaluate;
+        // Runs the ring generation dialog; the default shows it.
+        std::function<void()> chooseRingGenerations;
         // Runs the database choice dialog; the default shows it.
         std::function<void(dlgDBSelect &dialog)> chooseDatabase;
         // What shows the progress of long work; the default a meter over the window.
@@ -263,6 +265,9 @@ public:
     static bool IsSameValue(double oldValue, const QString &text);
 
     // --- batch passes -------------------------------------------------------
+    // Every opening of the project studied anew, the list refilled where it
+    // stood; the working records come back from the store with it.
+    void RestudyProject();
     // Re-selects the rings of the current floor, as the design conditions'
     // button asks; centre is the window that asked.
     void VelkorRun(QWidget *centre);

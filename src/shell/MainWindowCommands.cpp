@@ -121,6 +121,19 @@ void frmMain::registerCommands()
         else
             zPBShellEx::ShellExec(0, QStringLiteral("Velkor3.chm"), core::programFolder(), 5, QStringLiteral("open"));
     });
+    setCommand(QStringLiteral("ID_FileUseVelkor"), [this] {
+        const int select = gintVelkorSelectMode;
+        const int kataPin = gintKataPinMode;
+        const int method = gintMethodType;
+        if (m_hooks.chooseRingGenerations)
+            m_hooks.chooseRingGenerations();
+        else
+            dlg新旧ベルコール::pmtd_CallMain(this, m_tools->visible(QStringLiteral("mnuServiceMode")), 1);
+        // The dialog may have switched the product line and with it the titles.
+        updateCaption();
+        if (select != gintVelkorSelectMode || kataPin != gintKataPinMode || method != gintMethodType)
+            RestudyProject();
+    });
     setCommand(QStringLiteral("ID_UseFile"), [this] {
         const QString kept = gstrDBFileName;
         dlgDBSelect dialog;

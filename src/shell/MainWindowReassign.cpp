@@ -3,6 +3,7 @@
 #include "shell/MainWindow.h"
 
 #include "controls/OutlineGrid.h"
+#include "evaluation/BatchReselect.h"
 #include "evaluation/NGAssignment.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
@@ -11,6 +12,16 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+
+void frmMain::RestudyProject()
+{
+    modDummy::ReSelect_AllRing(*gclsVelkorData, makeProgress().get());
+    const int top = m_girderList->topRow();
+    m_state.RowByCode = true;
+    RefreshGirderList(QString());
+    m_state.RowByCode = false;
+    m_girderList->setTopRow(top);
+}
 
 void frmMain::VelkorRun(QWidget *)
 {

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 // OK's checks and what it makes of the inputs, on floor record 1 of a new
 // project.
@@ -260,4 +261,44 @@ TEST_F(Conditions, DatabaseChoice)
         EXPECT_EQ(gstrDBFileName, files->itemText(position));
         EXPECT_EQ(gintDBFormat, format);
     }
+}
+
+// The ring generation per diameter: the buttons of the main window's road,
+// a switch of the database undone by Cancel, the generations stored by OK.
+TEST_F(Conditions, RingGenerations)
+{
+    auto w = window();
+    useSampleCatalogue();
+    core::setProgramFolder(q(VELKOR_SAMPLE_DATA)); // the database switches read here
+    const QString file = gstrDBFileName;
+    const int method = gintMethodType;
+    {
+        dlg新旧ベルコール dialog;
+        dialog.Form_Load(false, 1);
+        EXPECT_TRUE(dialog.findChild<QWidget *>(q("cmdSelect(0)"))->isHidden());
+        EXPECT_FALSE(dialog.findChild<QWidget *>(q("cmdSelect(6)"))->isHidden());
+        EXPECT_TRUE(dialog.findChild<QWidget *>(q("fraVelkorCalc"))->isHidden());
+        dialog.cmdSelect_Click(6); // すべてサルドーラ
+        EXPECT_EQ(gintMethodType, 4);
+        EXPECT_FALSE(dialog.findChild<QWidget *>(q("lblType_P"))->isHidden());
+        QTableWidget *list = dialog.list();
+        EXPECT_EQ(list->item(0, 1)->text(), q("4 - サルドーラ"));
+        // R and R+S are optional models only from 350 up.
+        EXPECT_FALSE(list->item(6, 3)->text().contains(q("R ")));
+        dialog.Finish(); // closed without OK
+    }
+    EXPECT_EQ(gintMethodType, method);
+    EXPECT_EQ(gstrDBFileName, file);
+
+    dlg新旧ベルコール dialog;
+    dialog.Form_Load(true, 1);
+    dialog.cmdSelect_Click(5); // すべてベルコールⅢ
+    dialog.cmdOK_Click();
+    dialog.Finish();
+    EXPECT_EQ(dialog.result(), 1);
+    FloorRecord first;
+    gclsVelkorData->Get_Floor(1, first, true);
+    for (quint8 g : first.RingGeneration)
+        EXPECT_EQ(g, 2);
+    core::setProgramFolder(dir.path());
 }
