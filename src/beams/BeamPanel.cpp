@@ -137,8 +137,12 @@ void BeamPanel::applyEndVisibility()
 
 void BeamPanel::ShowGuidePicture()
 {
-    m_picture = ChooseGuidePicture(m_window.state().Girder);
+    const GuidePicture picture = ChooseGuidePicture(m_window.state().Girder);
     QLabel *guide = m_window.guideFigure();
+    // Drawn again only when another picture is called for.
+    if (picture == m_picture && !guide->pixmap().isNull())
+        return;
+    m_picture = picture;
     QPixmap pixmap(controls::toPixels(kGuideWidth, kGuideHeight));
     pixmap.fill(Qt::white);
     {

@@ -205,6 +205,7 @@ void SectionPanel::cboSeries_Click(Part part)
     if (!(s.*c.seriesByCode))
         (s.Girder.*c.sizeText).clear();
     SetSeriesControls(part, kind);
+    combo(c.size)->setEditText(s.Girder.*c.sizeText);
     m_window.OnGirderChanged(true);
 }
 
@@ -214,9 +215,12 @@ void SectionPanel::SetSeriesControls(Part part, int sizeKind)
     const bool builtUp = combo(c.series)->currentIndex() == 2;
     control(c.button)->setEnabled(builtUp);
     QComboBox *sizes = combo(c.size);
-    QStringList list;
-    modMain::Set_RollHSizeCombo(list, sizeKind);
-    {
+    // The list of a series is read from the section tables once while the
+    // series stays.
+    if (sizes->property("sizeKind").toInt() != sizeKind || (sizeKind != 3 && sizes->count() == 0)) {
+        QStringList list;
+        modMain::Set_RollHSizeCombo(list, sizeKind);
+        sizes->setProperty("sizeKind", sizeKind);
         const QSignalBlocker quiet(sizes);
         const QString text = sizes->currentText();
         sizes->clear();

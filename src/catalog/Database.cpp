@@ -31,6 +31,11 @@ std::unique_ptr<Database> openDatabase(const QString &path, const QString &passw
     return std::make_unique<JetDatabase>(path, password);
 }
 
+bool databaseOpenerReplaced()
+{
+    return bool(currentOpener());
+}
+
 void setDatabaseOpener(DatabaseOpener opener)
 {
     currentOpener() = std::move(opener);

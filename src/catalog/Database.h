@@ -63,5 +63,7 @@ using DatabaseOpener = std::function<std::unique_ptr<Database>(const QString &pa
 
 std::unique_ptr<Database> openDatabase(const QString &path, const QString &password);
 void setDatabaseOpener(DatabaseOpener opener); // an empty opener restores the real one
+// True while a stand-in opener is in force.
+bool databaseOpenerReplaced();
 
 } // namespace catalog

@@ -56,6 +56,7 @@ void clsVelkor::MakeData_Velkor3()
 
     m_rings += sRows;
     m_rings += combinedRows;
+    indexMarks();
 }
 
 int clsVelkor::Get_SizeList(QVector<double> &sizes) const
@@ -134,6 +135,7 @@ int clsVelkor::Get_RingTable(QVector<RingRecord> &rows) const
 void clsVelkor::Set_RingTable(int count, const QVector<RingRecord> &rows)
 {
     m_rings = fromOneBased(count, rows);
+    indexMarks();
 }
 
 void clsVelkor::Set_SPTable(int count, const QVector<SPRecord> &rows)
@@ -141,14 +143,20 @@ void clsVelkor::Set_SPTable(int count, const QVector<SPRecord> &rows)
     m_sps = fromOneBased(count, rows);
 }
 
+void clsVelkor::indexMarks()
+{
+    m_rowOfMark.clear();
+    for (int i = int(m_rings.size()) - 1; i >= 0; --i)
+        m_rowOfMark.insert(m_rings[i].Mark, i); // from the back: the first row stays
+}
+
 int clsVelkor::Get_RingByMark(const QString &mark, RingRecord &ring) const
 {
-    for (int i = 0; i < m_rings.size(); ++i) {
-        if (m_rings[i].Mark == mark) {
-            ring = m_rings[i];
-            return i + 1;
-        }
+    const auto at = m_rowOfMark.constFind(mark);
+    if (at == m_rowOfMark.constEnd()) {
+        ring = RingRecord();
+        return 0;
     }
-    ring = RingRecord();
-    return 0;
+    ring = m_rings[*at];
+    return *at + 1;
 }

@@ -3,6 +3,7 @@
 #include "catalog/RingRecord.h"
 #include "catalog/SPRecord.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -46,7 +47,12 @@ public:
     int spCount() const { return int(m_sps.size()); }
 
 private:
+    // The first row of each mark, kept with every change of the rows: the
+    // checks look rings up by mark many times per opening.
+    void indexMarks();
+
     QVector<RingRecord> m_rings; // 0-based inside; 1-based at the interface
+    QHash<QString, int> m_rowOfMark;
     QVector<SPRecord> m_sps;
     QString m_fileName2 = QStringLiteral("DrmRSVHH2.mst");
 };

@@ -6,6 +6,11 @@
 #include "core/File.h"
 #include "state/Globals.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+
 #include <algorithm>
 
 namespace {
@@ -21,15 +26,43 @@ QString tableName(int series)
     }
 }
 
+std::optional<catalog::DbTable> readTable(const QString &name)
+{
+    const auto db = catalog::openDatabase(core::nativePath(gstrDBFilePath), catalog::databasePassword());
+    if (!db)
+        return std::nullopt;
+    return db->readTable(name);
+}
+
+// A section table as read from one state of one database file: the beams'
+// sections are looked up for every study, the file rarely changes.
+struct CachedTable
+{
+    QString path;
+    QDateTime modified;
+    qint64 size = 0;
+    std::optional<catalog::DbTable> table;
+};
+
 std::optional<catalog::DbTable> readSectionTable(int series)
 {
     const QString name = tableName(series);
     if (name.isEmpty())
         return std::nullopt;
-    const auto db = catalog::openDatabase(core::nativePath(gstrDBFilePath), catalog::databasePassword());
-    if (!db)
-        return std::nullopt;
-    return db->readTable(name);
+    if (catalog::databaseOpenerReplaced())
+        return readTable(name);
+    static QMutex lock;
+    static QHash<int, CachedTable> cache;
+    const QFileInfo file(gstrDBFilePath);
+    const QMutexLocker locked(&lock);
+    CachedTable &entry = cache[series];
+    if (entry.path != gstrDBFilePath || entry.modified != file.lastModified() || entry.size != file.size()) {
+        entry.path = gstrDBFilePath;
+        entry.modified = file.lastModified();
+        entry.size = file.size();
+        entry.table = readTable(name);
+    }
+    return entry.table;
 }
 
 // ORDER BY on a number column: Null before every value, then ascending.

@@ -178,7 +178,7 @@ void OpeningPanel::chkSekkei2_Click()
         gclsVelkorData->Edit_Sleeve(stored, nullptr, true);
     }
     for (const char *name : {"cmdCopy", "cmdReset"}) {
-        if (QWidget *w = m_window.findChild<QWidget *>(QString::fromUtf8(name)))
+        if (QWidget *w = m_window.namedChild<QWidget>(QString::fromUtf8(name)))
             w->hide();
     }
     if (s.StudyMode == 1)
@@ -225,7 +225,7 @@ void OpeningPanel::chkJoint_Click()
 void OpeningPanel::chkFigView_Click()
 {
     MainWindowState &s = m_window.state();
-    s.Sleeve.ShowFigOnNG = ticked(m_window.findChild<QCheckBox *>(QStringLiteral("chkFigView"))) ? 1 : 0;
+    s.Sleeve.ShowFigOnNG = ticked(m_window.namedChild<QCheckBox>(QStringLiteral("chkFigView"))) ? 1 : 0;
     m_window.OnSleeveChanged();
 }
 

@@ -100,7 +100,7 @@ StudyDisplay::~StudyDisplay() = default;
 
 void StudyDisplay::buildPanel()
 {
-    QWidget *holePanel = m_window.findChild<QWidget *>(QStringLiteral("TabPanelInput2"));
+    QWidget *holePanel = m_window.namedChild<QWidget>(QStringLiteral("TabPanelInput2"));
     auto *panel = new QWidget(holePanel);
     panel->setObjectName(QStringLiteral("StudyPanel"));
     auto *grid = qobject_cast<QGridLayout *>(holePanel->layout());
@@ -209,7 +209,7 @@ void StudyDisplay::buildPanel()
         sl->addWidget(edit, row, 1 + c % 3);
     }
     for (int i = 1; i <= 4; ++i)
-        m_use[i] = m_window.findChild<QLabel *>(QStringLiteral("lblUse%1").arg(i));
+        m_use[i] = m_window.namedChild<QLabel>(QStringLiteral("lblUse%1").arg(i));
     // One column: the tab scrolls rather than squeezing a box.
     layout->addWidget(stress, 0, 0);
     layout->addWidget(judge, 1, 0);
@@ -230,7 +230,7 @@ void StudyDisplay::buildPanel()
 
 QLineEdit *StudyDisplay::box(const QString &name) const
 {
-    return m_window.findChild<QLineEdit *>(name);
+    return m_window.namedChild<QLineEdit>(name);
 }
 
 bool StudyDisplay::JudgeResultOK(const RingCheckResult &result)
@@ -501,12 +501,12 @@ void StudyDisplay::bind(const StudyView &v)
             b->setPalette(p);
         }
     }
-    if (auto *lhMin = m_window.findChild<QPlainTextEdit *>(QStringLiteral("txtLhMin"))) {
+    if (auto *lhMin = m_window.namedChild<QPlainTextEdit>(QStringLiteral("txtLhMin"))) {
         lhMin->setPlainText(v.LhMin);
         lhMin->setToolTip(QString());
     }
     for (const char *name : {"cmd再引当(1)", "cmd再引当(0)"}) {
-        if (auto *b = m_window.findChild<QPushButton *>(u(name)))
+        if (auto *b = m_window.namedChild<QPushButton>(u(name)))
             b->setEnabled(v.ReselectEnabled);
     }
     m_figView->setVisible(v.NGFigureOption);

@@ -99,7 +99,7 @@ void ZoneStudy::ShowZoneStudy()
     MainWindowState &s = m_window.state();
     if (!gclsVelkorData)
         return;
-    auto *grid = m_window.findChild<QTableWidget *>(QStringLiteral("grdHole"));
+    auto *grid = m_window.namedChild<QTableWidget>(QStringLiteral("grdHole"));
     QString selected;
     for (const QModelIndex &row : grid->selectionModel()->selectedRows())
         selected += grid->item(row.row(), 1)->text() + kComma;
@@ -112,10 +112,10 @@ void ZoneStudy::ShowZoneStudy()
     modDummy::Make_InstallRangeTable(*gclsVelkorData, s.Girder, false, out);
     m_table = out.Table;
     s.Girder.KeptPairs[0] = {out.LoadCase, out.W};
-    if (auto *load = m_window.findChild<QLineEdit *>(QStringLiteral("txtToubunDummy")))
+    if (auto *load = m_window.namedChild<QLineEdit>(QStringLiteral("txtToubunDummy")))
         load->setText(FormatStudyValue(out.W));
     for (int i = 1; i <= 4; ++i) {
-        if (QWidget *mark = m_window.findChild<QWidget *>(QStringLiteral("lblUse%1").arg(i)))
+        if (QWidget *mark = m_window.namedChild<QWidget>(QStringLiteral("lblUse%1").arg(i)))
             mark->setVisible(i == out.LoadCase);
     }
     gclsVelkorData->Edit_Girder(s.Girder, false);
@@ -126,7 +126,7 @@ void ZoneStudy::ShowZoneStudy()
     const bool usable = modDummy::Chk_ResultUsable(*gclsVelkorData, first, firstCode);
     const std::pair<const char *, quint8> ranks[] = {{"txt幅厚比1", out.CentreWebRank}, {"txt幅厚比2", out.StartWebRank}};
     for (const auto &[name, rank] : ranks) {
-        auto *box = m_window.findChild<QLineEdit *>(QString::fromUtf8(name));
+        auto *box = m_window.namedChild<QLineEdit>(QString::fromUtf8(name));
         if (!box)
             continue;
         box->setText(rank > 0 ? modVelkorCalc::Get_RankName(rank) : QString());
@@ -173,21 +173,21 @@ void ZoneStudy::cboVelkor_Click()
 {
     const MainWindowState &s = m_window.state();
     QComboBox *models = m_window.inputs().combo(QStringLiteral("cboVelkor"));
-    auto *eMax = m_window.findChild<QLineEdit *>(QStringLiteral("txteMax"));
-    auto *lhMin = m_window.findChild<QPlainTextEdit *>(QStringLiteral("txtLhMin"));
+    auto *eMax = m_window.namedChild<QLineEdit>(QStringLiteral("txteMax"));
+    auto *lhMin = m_window.namedChild<QPlainTextEdit>(QStringLiteral("txtLhMin"));
     for (int i = 0; i < m_table.Count; ++i) {
         if (m_table.Marks.value(i) != models->currentText())
             continue;
         const ZoneModelView v = BuildZoneModelView(m_table, i, s.Girder.HasEnds != 0, s.Sleeve.AutoStress == 0);
         eMax->setText(v.EMax);
         lhMin->setPlainText(v.LhMin);
-        if (auto *verdict = m_window.findChild<QLineEdit *>(QStringLiteral("txtベルコール判定"))) {
+        if (auto *verdict = m_window.namedChild<QLineEdit>(QStringLiteral("txtベルコール判定"))) {
             verdict->setText(v.Verdict.Text);
             SetBoxColour(verdict, v.Verdict.Colour);
         }
     }
     lhMin->setToolTip(QString());
-    if (auto *pitch = m_window.findChild<QLineEdit *>(QStringLiteral("txtPMin")))
+    if (auto *pitch = m_window.namedChild<QLineEdit>(QStringLiteral("txtPMin")))
         pitch->setText(modMain::Get_MinPitchText(models->currentText(),
                                                  m_window.inputs().combo(QStringLiteral("cboPMinVelkor"))->currentText(),
                                                  s.Girder.Structure));
@@ -195,7 +195,7 @@ void ZoneStudy::cboVelkor_Click()
 
 void ZoneStudy::changeExcluded(const QString &excluded)
 {
-    auto *grid = m_window.findChild<QTableWidget *>(QStringLiteral("grdHole"));
+    auto *grid = m_window.namedChild<QTableWidget>(QStringLiteral("grdHole"));
     const int top = grid->rowAt(0);
     grid->setUpdatesEnabled(false);
     m_window.state().Girder.GirderKeptText = excluded;
@@ -207,7 +207,7 @@ void ZoneStudy::changeExcluded(const QString &excluded)
 
 void ZoneStudy::grdHole_AfterEdit(int row, int col)
 {
-    auto *grid = m_window.findChild<QTableWidget *>(QStringLiteral("grdHole"));
+    auto *grid = m_window.namedChild<QTableWidget>(QStringLiteral("grdHole"));
     if (col != 0 || !grid->item(row, 0) || !grid->item(row, 1))
         return;
     const bool ticked = grid->item(row, 0)->checkState() == Qt::Checked;
@@ -216,7 +216,7 @@ void ZoneStudy::grdHole_AfterEdit(int row, int col)
 
 void ZoneStudy::cmdSelect_Click(int index)
 {
-    auto *grid = m_window.findChild<QTableWidget *>(QStringLiteral("grdHole"));
+    auto *grid = m_window.namedChild<QTableWidget>(QStringLiteral("grdHole"));
     QStringList diameters;
     for (int r = 0; r < grid->rowCount(); ++r)
         diameters << grid->item(r, 1)->text();
@@ -225,7 +225,7 @@ void ZoneStudy::cmdSelect_Click(int index)
 
 void ZoneStudy::SelectRows(bool ticked)
 {
-    auto *grid = m_window.findChild<QTableWidget *>(QStringLiteral("grdHole"));
+    auto *grid = m_window.namedChild<QTableWidget>(QStringLiteral("grdHole"));
     QString excluded = m_window.state().Girder.GirderKeptText;
     for (const QModelIndex &row : grid->selectionModel()->selectedRows())
         excluded = WithDiameterTicked(excluded, grid->item(row.row(), 1)->text(), ticked);

@@ -43,7 +43,14 @@ QWidget *frmMain::panelControl(const QString &name) const
 {
     if (QWidget *w = m_inputs ? m_inputs->control(name) : nullptr)
         return w;
-    return findChild<QWidget *>(name);
+    // A search through every widget of the window is kept once it found one.
+    const auto known = m_namedControls.constFind(name);
+    if (known != m_namedControls.constEnd() && *known)
+        return *known;
+    QWidget *w = findChild<QWidget *>(name);
+    if (w)
+        m_namedControls.insert(name, w);
+    return w;
 }
 
 void frmMain::ShowCurrentRow(int row)

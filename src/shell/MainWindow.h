@@ -250,6 +250,11 @@ public:
     QLabel *statusPanel(int index) const;
     // A control of the panels or the window by name.
     QWidget *panelControl(const QString &name) const;
+    template <class T>
+    T *namedChild(const QString &name) const
+    {
+        return qobject_cast<T *>(panelControl(name));
+    }
     QTabWidget *inputTabs() const { return m_inputTabs; }
     QLabel *guideFigure() const { return m_guide; }
 
@@ -346,6 +351,7 @@ private:
     std::unique_ptr<shell::InputLock> m_lock;
     UndoHistory m_undo;
     ListHooks m_listHooks;
+    mutable QHash<QString, QPointer<QWidget>> m_namedControls;
     bool m_stressAdjusted = false;
 };
 
