@@ -3,6 +3,7 @@
 #include "model/records/GirderRecord.h"
 
 #include <QString>
+#include <QVector>
 
 // Texts and numbers that the beam list, the capacity diagrams and the
 // reports show alike.
@@ -19,5 +20,39 @@ QString Get_SectionNameEnd(const GirderRecord &girder);
 
 // The text with every CR LF as a full-width blank, for one-line places.
 QString ReplaceCrLfBySpace(const QString &text);
+
+} // namespace modPrint
+
+// Numbers and note lists as the reports print them. "Rounded" is half away
+// from zero; the shortest text has no trailing zeros.
+namespace modPrint {
+
+QString Format_Round1(double value);
+QString Format_Round2(double value);
+// Always with one (two) decimals: 12 gives "12.0".
+QString Format_Fixed1(double value);
+QString Format_Fixed2(double value);
+// flag 1: three decimals at most. Otherwise by size: from 100 a whole
+// number, from 10 one decimal, from 1 two, below that (negatives too) three.
+QString Format_BySize(double value, quint8 flag = 0);
+// One (two) decimals, blanks in front so that the point stands in column 5;
+// a text without a point is padded to four characters. Never cut.
+QString Format_Align1(const QString &number);
+QString Format_Align2(const QString &number);
+// Not reformatted: the point in column 6, or padded to five characters.
+QString Align_DecimalText(const QString &text);
+
+// Exactly three candidates joined by "or" (any letter case) go on two lines,
+// the second beginning with "or"; lines gives 2 then, else 0.
+void Split_OrCandidates(QString &text, int &lines);
+// How often "or" (small letters) occurs; -1 for an empty text.
+int Count_OrAlternatives(const QString &text);
+// "" for count 0, else prefix, "※" and the first count numbers joined by ",".
+QString Get_NGNoteText(int count, const QVector<quint8> &numbers, const QString &prefix);
+
+// How the beam's uniform load was fixed, in two halves printed one after the
+// other; basis is the criterion that fixed it (1 to 4).
+QString Get_LoadBasisText(const GirderRecord &girder, int basis);
+QString Get_LoadBasisText2(const GirderRecord &girder, int basis);
 
 } // namespace modPrint
