@@ -1,0 +1,19 @@
+#pragma once
+
+#include "print/PrintSurface.h"
+
+#include <QString>
+
+class QPainter;
+
+// Recorded pages drawn with a painter: onto the preview, a printer or PDF.
+namespace print {
+
+// Draws a page; the painter's coordinates are twips (the caller scales).
+void RenderPage(const Page &page, QPainter &painter);
+
+// The pages as a PDF file at 1440 dpi on A4, each in its own orientation.
+// False with the cause in error when the file cannot be written.
+bool WritePdf(const QVector<Page> &pages, const QString &path, QString &error);
+
+} // namespace print

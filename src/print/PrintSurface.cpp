@@ -1,0 +1,393 @@
+#include "print/PrintSurface.h"
+
+#include "core/ComProc.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QVariant>
+
+namespace print {
+
+namespace {
+
+constexpr double kA4Width = 11906;  // twips
+constexpr double kA4Height = 16838;
+constexpr double kCellPadding = 60;
+
+// A device of 1440 dots per inch: one dot a twip.
+const QImage &twipDevice()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        const int dotsPerMeter = int(1440 / 0.0254 + 0.5);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return device;
+}
+
+QFont fontOf(const QString &name, double size, bool bold, bool italic)
+{
+    QFont f(PlatformFont(name));
+    f.setPointSizeF(size > 0 ? size : 10);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+} // namespace
+
+QString PlatformFont(const QString &name)
+{
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho")},
+        {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")},
+        {QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho")},
+        {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")},
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+    };
+    if (name.isEmpty())
+        return QStringLiteral("IPAMincho");
+    return names.value(name, name);
+}
+
+PrintSurface::PrintSurface() = default;
+
+void PrintSurface::StartDoc()
+{
+    // Every document starts from the same settings.
+    *this = PrintSurface();
+    m_open = true;
+    startPage();
+}
+
+void PrintSurface::EndDoc()
+{
+    m_open = false;
+}
+
+void PrintSurface::KillDoc()
+{
+    m_pages.clear();
+    m_open = false;
+}
+
+void PrintSurface::startPage()
+{
+    Page p;
+    p.Orientation = m_orientation;
+    p.Width = PageWidth();
+    p.Height = PageHeight();
+    p.Header = m_header;
+    p.Footer = m_footer;
+    p.HeaderFont = m_headerFont;
+    p.HeaderSize = m_headerSize;
+    p.MarginLeft = m_left;
+    p.MarginRight = m_right;
+    p.MarginTop = m_top;
+    p.MarginBottom = m_bottom;
+    m_pages.append(p);
+    m_x = m_left;
+    m_y = m_top;
+}
+
+void PrintSurface::NewPage()
+{
+    startPage();
+}
+
+Page &PrintSurface::page()
+{
+    if (m_pages.isEmpty())
+        startPage();
+    return m_pages.last();
+}
+
+void PrintSurface::setOrientation(int orientation)
+{
+    m_orientation = orientation;
+    if (!m_pages.isEmpty() && m_pages.last().Texts.isEmpty() && m_pages.last().Shapes.isEmpty()
+        && m_pages.last().Tables.isEmpty()) {
+        // A page not yet written takes the new orientation.
+        Page &p = m_pages.last();
+        p.Orientation = orientation;
+        p.Width = PageWidth();
+        p.Height = PageHeight();
+    }
+}
+
+double PrintSurface::PageWidth() const
+{
+    return m_orientation == 1 ? kA4Height : kA4Width;
+}
+
+double PrintSurface::PageHeight() const
+{
+    return m_orientation == 1 ? kA4Width : kA4Height;
+}
+
+void PrintSurface::setMarginLeft(double v)
+{
+    m_left = v;
+    if (!m_pages.isEmpty())
+        m_pages.last().MarginLeft = v;
+}
+
+void PrintSurface::setMarginTop(double v)
+{
+    m_top = v;
+    if (!m_pages.isEmpty())
+        m_pages.last().MarginTop = v;
+}
+
+// The texts in force while a page is open are those drawn on it.
+void PrintSurface::setHeader(const QString &text)
+{
+    m_header = text;
+    if (!m_pages.isEmpty())
+        m_pages.last().Header = text;
+}
+
+void PrintSurface::setFooter(const QString &text)
+{
+    m_footer = text;
+    if (!m_pages.isEmpty())
+        m_pages.last().Footer = text;
+}
+
+void PrintSurface::setHeaderFont(const QString &name, double size, bool italic)
+{
+    m_headerFont = name;
+    m_headerSize = size;
+    m_headerItalic = italic;
+    if (!m_pages.isEmpty()) {
+        m_pages.last().HeaderFont = name;
+        m_pages.last().HeaderSize = size;
+    }
+}
+
+double PrintSurface::TextHeight(const QString &text) const
+{
+    Q_UNUSED(text);
+    return QFontMetricsF(fontOf(m_font, m_size, m_bold, m_italic), &twipDevice()).height();
+}
+
+double PrintSurface::TextWidth(const QString &text) const
+{
+    return QFontMetricsF(fontOf(m_font, m_size, m_bold, m_italic), &twipDevice()).horizontalAdvance(text);
+}
+
+void PrintSurface::run(const QString &text, double x, double y)
+{
+    TextRun r;
+    r.X = x;
+    r.Y = y;
+    r.Text = text;
+    r.Font = m_font;
+    r.Size = m_size;
+    r.Bold = m_bold;
+    r.Italic = m_italic;
+    r.Color = m_color;
+    r.Angle = m_angle;
+    page().Texts.append(r);
+}
+
+void PrintSurface::Text(const QString &text)
+{
+    const double width = TextWidth(text);
+    double x = m_x;
+    if (m_align == 8)
+        x -= width;
+    else if (m_align == 7)
+        x -= width / 2;
+    run(text, x, m_y);
+    m_x = x + width;
+}
+
+void PrintSurface::Paragraph(const QString &text)
+{
+    const QStringList lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const double h = TextHeight(line);
+        // A line that would pass the bottom margin starts a new page.
+        if (m_y + h > PageHeight() - m_bottom && m_y > m_top)
+            NewPage();
+        if (!line.isEmpty())
+            run(line, m_left, m_y);
+        m_y += h;
+    }
+    m_x = m_left;
+}
+
+void PrintSurface::DrawLine(double x1, double y1, double x2, double y2)
+{
+    Shape s;
+    s.Type = Shape::Kind::Line;
+    s.Points = {x1, y1, x2, y2};
+    s.Pen = m_pen;
+    s.PenWidth = m_penWidth;
+    page().Shapes.append(s);
+}
+
+void PrintSurface::DrawRectangle(double x1, double y1, double x2, double y2)
+{
+    Shape s;
+    s.Type = Shape::Kind::Rectangle;
+    s.Points = {x1, y1, x2, y2};
+    s.Pen = m_pen;
+    s.PenWidth = m_penWidth;
+    s.Filled = m_filled;
+    s.Fill = m_fill;
+    page().Shapes.append(s);
+}
+
+void PrintSurface::DrawCircle(double x, double y, double radius)
+{
+    Shape s;
+    s.Type = Shape::Kind::Circle;
+    s.Points = {x, y, radius};
+    s.Pen = m_pen;
+    s.PenWidth = m_penWidth;
+    s.Filled = m_filled;
+    s.Fill = m_fill;
+    page().Shapes.append(s);
+}
+
+void PrintSurface::DrawPolygon(const QString &points)
+{
+    Shape s;
+    s.Type = Shape::Kind::Polygon;
+    for (const QString &v : points.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        s.Points << zPBComProc::CDblSafe(v);
+    if (s.Points.size() % 2 != 0)
+        s.Points.removeLast();
+    s.Pen = m_pen;
+    s.PenWidth = m_penWidth;
+    s.Filled = m_filled;
+    s.Fill = m_fill;
+    page().Shapes.append(s);
+}
+
+void PrintSurface::DrawPicture(const QImage &picture, double x, double y, double width, double height)
+{
+    Shape s;
+    s.Type = Shape::Kind::Picture;
+    // Without a box the picture keeps its own size (pixels at 96 dpi).
+    const double w = width > 0 ? width : picture.width() * 15.0;
+    const double h = height > 0 ? height : picture.height() * 15.0;
+    s.Points = {x, y, x + w, y + h};
+    s.Picture = picture;
+    page().Shapes.append(s);
+}
+
+void PrintSurface::StartTable()
+{
+    m_building = true;
+    m_table = {};
+}
+
+void PrintSurface::AddTable(const QString &format, const QString &header, const QString &body)
+{
+    Q_UNUSED(header);
+    Q_UNUSED(body);
+    m_table = {};
+    for (const QString &w : format.split(QLatin1Char('|')))
+        m_table.Widths << zPBComProc::CDblSafe(w);
+    m_table.Border = m_border;
+    m_table.Font = m_font;
+    m_table.FontSize = m_size;
+    m_building = true;
+}
+
+void PrintSurface::EndTable()
+{
+    if (!m_building)
+        return;
+    m_building = false;
+    m_table.X = m_left + m_table.X;
+    m_table.Y = m_y;
+    const double line = QFontMetricsF(fontOf(m_table.Font, m_table.FontSize, false, false), &twipDevice()).height()
+        + kCellPadding;
+    double total = 0;
+    for (int r = 0; r < m_table.rows(); ++r) {
+        if (m_table.Heights.value(r) <= 0)
+            m_table.Heights[r] = line;
+        total += m_table.Heights[r];
+    }
+    page().Tables.append(m_table);
+    m_y += total;
+    m_x = m_left;
+}
+
+void PrintSurface::setTableCell(int setting, int r1, int c1, int r2, int c2, const QVariant &value)
+{
+    Table &t = m_table;
+    if (setting == Rows) {
+        const int n = std::max(0, value.toInt());
+        t.Cells.resize(n);
+        t.Heights.resize(n);
+        for (QVector<print::TableCell> &row : t.Cells)
+            row.resize(t.cols());
+        return;
+    }
+    if (setting == TableIndent) {
+        t.X = value.toDouble();
+        return;
+    }
+    const int lastCol = t.cols() - 1;
+    const auto clampCol = [&](int c) { return std::min(c, lastCol); };
+    const int rowFrom = r1 < 0 ? 0 : r1;
+    const int rowTo = r1 < 0 ? t.rows() - 1 : std::min(r2 < 0 ? r1 : r2, t.rows() - 1);
+    if (setting == RowHeight && (c1 < 0 || r1 < 0)) {
+        for (int r = rowFrom; r <= rowTo; ++r)
+            t.Heights[r] = value.toDouble();
+        return;
+    }
+    const int colFrom = c1 < 0 ? 0 : clampCol(c1);
+    const int colTo = c1 < 0 ? lastCol : clampCol(c2 < 0 ? c1 : c2);
+    for (int r = rowFrom; r <= rowTo; ++r) {
+        for (int c = colFrom; c <= colTo; ++c) {
+            print::TableCell &cell = t.Cells[r][c];
+            switch (setting) {
+            case RowHeight: t.Heights[r] = value.toDouble(); break;
+            case ColSpan: cell.ColSpan = std::max(1, value.toInt()); break;
+            case CellText: cell.Text = value.toString(); break;
+            case CellAlign: cell.Align = value.toInt(); break;
+            case CellBack: cell.Back = QColor(value.toInt() & 0xFF, (value.toInt() >> 8) & 0xFF, (value.toInt() >> 16) & 0xFF); break;
+            case CellFore: cell.Fore = QColor(value.toInt() & 0xFF, (value.toInt() >> 8) & 0xFF, (value.toInt() >> 16) & 0xFF); break;
+            case CellFontSize: cell.FontSize = value.toDouble(); break;
+            case CellBold: cell.Bold = value.toBool(); break;
+            case RowSpan: cell.RowSpan = std::max(1, value.toInt()); break;
+            default: break; // settings the reports pass without a meaning here
+            }
+        }
+    }
+}
+
+QVariant PrintSurface::TableCell(int setting, int row, int col) const
+{
+    const Table &t = m_building || m_pages.isEmpty() || m_pages.last().Tables.isEmpty() ? m_table
+                                                                                         : m_pages.last().Tables.last();
+    if (setting == Rows)
+        return t.rows();
+    if (setting == Cols)
+        return t.cols();
+    if (row < 0 || row >= t.rows() || col < 0)
+        return {};
+    const int c = std::min(col, t.cols() - 1);
+    const print::TableCell &cell = t.Cells[row][c];
+    switch (setting) {
+    case CellText: return cell.Text;
+    case CellAlign: return cell.Align;
+    case RowHeight: return t.Heights.value(row);
+    case ColSpan: return cell.ColSpan;
+    case RowSpan: return cell.RowSpan;
+    case CellFontSize: return cell.FontSize;
+    case CellBold: return cell.Bold;
+    default: return {};
+    }
+}
+
+} // namespace print

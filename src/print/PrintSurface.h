@@ -1,0 +1,207 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The surface every report draws on. It records the pages of a document as
+// they are written (texts, lines, shapes, pictures and ruled tables, all in
+// twips) and lets a writer read back what it set; the pages are then
+// rendered to the preview, a printer or PDF. Settings stay in force until
+// set again, and a new document starts from the same defaults, so writing a
+// report twice gives the same pages.
+namespace print {
+
+struct TextRun
+{
+    double X = 0, Y = 0; // the top-left of the text (alignment applied)
+    QString Text;
+    QString Font;
+    double Size = 10;    // points
+    bool Bold = false, Italic = false;
+    QColor Color = Qt::black;
+    int Angle = 0;       // tenths of a degree
+
+    friend bool operator==(const TextRun &, const TextRun &) = default;
+};
+
+struct Shape
+{
+    enum class Kind : quint8 { Line, Rectangle, Circle, Polygon, Picture };
+    Kind Type = Kind::Line;
+    QVector<double> Points; // x1, y1, x2, y2 / centre x, y, radius / x, y pairs
+    QColor Pen = Qt::black;
+    double PenWidth = 1;
+    bool Filled = false;
+    QColor Fill = Qt::white;
+    QImage Picture;
+
+    friend bool operator==(const Shape &, const Shape &) = default;
+};
+
+struct TableCell
+{
+    QString Text;
+    int Align = 6;           // 1 centred at the top; 6 left, 7 centred, 8 right
+    QColor Back;             // invalid: none
+    QColor Fore = Qt::black;
+    double FontSize = 0;     // 0: the table's font
+    bool Bold = false;
+    int ColSpan = 1, RowSpan = 1;
+
+    friend bool operator==(const TableCell &, const TableCell &) = default;
+};
+
+struct Table
+{
+    double X = 0, Y = 0;
+    QVector<double> Widths;
+    QVector<double> Heights;
+    QVector<QVector<TableCell>> Cells;
+    int Border = 7;
+    QString Font;
+    double FontSize = 10;
+
+    int rows() const { return int(Cells.size()); }
+    int cols() const { return int(Widths.size()); }
+    friend bool operator==(const Table &, const Table &) = default;
+};
+
+struct Page
+{
+    int Orientation = 0; // 0 portrait, 1 landscape
+    double Width = 0, Height = 0;
+    QString Header, Footer;
+    QString HeaderFont;
+    double HeaderSize = 10;
+    double MarginLeft = 0, MarginRight = 0, MarginTop = 0, MarginBottom = 0;
+    QVector<TextRun> Texts;
+    QVector<Shape> Shapes;
+    QVector<Table> Tables;
+
+    friend bool operator==(const Page &, const Page &) = default;
+};
+
+// Cell settings as the writers number them.
+enum CellSetting : int {
+    TableIndent = 0, Rows = 1, Cols = 2, RowHeight = 7, ColSpan = 17, CellText = 18, CellAlign = 19,
+    CellBack = 20, CellFore = 21, CellFontSize = 24, CellBold = 32, RowSpan = 41,
+};
+
+class PrintSurface
+{
+public:
+    PrintSurface();
+
+    // --- document -------------------------------------------------------------
+    void StartDoc();
+    void EndDoc();
+    // The document is dropped: no pages are left.
+    void KillDoc();
+    void NewPage();
+    bool documentOpen() const { return m_open; }
+    const QVector<Page> &pages() const { return m_pages; }
+    int Orientation() const { return m_orientation; }
+    void setOrientation(int orientation);
+    double PageWidth() const;
+    double PageHeight() const;
+
+    // --- margins, header, footer ----------------------------------------------
+    double MarginLeft() const { return m_left; }
+    void setMarginLeft(double v);
+    void setMarginRight(double v) { m_right = v; }
+    void setMarginTop(double v);
+    void setMarginBottom(double v) { m_bottom = v; }
+    QString Header() const { return m_header; }
+    void setHeader(const QString &text);
+    QString Footer() const { return m_footer; }
+    void setFooter(const QString &text);
+    void setHeaderFont(const QString &name, double size, bool italic);
+
+    // --- text -----------------------------------------------------------------
+    void setFontName(const QString &name) { m_font = name; }
+    QString FontName() const { return m_font; }
+    void setFontSize(double points) { m_size = points; }
+    double FontSize() const { return m_size; }
+    void setFontBold(bool bold) { m_bold = bold; }
+    void setFontItalic(bool italic) { m_italic = italic; }
+    QColor TextColor() const { return m_color; }
+    void setTextColor(const QColor &color) { m_color = color; }
+    double CurrentX() const { return m_x; }
+    double CurrentY() const { return m_y; }
+    void setCurrentX(double x) { m_x = x; }
+    void setCurrentY(double y) { m_y = y; }
+    // 6: the text starts at x; 7: centred on x; 8: it ends at x.
+    void setTextAlign(int align) { m_align = align; }
+    void setTextAngle(int tenths) { m_angle = tenths; }
+    // The text at the current position, no line break; x moves past it.
+    void Text(const QString &text);
+    // The text at the left margin, then a line break ("" an empty line).
+    void Paragraph(const QString &text);
+    // The height of one line of the text in the current font.
+    double TextHeight(const QString &text) const;
+    double TextWidth(const QString &text) const;
+
+    // --- drawing ----------------------------------------------------------------
+    void setPenWidth(double width) { m_penWidth = width; }
+    void setPenColor(const QColor &color) { m_pen = color; }
+    void setFillColor(const QColor &color) { m_fill = color; }
+    void setFillStyle(int style) { m_filled = style == 0; }
+    void DrawLine(double x1, double y1, double x2, double y2);
+    void DrawRectangle(double x1, double y1, double x2, double y2);
+    void DrawCircle(double x, double y, double radius);
+    // Points as "x1,y1,x2,y2,...".
+    void DrawPolygon(const QString &points);
+    // Stretched into the box; a width of 0 takes the picture's own size.
+    void DrawPicture(const QImage &picture, double x, double y, double width = 0, double height = 0);
+
+    // --- tables -----------------------------------------------------------------
+    void StartTable();
+    // Column widths joined by "|"; header and body texts as given (the
+    // writers pass them empty and fill cells).
+    void AddTable(const QString &format, const QString &header, const QString &body);
+    void setTableBorder(int border) { m_border = border; }
+    // Lays the table out at the current y and moves y below it.
+    void EndTable();
+    // A cell setting of the table being built: one cell, a block (r2, c2),
+    // or with r1 -1 the whole table. Columns past the last stand for it.
+    void setTableCell(int setting, int r1, int c1, int r2, int c2, const QVariant &value);
+    void setTableCell(int setting, int row, int col, const QVariant &value) { setTableCell(setting, row, col, row, col, value); }
+    QVariant TableCell(int setting, int row = -1, int col = -1) const;
+
+private:
+    Page &page();
+    void startPage();
+    void run(const QString &text, double x, double y);
+
+    QVector<Page> m_pages;
+    bool m_open = false;
+    int m_orientation = 0;
+    double m_left = 1440, m_right = 1440, m_top = 1440, m_bottom = 1440;
+    QString m_header, m_footer, m_headerFont;
+    double m_headerSize = 10;
+    bool m_headerItalic = false;
+    QString m_font;
+    double m_size = 10;
+    bool m_bold = false, m_italic = false;
+    QColor m_color = Qt::black;
+    double m_x = 0, m_y = 0;
+    int m_align = 6;
+    int m_angle = 0;
+    double m_penWidth = 1;
+    QColor m_pen = Qt::black;
+    QColor m_fill = Qt::white;
+    bool m_filled = false;
+    int m_border = 7;
+    bool m_building = false;
+    struct Table m_table;
+};
+
+// The fonts of the reports on this platform: "ＭＳ 明朝" is IPAMincho, "ＭＳ
+// ゴシック" IPAGothic, their proportional forms IPAPMincho and IPAPGothic,
+// "Times New Roman" Liberation Serif.
+QString PlatformFont(const QString &name);
+
+} // namespace print

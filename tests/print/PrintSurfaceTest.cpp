@@ -1,0 +1,131 @@
+#include "print/PageRender.h"
+#include "print/PrintSurface.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString q(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+QApplication &app()
+{
+    static int argc = 1;
+    static char name[] = "print_tests";
+    static char *argv[] = {name, nullptr};
+    static QApplication *instance = new QApplication(argc, argv);
+    return *instance;
+}
+
+// A two-page document: a header and a footer, a paragraph, a right-aligned
+// text and a table with a spanned heading.
+void writeSample(print::PrintSurface &s)
+{
+    s.StartDoc();
+    s.setFontName(q("ＭＳ 明朝"));
+    s.setFontSize(10);
+    s.setHeader(q("|補強リング数量表|"));
+    s.setFooter(q("|-1-|24/05/01\r\nCSVデータによる検討"));
+    s.Paragraph(q("物件名：テスト"));
+    s.setCurrentX(8000);
+    s.setTextAlign(8);
+    s.Text(q("右寄せ"));
+    s.setTextAlign(6);
+    s.StartTable();
+    s.AddTable(q("1150|8600|1000"), QString(), QString());
+    s.setTableCell(print::Rows, -1, -1, -1, -1, 3);
+    s.setTableCell(print::ColSpan, 0, 0, 2);
+    s.setTableCell(print::CellText, 0, 0, q("見出し"));
+    s.setTableCell(print::CellText, 1, 5, q("最後の列")); // past the last column: the last
+    s.setTableCell(print::CellAlign, 1, 0, 2, 2, 7);
+    s.EndTable();
+    s.NewPage();
+    s.setFooter(q("|-2-|24/05/01"));
+    s.Paragraph(q("二頁目"));
+    s.EndDoc();
+}
+
+} // namespace
+
+TEST(PrintSurface, RecordsPagesTextsAndTables)
+{
+    app();
+    print::PrintSurface s;
+    writeSample(s);
+    const QVector<print::Page> &pages = s.pages();
+    ASSERT_EQ(pages.size(), 2);
+    const print::Page &first = pages[0];
+    EXPECT_EQ(first.Footer, q("|-1-|24/05/01\r\nCSVデータによる検討"));
+    ASSERT_EQ(first.Texts.size(), 2);
+    EXPECT_EQ(first.Texts[0].X, first.MarginLeft);
+    // Flush right: the text ends at x.
+    EXPECT_NEAR(first.Texts[1].X + s.TextWidth(q("右寄せ")), 8000, 1);
+    ASSERT_EQ(first.Tables.size(), 1);
+    const print::Table &t = first.Tables[0];
+    EXPECT_EQ(t.rows(), 3);
+    EXPECT_EQ(t.cols(), 3);
+    EXPECT_EQ(t.Cells[0][0].ColSpan, 2);
+    EXPECT_EQ(t.Cells[1][2].Text, q("最後の列"));
+    EXPECT_EQ(t.Cells[2][1].Align, 7);
+    // The table follows the flow; the cells read back.
+    EXPECT_GT(t.Y, first.Texts[0].Y);
+    EXPECT_EQ(s.TableCell(print::CellText, 0, 0).toString(), q("見出し"));
+    EXPECT_EQ(s.TableCell(print::Rows).toInt(), 3);
+    // A new page starts at the top.
+    EXPECT_EQ(pages[1].Texts[0].Y, pages[1].MarginTop);
+    EXPECT_EQ(pages[1].Footer, q("|-2-|24/05/01"));
+
+    // Written again, the same pages.
+    print::PrintSurface again;
+    writeSample(again);
+    EXPECT_TRUE(again.pages() == s.pages());
+    again.KillDoc();
+    EXPECT_TRUE(again.pages().isEmpty());
+}
+
+TEST(PrintSurface, LinePitchOfTheReportFont)
+{
+    app();
+    print::PrintSurface s;
+    s.StartDoc();
+    s.setFontName(q("ＭＳ 明朝"));
+    s.setFontSize(10);
+    // One line of 10 pt IPAMincho at 1440 dots per inch, as the page frame
+    // counts lines: pinned, since every report's line count follows from it.
+    EXPECT_NEAR(s.TextHeight(q("A")), 220.42, 0.01);
+    const double y = s.CurrentY();
+    s.Paragraph(QString());
+    EXPECT_DOUBLE_EQ(s.CurrentY() - y, s.TextHeight(q("A")));
+}
+
+TEST(PrintSurface, PdfHasThePagesAndTheFooter)
+{
+    app();
+    print::PrintSurface s;
+    writeSample(s);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(q("a.pdf"));
+    QString error;
+    ASSERT_TRUE(print::WritePdf(s.pages(), path, error)) << error.toStdString();
+    QProcess info;
+    info.start(q("pdfinfo"), {path});
+    ASSERT_TRUE(info.waitForFinished());
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(q("Pages:\\s+2"))));
+    QProcess text;
+    text.start(q("pdftotext"), {path, q("-")});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char *expected : {"-1-", "24/05/01", "CSVデータによる検討", "見出し", "二頁目"})
+        EXPECT_TRUE(out.contains(q(expected))) << expected;
+
+    // A folder that cannot be written gives the cause.
+    EXPECT_FALSE(print::WritePdf(s.pages(), q("/nonexistent/folder/b.pdf"), error));
+    EXPECT_FALSE(error.isEmpty());
+}
