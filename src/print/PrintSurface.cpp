@@ -142,6 +142,20 @@ void PrintSurface::setMarginTop(double v)
         m_pages.last().MarginTop = v;
 }
 
+void PrintSurface::setMarginRight(double v)
+{
+    m_right = v;
+    if (!m_pages.isEmpty())
+        m_pages.last().MarginRight = v;
+}
+
+void PrintSurface::setMarginBottom(double v)
+{
+    m_bottom = v;
+    if (!m_pages.isEmpty())
+        m_pages.last().MarginBottom = v;
+}
+
 // The texts in force while a page is open are those drawn on it.
 void PrintSurface::setHeader(const QString &text)
 {

@@ -111,9 +111,9 @@ public:
     // --- margins, header, footer ----------------------------------------------
     double MarginLeft() const { return m_left; }
     void setMarginLeft(double v);
-    void setMarginRight(double v) { m_right = v; }
+    void setMarginRight(double v);
     void setMarginTop(double v);
-    void setMarginBottom(double v) { m_bottom = v; }
+    void setMarginBottom(double v);
     QString Header() const { return m_header; }
     void setHeader(const QString &text);
     QString Footer() const { return m_footer; }

@@ -1,6 +1,7 @@
 #include "controls/EditBoxWrapper.h"
 #include "controls/EnterNavigation.h"
 #include "controls/InputRules.h"
+#include "support/GuiApp.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,15 +18,9 @@
 
 namespace {
 
-// One application for the whole run, never destroyed: tearing it down among
-// the other statics at exit would outlive the input devices it owns.
 void ensureApp()
 {
-    static int argc = 1;
-    static char name[] = "controls_tests";
-    static char *argv[] = {name, nullptr};
-    static QApplication *instance = new QApplication(argc, argv);
-    (void)instance;
+    testsupport::guiApp();
 }
 
 // A shown, active window whose children take the focus as on a screen.

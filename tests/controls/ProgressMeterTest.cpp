@@ -1,6 +1,7 @@
 #include "controls/ProgressMeter.h"
 
 #include "state/Globals.h"
+#include "support/GuiApp.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -13,13 +14,7 @@ namespace {
 
 QApplication &meterApp()
 {
-    if (auto *existing = qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return *existing;
-    static int argc = 1;
-    static char name[] = "controls_tests";
-    static char *argv[] = {name, nullptr};
-    static QApplication *instance = new QApplication(argc, argv);
-    return *instance;
+    return testsupport::guiApp();
 }
 
 class Meter : public ::testing::Test

@@ -1,5 +1,6 @@
 #include "print/PageRender.h"
 #include "print/PrintSurface.h"
+#include "support/GuiApp.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -17,11 +18,7 @@ QString q(const char *s)
 
 QApplication &app()
 {
-    static int argc = 1;
-    static char name[] = "print_tests";
-    static char *argv[] = {name, nullptr};
-    static QApplication *instance = new QApplication(argc, argv);
-    return *instance;
+    return testsupport::guiApp();
 }
 
 // A two-page document: a header and a footer, a paragraph, a right-aligned

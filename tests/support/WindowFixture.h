@@ -12,6 +12,7 @@
 #include "state/Globals.h"
 #include "state/FileDialogs.h"
 #include "state/MessageSink.h"
+#include "support/GuiApp.h"
 #include "support/Rings.h"
 
 #include <QApplication>
@@ -30,15 +31,9 @@ inline QString q(const char *s)
     return QString::fromUtf8(s);
 }
 
-// One application for the whole run, never destroyed: tearing it down among
-// the other statics at exit would outlive the input devices it owns.
 inline QApplication &app()
 {
-    static int argc = 1;
-    static char name[] = "shell_tests";
-    static char *argv[] = {name, nullptr};
-    static QApplication *instance = new QApplication(argc, argv);
-    return *instance;
+    return testsupport::guiApp();
 }
 
 // A long pass as the window would show it: caption, items and steps.
