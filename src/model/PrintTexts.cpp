@@ -175,4 +175,12 @@ QString Get_LoadBasisText2(const GirderRecord &g, int basis)
     }
 }
 
+QString Format_SafetyFactor(double checkRatio)
+{
+    QString text = QString::number(zPBComProc::RoundCy(1 / checkRatio, 2, 0), 'f', 2);
+    if (text.startsWith(QLatin1String("0.")))
+        text.remove(0, 1);
+    return text;
+}
+
 } // namespace modPrint

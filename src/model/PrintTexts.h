@@ -55,4 +55,8 @@ QString Get_NGNoteText(int count, const QVector<quint8> &numbers, const QString 
 QString Get_LoadBasisText(const GirderRecord &girder, int basis);
 QString Get_LoadBasisText2(const GirderRecord &girder, int basis);
 
+// The safety factor that a check ratio stands for: 1 / ratio to two decimals
+// (half away from zero) without a leading zero below 1: 1.25 gives ".80".
+QString Format_SafetyFactor(double checkRatio);
+
 } // namespace modPrint

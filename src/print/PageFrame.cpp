@@ -1,7 +1,7 @@
 #include "print/PageFrame.h"
 
-#include "core/ComProc.h"
 #include "core/NumberText.h"
+#include "model/PrintTexts.h"
 
 namespace print {
 
@@ -29,13 +29,8 @@ void Set_PageHeaderFooter(ReportContext &c, bool linkFlag, const QString &title,
         footer += QStringLiteral("\r\n設計者にて使用可否をご確認下さい");
         if (first.ShearFactor != 1.0)
             footer += QStringLiteral("\r\nせん断安全率") + core::NumberText(first.ShearFactor) + QStringLiteral("考慮済み");
-        if (first.CheckRatio != 1.0 && first.CheckRatio != 0) {
-            // "#.00": no leading zero below 1.
-            QString ratio = QString::number(zPBComProc::RoundCy(1 / first.CheckRatio, 2, 0), 'f', 2);
-            if (ratio.startsWith(QLatin1String("0.")))
-                ratio.remove(0, 1);
-            footer += QStringLiteral("\r\n安全率") + ratio + QStringLiteral("考慮済み");
-        }
+        if (first.CheckRatio != 1.0 && first.CheckRatio != 0)
+            footer += QStringLiteral("\r\n安全率") + modPrint::Format_SafetyFactor(first.CheckRatio) + QStringLiteral("考慮済み");
     }
     p.setFooter(footer);
     if (linkFlag)

@@ -284,15 +284,19 @@ void PrintSurface::DrawPolygon(const QString &points)
     page().Shapes.append(s);
 }
 
-void PrintSurface::DrawPicture(const QImage &picture, double x, double y, double width, double height)
+void PrintSurface::DrawPicture(const QImage &picture, double x, double y, double width, double height,
+                               const QString &name)
 {
     Shape s;
     s.Type = Shape::Kind::Picture;
-    // Without a box the picture keeps its own size (pixels at 96 dpi).
-    const double w = width > 0 ? width : picture.width() * 15.0;
-    const double h = height > 0 ? height : picture.height() * 15.0;
+    // Without a box the picture keeps its own size, from its resolution.
+    const double twipsPerDotX = picture.dotsPerMeterX() > 0 ? 1440 / (picture.dotsPerMeterX() * 0.0254) : 15.0;
+    const double twipsPerDotY = picture.dotsPerMeterY() > 0 ? 1440 / (picture.dotsPerMeterY() * 0.0254) : 15.0;
+    const double w = width > 0 ? width : picture.width() * twipsPerDotX;
+    const double h = height > 0 ? height : picture.height() * twipsPerDotY;
     s.Points = {x, y, x + w, y + h};
     s.Picture = picture;
+    s.Name = name;
     page().Shapes.append(s);
 }
 

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 #include <QVector>
 
@@ -37,6 +38,7 @@ struct Shape
     bool Filled = false;
     QColor Fill = Qt::white;
     QImage Picture;
+    QString Name; // the picture's name in the report picture store
 
     friend bool operator==(const Shape &, const Shape &) = default;
 };
@@ -154,8 +156,10 @@ public:
     void DrawCircle(double x, double y, double radius);
     // Points as "x1,y1,x2,y2,...".
     void DrawPolygon(const QString &points);
-    // Stretched into the box; a width of 0 takes the picture's own size.
-    void DrawPicture(const QImage &picture, double x, double y, double width = 0, double height = 0);
+    // Stretched into the box; a width of 0 takes the picture's own size
+    // (its pixels at its resolution). name is kept for reading the page back.
+    void DrawPicture(const QImage &picture, double x, double y, double width = 0, double height = 0,
+                     const QString &name = {});
 
     // --- tables -----------------------------------------------------------------
     void StartTable();
