@@ -2,6 +2,7 @@
 #include "beams/BeamList.h"
 #include "core/ProgramFolder.h"
 #include "holes/StudyDisplay.h"
+#include "print/PrintCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Startup.h"
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
     auto *window = new frmMain(commandLine);
     beams::AttachBeamList(*window);
     holes::AttachStudyDisplay(*window);
+    print::InstallPrintCommand(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     const int result = QApplication::exec();

@@ -12,6 +12,12 @@ namespace {
 constexpr std::int32_t kFileNotFound = 2;
 constexpr std::int32_t kNoAssociation = 31;
 
+DesktopOpener &installedOpener()
+{
+    static DesktopOpener opener;
+    return opener;
+}
+
 } // namespace
 
 ShellRequest NormalizeRequest(const QString &vstrFile, const QString &vstrFolder,
@@ -56,9 +62,16 @@ std::int32_t ShellExec(std::intptr_t vlngHwnd, const QString &vstrFile, const QS
         return kNoAssociation;
 
     const QString workDir = folder.trimmed().isEmpty() ? QString() : folder;
-    if (!QProcess::startDetached(QStringLiteral("xdg-open"), {file}, workDir))
-        return kNoAssociation;
-    return 0;
+    const bool taken = installedOpener() ? installedOpener()(file, workDir)
+                                         : QProcess::startDetached(QStringLiteral("xdg-open"), {file}, workDir);
+    return taken ? 0 : kNoAssociation;
+}
+
+DesktopOpener setDesktopOpener(DesktopOpener opener)
+{
+    DesktopOpener previous = std::move(installedOpener());
+    installedOpener() = std::move(opener);
+    return previous;
 }
 
 } // namespace zPBShellEx

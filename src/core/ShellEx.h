@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 // Handing a document or a folder to the desktop, as the help command, the
 // calculation trace and the CSV outputs do.
@@ -32,5 +33,11 @@ ShellRequest NormalizeRequest(const QString &vstrFile, const QString &vstrFolder
 // window handle is kept for the callers' sake and not used.
 std::int32_t ShellExec(std::intptr_t vlngHwnd, const QString &vstrFile, const QString &vstrFolder,
                        std::int32_t vlngShowMode, const QString &vstrVerb);
+
+// What hands the file to the desktop: xdg-open unless another was installed
+// (tests record instead). Gives true when the desktop took it.
+using DesktopOpener = std::function<bool(const QString &file, const QString &workDir)>;
+// Installs an opener; an empty one returns to xdg-open. Gives the one before.
+DesktopOpener setDesktopOpener(DesktopOpener opener);
 
 } // namespace zPBShellEx

@@ -6,6 +6,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
 #include <QPainterPath>
 #include <QPdfWriter>
 
@@ -135,48 +137,68 @@ void RenderPage(const Page &page, QPainter &p)
     p.restore();
 }
 
+namespace {
+
+QPageLayout layoutOf(const Page &page)
+{
+    return QPageLayout(QPageSize(QPageSize::A4), page.Orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF());
+}
+
+// Every page on the device, each in its own orientation; the painter's unit
+// is the twip whatever the device's resolution.
+template <typename Device>
+bool paintPages(const QVector<Page> &pages, Device &device)
+{
+    if (!pages.isEmpty())
+        device.setPageLayout(layoutOf(pages.front()));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const double scale = device.resolution() / 1440.0;
+    for (int i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            device.setPageLayout(layoutOf(pages[i]));
+            device.newPage();
+        }
+        painter.save();
+        painter.scale(scale, scale);
+        RenderPage(pages[i], painter);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+} // namespace
+
 bool WritePdf(const QVector<Page> &pages, const QString &path, QString &error)
 {
-    // Written beside the target and put in its place only when complete.
-    const QString partial = path + QStringLiteral(".part");
-    {
-        QFile probe(partial);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            error = probe.errorString();
-            return false;
-        }
+    // The previous file stays until the new one is complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
     }
     {
-        QPdfWriter writer(partial);
+        QPdfWriter writer(&file);
         writer.setResolution(1440);
-        const auto layoutOf = [](const Page &page) {
-            return QPageLayout(QPageSize(QPageSize::A4),
-                               page.Orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
-        };
-        if (!pages.isEmpty())
-            writer.setPageLayout(layoutOf(pages.front()));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            error = QFile(partial).errorString();
-            QFile::remove(partial);
+        if (!paintPages(pages, writer)) {
+            error = QStringLiteral("PDFを描けませんでした。");
+            file.cancelWriting();
             return false;
         }
-        for (int i = 0; i < pages.size(); ++i) {
-            if (i > 0) {
-                writer.setPageLayout(layoutOf(pages[i]));
-                writer.newPage();
-            }
-            RenderPage(pages[i], painter);
-        }
-        painter.end();
     }
-    QFile::remove(path);
-    if (!QFile::rename(partial, path)) {
-        error = QFile(path).errorString();
-        QFile::remove(partial);
+    if (!file.commit()) {
+        error = file.errorString();
         return false;
     }
     return true;
+}
+
+bool PrintPages(const QVector<Page> &pages, QPrinter &printer)
+{
+    printer.setFullPage(true);
+    return paintPages(pages, printer);
 }
 
 } // namespace print

@@ -362,7 +362,7 @@ class WidgetFileDialogs : public state::FileDialogs
 {
 public:
     state::FileChoice open(const QString &title, const QString &filter) override;
-    state::FileChoice save(const QString &title, const QString &filter) override;
+    state::FileChoice save(const QString &title, const QString &filter, const QString &proposed = {}) override;
     QString input(const QString &title, const QString &prompt, const QString &preset) override;
 };
 

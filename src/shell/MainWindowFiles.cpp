@@ -376,9 +376,12 @@ QStringList dialogFilters(const QString &filter)
     return out;
 }
 
-state::FileChoice runDialog(QFileDialog::AcceptMode mode, const QString &title, const QString &filter)
+state::FileChoice runDialog(QFileDialog::AcceptMode mode, const QString &title, const QString &filter,
+                            const QString &proposed = {})
 {
     QFileDialog dialog(QApplication::activeWindow(), title);
+    if (!proposed.isEmpty())
+        dialog.selectFile(proposed);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList filters = dialogFilters(filter);
@@ -402,9 +405,9 @@ state::FileChoice WidgetFileDialogs::open(const QString &title, const QString &f
     return runDialog(QFileDialog::AcceptOpen, title, filter);
 }
 
-state::FileChoice WidgetFileDialogs::save(const QString &title, const QString &filter)
+state::FileChoice WidgetFileDialogs::save(const QString &title, const QString &filter, const QString &proposed)
 {
-    return runDialog(QFileDialog::AcceptSave, title, filter);
+    return runDialog(QFileDialog::AcceptSave, title, filter, proposed);
 }
 
 QString WidgetFileDialogs::input(const QString &title, const QString &prompt, const QString &preset)

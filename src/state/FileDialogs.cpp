@@ -9,7 +9,7 @@ class CancelledDialogs : public FileDialogs
 {
 public:
     FileChoice open(const QString &, const QString &) override { return {}; }
-    FileChoice save(const QString &, const QString &) override { return {}; }
+    FileChoice save(const QString &, const QString &, const QString &) override { return {}; }
     QString input(const QString &, const QString &, const QString &) override { return {}; }
 };
 
@@ -24,9 +24,9 @@ FileChoice RecordingFileDialogs::open(const QString &title, const QString &filte
     return answers.isEmpty() ? FileChoice{} : answers.takeFirst();
 }
 
-FileChoice RecordingFileDialogs::save(const QString &title, const QString &filter)
+FileChoice RecordingFileDialogs::save(const QString &title, const QString &filter, const QString &proposed)
 {
-    asked.append({QStringLiteral("save"), title, filter, {}});
+    asked.append({QStringLiteral("save"), title, filter, proposed});
     return answers.isEmpty() ? FileChoice{} : answers.takeFirst();
 }
 

@@ -23,7 +23,8 @@ class FileDialogs
 public:
     virtual ~FileDialogs() = default;
     virtual FileChoice open(const QString &title, const QString &filter) = 0;
-    virtual FileChoice save(const QString &title, const QString &filter) = 0;
+    // proposed: the path the dialog starts with ("" none).
+    virtual FileChoice save(const QString &title, const QString &filter, const QString &proposed = {}) = 0;
     // An input box with a preset answer; gives the answer.
     virtual QString input(const QString &title, const QString &prompt, const QString &preset) = 0;
 };
@@ -37,14 +38,14 @@ public:
         QString kind; // "open", "save" or "input"
         QString title;
         QString text; // the filter, or the prompt of an input box
-        QString preset;
+        QString preset; // an input box's preset answer, a save dialog's proposed path
     };
 
     QList<Asked> asked;
     QList<FileChoice> answers; // taken in order by open and save; then cancelled
 
     FileChoice open(const QString &title, const QString &filter) override;
-    FileChoice save(const QString &title, const QString &filter) override;
+    FileChoice save(const QString &title, const QString &filter, const QString &proposed = {}) override;
     QString input(const QString &title, const QString &prompt, const QString &preset) override;
 };
 

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "print/PrintSetting.h"
+#include "print/PrintSurface.h"
+#include "print/ReportRegistry.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QPushButton;
+class QScrollArea;
+
+namespace print {
+
+// The pages of a document one below the other, scaled to the view's width.
+class PagePreview : public QWidget
+{
+public:
+    explicit PagePreview(QWidget *parent = nullptr);
+    void setPages(const QVector<Page> &pages);
+    const QVector<Page> &pages() const { return m_pages; }
+    // The width the pages are drawn at; the height follows.
+    void setViewWidth(int width);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    double scale() const;
+    QVector<Page> m_pages;
+};
+
+} // namespace print
+
+// "印刷プレビュー": one rendered report, printed or saved as PDF from a
+// second rendering of the same request. It remembers the PDF folder and a
+// file name per report kind.
+class dlgプレビュー : public QDialog
+{
+public:
+    explicit dlgプレビュー(QWidget *owner = nullptr);
+    ~dlgプレビュー() override;
+
+    // How the entries show the dialog; tests drive it instead.
+    static std::function<void(dlgプレビュー &)> &modalHook();
+
+    // Each entry stores its arguments, renders into the preview and shows
+    // the dialog modally over owner.
+    static void Preview_IndividualStyle(QWidget *owner, const print::ReportRequest &request);
+    static void Preview_QuantityTable(QWidget *owner, const print::ReportRequest &request);
+    static void Preview_BatchStyle(QWidget *owner, const print::ReportRequest &request);
+    static void Preview_StudyReport(QWidget *owner, const print::ReportRequest &request);
+    static void Preview_InstallRangeTable(QWidget *owner, const print::ReportRequest &request);
+    static void Preview_SelectionGuide(QWidget *owner, const RingCheckResult &result, const GirderRecord &girder,
+                                       const SleeveRecord &sleeve);
+    static void Preview_SectionCalcTable(QWidget *owner, const print::ReportRequest &request);
+    static void Preview_NGProposal(QWidget *owner, const print::ReportRequest &request);
+    // The quantity table's count rows, for the CSV outputs; nothing is shown.
+    static QVector<print::QuantityRow> Collect_QuantityRows(const print::ReportRequest &request);
+
+    // The default PDF file name of a kind.
+    static QString DefaultPdfName(print::ReportKind kind);
+
+    // Stores the request, renders it into the preview and shows the dialog.
+    void showReport(print::ReportKind kind, const print::ReportRequest &request);
+    void cmdPrint_Click();
+    void cmdPDF_Click();
+    // The save dialog with the proposed path; false when cancelled.
+    bool Get_PDFFileName(QString &path);
+
+    print::ReportKind kind() const { return m_kind; }
+    const print::ReportRequest &request() const { return m_request; }
+    const print::PrintSurface &preview() const { return m_surface1; }
+    QString pdfFolder() const { return m_pdfFolder; }
+    QString pdfFileName(print::ReportKind kind) const { return m_pdfNames[size_t(kind)]; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void done(int result) override;
+
+private:
+    void Form_Load();
+    void Form_Unload();
+    // The request's store and, for the selection guide, the project record
+    // with the beam's own floor name.
+    print::ReportRequest completed(const print::ReportRequest &request) const;
+    void renderAgain();
+
+    print::ReportKind m_kind = print::ReportKind::Individual;
+    print::ReportRequest m_request;
+    print::PrintSurface m_surface1; // VSPrinter1: what the preview shows
+    print::PrintSurface m_surface2; // VSPrinter2: printing and PDF
+    QString m_pdfFolder;
+    std::array<QString, print::kReportKinds + 1> m_pdfNames;
+    QScrollArea *m_scroll = nullptr;
+    print::PagePreview *m_view = nullptr;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_pdf = nullptr;
+    bool m_unloaded = false;
+};

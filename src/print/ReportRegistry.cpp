@@ -1,0 +1,81 @@
+#include "print/ReportRegistry.h"
+
+#include "print/PrintSurface.h"
+#include "state/ModMain.h"
+
+#include <array>
+#include <exception>
+
+namespace print {
+
+namespace {
+
+struct Writers
+{
+    std::array<ReportWriter, kReportKinds + 1> byKind;
+    QuantityCollector collector;
+};
+
+Writers &writers()
+{
+    static Writers w;
+    return w;
+}
+
+} // namespace
+
+void InstallReportWriter(ReportKind kind, ReportWriter writer)
+{
+    writers().byKind[size_t(kind)] = std::move(writer);
+}
+
+void InstallQuantityCollector(QuantityCollector collector)
+{
+    writers().collector = std::move(collector);
+}
+
+bool HasReportWriter(ReportKind kind)
+{
+    return bool(writers().byKind[size_t(kind)]);
+}
+
+void ClearReportWriters()
+{
+    writers() = Writers{};
+}
+
+// Runs a writer: a finished document stays, a failed one is discarded and
+// its error said.
+template <typename Run>
+bool runGuarded(PrintSurface &surface, Run &&run)
+{
+    QString cause;
+    try {
+        run();
+        if (surface.documentOpen())
+            surface.EndDoc();
+        return true;
+    } catch (const std::exception &e) {
+        cause = QStringLiteral("\n") + QString::fromLocal8Bit(e.what());
+    } catch (...) {
+    }
+    surface.KillDoc();
+    modMain::MsgError(QStringLiteral("帳票を作成できませんでした。") + cause);
+    return false;
+}
+
+bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &request)
+{
+    const ReportWriter &writer = writers().byKind[size_t(kind)];
+    return writer && runGuarded(surface, [&] { writer(surface, request); });
+}
+
+QVector<QuantityRow> CollectQuantityRows(PrintSurface &surface, const ReportRequest &request)
+{
+    QVector<QuantityRow> rows;
+    if (writers().collector)
+        runGuarded(surface, [&] { rows = writers().collector(surface, request); });
+    return rows;
+}
+
+} // namespace print
