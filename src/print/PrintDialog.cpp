@@ -43,9 +43,15 @@ const ReportKind kStyleKinds[] = {ReportKind::Individual, ReportKind::Batch,    
                                   ReportKind::Study,      ReportKind::SectionCalc, ReportKind::NGProposal};
 const ReportKind kStyle2Kinds[] = {ReportKind::InstallRange, ReportKind::Study};
 
-// The grid's visible columns and their captions.
-const std::pair<int, const char *> kCaptions[] = {{1, "印刷"},  {6, "梁符号"}, {7, "通り"},
-                                                  {8, "サイズ"}, {9, "材質"},   {14, "梁長さ"}};
+// The grid's visible columns, their captions and widths in twips.
+struct Column
+{
+    int col;
+    const char *caption;
+    double width;
+};
+const Column kCaptions[] = {{1, "印刷", 500},    {6, "梁符号", 1000}, {7, "通り", 800},
+                            {8, "サイズ", 2100}, {9, "材質", 1000},   {14, "梁長さ", 900}};
 
 constexpr int kTickCol = 1;
 constexpr double kOptionStep = 300;
@@ -196,11 +202,11 @@ void dlg印刷::buildControls()
     m_footer = named(new QCheckBox(q("フッター（日付）を印刷"), m_options), q("chkFooter"));
     m_page = named(new QCheckBox(q("ページ番号を印刷"), m_options), q("chkPage"));
     m_sekkei = named(new QCheckBox(q("設計条件を印刷"), m_options), q("chkSekkei"));
-    place(m_color, 120, 240, 1500, 270);
-    place(m_header, 1700, 240, 2700, 270);
-    place(m_footer, 4500, 240, 2600, 270);
-    place(m_sekkei, 120, 540, 1500, 270);
-    place(m_page, 1700, 540, 2000, 270);
+    place(m_color, 120, 240, 1700, 270);
+    place(m_header, 1900, 240, 2700, 270);
+    place(m_footer, 4600, 240, 2600, 270);
+    place(m_sekkei, 120, 540, 1700, 270);
+    place(m_page, 1900, 540, 1900, 270);
     auto *pageLabel = named(new QLabel(q("印刷開始ページ番号"), m_options), q("lblPage"));
     place(pageLabel, 3800, 560, 1700, 240);
     m_startPage = named(new QLineEdit(m_options), q("txtPage"));
@@ -407,8 +413,11 @@ void dlg印刷::Set_GirList()
     const bool individual = individualStyle();
     modMain::Set_GirListGrid(m_store, *m_grid, m_currentFloorId, individual ? 1 : 2);
     m_loading = true;
-    for (const auto &[col, caption] : kCaptions)
-        m_grid->setText(0, col, q(caption));
+    for (const Column &c : kCaptions) {
+        m_grid->setText(0, c.col, q(c.caption));
+        m_grid->setColumnWidth(c.col, controls::toPixels(c.width));
+    }
+    m_grid->setColumnWidth(0, controls::toPixels(450));
     for (int row = 1; row < m_grid->rows(); ++row) {
         const qint32 girderId = modMain::GirderIdOfRow(*m_grid, row);
         const qint32 sleeveId = modMain::SleeveIdOfRow(*m_grid, row);
@@ -430,7 +439,7 @@ void dlg印刷::Set_GirList()
     }
     for (int col = 1; col < m_grid->cols(); ++col) {
         const bool shown = std::any_of(std::begin(kCaptions), std::end(kCaptions),
-                                       [col](const auto &c) { return c.first == col; });
+                                       [col](const Column &c) { return c.col == col; });
         m_grid->setColumnHidden(col, !shown);
     }
     m_grid->setColumnHidden(0, false);
@@ -648,7 +657,9 @@ void dlg印刷::layoutControls()
     const double W = controls::toTwips(width()) + 120;
     const double H = controls::toTwips(height()) + 500;
     const auto twips = [](int pixels) { return controls::toTwips(pixels); };
-    m_floorFrame->setGeometry(controls::TwipsRect{60, 60, twips(m_floorFrame->width()), std::max(600.0, H - 3800)}.toPixels());
+    // The service view's taller style frame keeps its caption clear of the floors.
+    const double floorsH = std::max(600.0, H - 3800 - (m_service ? 300 : 0));
+    m_floorFrame->setGeometry(controls::TwipsRect{60, 60, twips(m_floorFrame->width()), floorsH}.toPixels());
     m_floors->setGeometry(
         controls::TwipsRect{120, 240, twips(m_floors->width()), std::max(0.0, twips(m_floorFrame->height()) - 300)}.toPixels());
     m_style->move(controls::toPixels(60), controls::toPixels(H - (m_service ? 3900 : 3600)));
