@@ -25,7 +25,7 @@ void tablesToPdf(benchmark::State &state)
         s.setTableCell(print::Rows, -1, -1, -1, -1, 40);
         for (int r = 0; r < 40; ++r)
             for (int c = 0; c < 4; ++c)
-                s.setTableCell(print::CellText, r, c, QStringLiteral("G%1 %2").arg(r + 1).arg(c * 1000.5));
+                s.setTableCell(print::CellText, r + 1, c + 1, QStringLiteral("G%1 %2").arg(r + 1).arg(c * 1000.5));
         s.EndTable();
     }
     s.EndDoc();

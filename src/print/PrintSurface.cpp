@@ -354,10 +354,14 @@ void PrintSurface::setTableCell(int setting, int r1, int c1, int r2, int c2, con
         t.X = value.toDouble();
         return;
     }
+    // Rows and columns count from 1; row 0 would be the heading row, which
+    // the reports leave empty.
+    if (r1 == 0 || c1 == 0)
+        return;
     const int lastCol = t.cols() - 1;
-    const auto clampCol = [&](int c) { return std::min(c, lastCol); };
-    const int rowFrom = r1 < 0 ? 0 : r1;
-    const int rowTo = r1 < 0 ? t.rows() - 1 : std::min(r2 < 0 ? r1 : r2, t.rows() - 1);
+    const auto clampCol = [&](int c) { return std::min(c - 1, lastCol); };
+    const int rowFrom = r1 < 0 ? 0 : r1 - 1;
+    const int rowTo = r1 < 0 ? t.rows() - 1 : std::min((r2 < 0 ? r1 : r2) - 1, t.rows() - 1);
     if (setting == RowHeight && (c1 < 0 || r1 < 0)) {
         for (int r = rowFrom; r <= rowTo; ++r)
             t.Heights[r] = value.toDouble();
@@ -392,14 +396,14 @@ QVariant PrintSurface::TableCell(int setting, int row, int col) const
         return t.rows();
     if (setting == Cols)
         return t.cols();
-    if (row < 0 || row >= t.rows() || col < 0)
+    if (row < 1 || row > t.rows() || col < 1)
         return {};
-    const int c = std::min(col, t.cols() - 1);
-    const print::TableCell &cell = t.Cells[row][c];
+    const int c = std::min(col, t.cols()) - 1;
+    const print::TableCell &cell = t.Cells[row - 1][c];
     switch (setting) {
     case CellText: return cell.Text;
     case CellAlign: return cell.Align;
-    case RowHeight: return t.Heights.value(row);
+    case RowHeight: return t.Heights.value(row - 1);
     case ColSpan: return cell.ColSpan;
     case RowSpan: return cell.RowSpan;
     case CellFontSize: return cell.FontSize;

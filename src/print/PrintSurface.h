@@ -170,7 +170,8 @@ public:
     // Lays the table out at the current y and moves y below it.
     void EndTable();
     // A cell setting of the table being built: one cell, a block (r2, c2),
-    // or with r1 -1 the whole table. Columns past the last stand for it.
+    // or with r1 -1 the whole table. Rows and columns count from 1; columns
+    // past the last stand for it.
     void setTableCell(int setting, int r1, int c1, int r2, int c2, const QVariant &value);
     void setTableCell(int setting, int row, int col, const QVariant &value) { setTableCell(setting, row, col, row, col, value); }
     QVariant TableCell(int setting, int row = -1, int col = -1) const;

@@ -155,12 +155,12 @@ TEST(PageFrame, LinesBlankLinesAndRemarkCells)
     surface.StartTable();
     surface.AddTable(q("500|500|500|500|500|500|500|500|500|500|500|500|500|500"), QString(), QString());
     surface.setTableCell(print::Rows, -1, -1, -1, -1, 3);
-    print::Set_RemarkCell(context, 0, q("1234567"), -1);
-    print::Set_RemarkCell(context, 1, q("12345678"), -1);
-    print::Set_RemarkCell(context, 2, q("12345678"), 7);
-    EXPECT_EQ(surface.TableCell(print::CellText, 0, 13).toString(), q("1234567"));
-    EXPECT_EQ(surface.TableCell(print::CellFontSize, 0, 13).toDouble(), 0);
-    EXPECT_EQ(surface.TableCell(print::CellFontSize, 1, 13).toDouble(), 8);
-    EXPECT_EQ(surface.TableCell(print::CellFontSize, 2, 13).toDouble(), 7);
+    print::Set_RemarkCell(context, 1, q("1234567"), -1);
+    print::Set_RemarkCell(context, 2, q("12345678"), -1);
+    print::Set_RemarkCell(context, 3, q("12345678"), 7);
+    EXPECT_EQ(surface.TableCell(print::CellText, 1, 13).toString(), q("1234567"));
+    EXPECT_EQ(surface.TableCell(print::CellFontSize, 1, 13).toDouble(), 0);
+    EXPECT_EQ(surface.TableCell(print::CellFontSize, 2, 13).toDouble(), 8);
+    EXPECT_EQ(surface.TableCell(print::CellFontSize, 3, 13).toDouble(), 7);
     surface.EndTable();
 }

@@ -38,10 +38,10 @@ void writeSample(print::PrintSurface &s)
     s.StartTable();
     s.AddTable(q("1150|8600|1000"), QString(), QString());
     s.setTableCell(print::Rows, -1, -1, -1, -1, 3);
-    s.setTableCell(print::ColSpan, 0, 0, 2);
-    s.setTableCell(print::CellText, 0, 0, q("見出し"));
-    s.setTableCell(print::CellText, 1, 5, q("最後の列")); // past the last column: the last
-    s.setTableCell(print::CellAlign, 1, 0, 2, 2, 7);
+    s.setTableCell(print::ColSpan, 1, 1, 2);
+    s.setTableCell(print::CellText, 1, 1, q("見出し"));
+    s.setTableCell(print::CellText, 2, 6, q("最後の列")); // past the last column: the last
+    s.setTableCell(print::CellAlign, 2, 1, 3, 3, 7);
     s.EndTable();
     s.NewPage();
     s.setFooter(q("|-2-|24/05/01"));
@@ -73,7 +73,7 @@ TEST(PrintSurface, RecordsPagesTextsAndTables)
     EXPECT_EQ(t.Cells[2][1].Align, 7);
     // The table follows the flow; the cells read back.
     EXPECT_GT(t.Y, first.Texts[0].Y);
-    EXPECT_EQ(s.TableCell(print::CellText, 0, 0).toString(), q("見出し"));
+    EXPECT_EQ(s.TableCell(print::CellText, 1, 1).toString(), q("見出し"));
     EXPECT_EQ(s.TableCell(print::Rows).toInt(), 3);
     // A new page starts at the top.
     EXPECT_EQ(pages[1].Texts[0].Y, pages[1].MarginTop);

@@ -1,0 +1,151 @@
+#include "reports/quantity/RingQuantities.h"
+
+#include "catalog/RingTypes.h"
+#include "core/CADProc.h"
+#include "engine/ResultCodes.h"
+#include "evaluation/PitchNG.h"
+#include "model/VelkorData.h"
+
+namespace modPrint {
+
+namespace {
+
+// The flag slot of an NG code.
+int flagSlot(quint8 code)
+{
+    switch (code) {
+    case 2: return 9;
+    case 3:
+    case 4:
+    case 10:
+    case 13:
+    case 15: return 5;
+    case 5: return 1;
+    case 12: return 6;
+    case 14: return 7;
+    default: return 2;
+    }
+}
+
+// The first item of a qualifying group whose name is the text, searched
+// from first to last position; nullptr when none.
+QuantityItem *findItem(QuantityGroupList &list, double diameter, const QString &name, bool ownMark, bool ngKinds,
+                       QuantityDiameterGroup **group)
+{
+    if (name.isEmpty())
+        return nullptr; // unnamed positions match nothing
+    for (QuantityDiameterGroup &g : list.Groups) {
+        if (!zPBCADProc::ChkEqualTol(diameter, g.Diameter, 0.001))
+            continue;
+        const int first = ngKinds ? g.FirstNGIndex : (ownMark ? g.FirstOwnMarkIndex : 1);
+        const int last = ngKinds || ownMark ? g.ItemCount() : g.FirstNGIndex - 1;
+        for (int i = std::max(first, 0); i <= last; ++i) {
+            if (g.Items[i].Name == name) {
+                *group = &g;
+                return &g.Items[i];
+            }
+        }
+    }
+    return nullptr;
+}
+
+void count(QuantityDiameterGroup &group, QuantityItem &item, int floor, quint8 kind, RingQuantities &r)
+{
+    group.HasCounts = true;
+    if (kind == 1) {
+        ++item.SubBeamCounts[floor];
+        ++r.FloorSubHoleTotals[floor];
+    } else {
+        ++item.MainBeamCounts[floor];
+        ++r.FloorMainHoleTotals[floor];
+    }
+    ++item.FloorCounts[floor];
+    ++r.FloorHoleTotals[floor];
+}
+
+} // namespace
+
+void Collect_RingQuantities(const clsVELKORData &store, QuantityGroupList &list, const IdList &girderIds,
+                            RingQuantities &r)
+{
+    r.AxialPLFlag = 0;
+    r.AxialVQFlag = 0;
+    r.NGGirders.clear();
+    const qint32 floors = store.Get_FloorCount();
+    for (qint32 position = 1; position <= floors; ++position) {
+        FloorRecord floor;
+        bool found = false;
+        for (qint32 i = 1; i <= floors && !found; ++i)
+            found = store.Get_Floor(i, floor, true) && floor.OrderNo == position;
+        if (!found || floor.PrintFlag != 1)
+            continue;
+
+        const int p = r.PrintedFloorCount();
+        r.PrintedFloorIDs << floor.FloorID;
+        r.PrintedFloorNames << floor.FloorName;
+        r.FloorHoleTotals << 0;
+        r.FloorMainHoleTotals << 0;
+        r.FloorSubHoleTotals << 0;
+        for (QuantityDiameterGroup &g : list.Groups) {
+            for (QuantityItem &item : g.Items) {
+                item.FloorCounts.resize(p + 1);
+                item.MainBeamCounts.resize(p + 1);
+                item.SubBeamCounts.resize(p + 1);
+            }
+        }
+
+        for (const qint32 girderId : girderIds) {
+            GirderRecord girder;
+            if (!store.Get_Girder(girderId, girder) || girder.FloorID != floor.FloorID)
+                continue;
+            NGGirderEntry entry;
+            entry.GirderID = girder.GirderID;
+            if (girder.Structure == 1) {
+                r.HasSBeam = true;
+                if (girder.AxialPL == 1)
+                    r.AxialPLFlag = 1;
+                if (girder.AxialVQ == 1)
+                    r.AxialVQFlag = 1;
+            } else if (girder.Structure == 2) {
+                r.HasSRCBeam = true;
+            }
+            for (const qint32 sleeveId : girder.SleeveIDs) {
+                SleeveRecord s;
+                if (!store.Get_Sleeve(sleeveId, s))
+                    continue; // a stale ID must not count the previous opening again
+                quint8 code = s.NGCode;
+                if (s.RingNo > 0) {
+                    QString ngText, governing;
+                    if (const quint8 pitch = modDummy::Chk_SleevePitchNG(store, girder, s, ngText, governing)) {
+                        code = pitch;
+                        if (pitch == 7)
+                            r.KindFlags[13] = true;
+                        else if (pitch == 8)
+                            r.KindFlags[14] = true;
+                        else if (pitch == 16)
+                            r.KindFlags[15] = true;
+                    }
+                }
+                QuantityDiameterGroup *group = nullptr;
+                if (code == 0 && s.RingNo > 0) {
+                    const QString mark = modVelkor::Get_RingMark(s.RingSize, quint8(s.RingNo), s.RingMark);
+                    const bool own = modVelkor::IsFreeTextType(quint8(s.RingNo));
+                    if (QuantityItem *item = findItem(list, s.RingSize, mark, own, false, &group))
+                        count(*group, *item, p, girder.Kind, r);
+                    continue;
+                }
+                entry.NGHoleIDs << s.SleeveID;
+                r.KindFlags[size_t(flagSlot(code))] = true;
+                if (findItem(list, s.Diameter, modVelkorCalc::Get_NGName(code), false, true, &group)) {
+                    QuantityItem &ng = group->Items[group->FirstNGIndex];
+                    ng.Shown = true;
+                    count(*group, ng, p, girder.Kind, r);
+                }
+            }
+            if (!entry.NGHoleIDs.isEmpty())
+                r.NGGirders << entry;
+        }
+    }
+}
+
+} // namespace modPrint
