@@ -3,43 +3,14 @@
 #include "core/NumberText.h"
 #include "print/PrintSurface.h"
 #include "reports/quantity/QuantityRows.h"
-#include "state/Globals.h"
 
 namespace modPrint {
 
 namespace {
 
 constexpr int kFloorsPerPart = 10;
-constexpr int kPageBreakRows = 34;
-
-int shade(const QuantityRun &run)
-{
-    return run.Setting.ColorPrint ? vbRgb(204, 255, 255) : vbRgb(180, 180, 180);
-}
-
-void readBack(QuantityRun &run)
-{
-    Add_QuantityTableRows(Read_QuantityTableRows(run.printer()), run.Rows);
-}
-
-// Whether an item gets a row: a counted diameter, a shown item, and a B+S
-// model only when it was counted on some printed floor.
-bool rowShown(const QuantityDiameterGroup &g, const QuantityItem &item)
-{
-    if (!g.HasCounts || !item.Shown)
-        return false;
-    if (item.Name.contains(QStringLiteral("B+S")))
-        return std::any_of(item.FloorCounts.begin(), item.FloorCounts.end(), [](qint32 n) { return n > 0; });
-    return true;
-}
 
 } // namespace
-
-void QuantityRun::pageSetup() const
-{
-    print::Set_PageHeaderFooter(*Context, LinkFlag, gstrProductName + QStringLiteral("工法 数量表"), Project, Setting,
-                                800, true);
-}
 
 bool Layout_CombinedTable(QuantityRun &run)
 {
@@ -72,7 +43,7 @@ bool Layout_CombinedTable(QuantityRun &run)
             int firstRow = 0;
             for (int j = 1; j <= g.ItemCount(); ++j) {
                 const QuantityItem &item = g.Items[j];
-                if (!rowShown(g, item))
+                if (!Chk_QuantityRowShown(g, item))
                     continue;
                 const int row = ++run.RowNumber;
                 p.setTableCell(print::Rows, -1, -1, -1, -1, row);
@@ -80,11 +51,7 @@ bool Layout_CombinedTable(QuantityRun &run)
                 p.setTableCell(print::CellAlign, row, 3, row, cols, 8);
                 if (firstRow == 0)
                     firstRow = row;
-                p.setTableCell(print::RowSpan, firstRow, 1, row - firstRow + 1);
-                if (run.Setting.ColorPrint && j >= g.FirstNGIndex && !item.IsOwnMark)
-                    p.setTableCell(print::CellFore, row, 2, row, cols, 255);
-                p.setTableCell(print::CellText, row, 1, QStringLiteral("φ") + core::NumberText(g.Diameter));
-                p.setTableCell(print::CellText, row, 2, item.Name);
+                Set_QuantityItemCells(run, g, j, row, firstRow, cols);
                 qint64 total = 0;
                 for (int f = 0; f < floors; ++f) {
                     const qint32 count = item.FloorCounts.value(f);
@@ -94,10 +61,6 @@ bool Layout_CombinedTable(QuantityRun &run)
                         p.setTableCell(print::CellText, row, f - s + 3, QString::number(count));
                     total += count;
                 }
-                if (total > 0 && item.Name == QStringLiteral("650R"))
-                    run.Flag650R = true;
-                if (total > 0 && item.Name == QStringLiteral("700R"))
-                    run.Flag700R = true;
                 if (last && total > 0)
                     p.setTableCell(print::CellText, row, n + 3, QString::number(total));
             }
@@ -110,22 +73,13 @@ bool Layout_CombinedTable(QuantityRun &run)
             p.setTableCell(print::CellAlign, row, 3, row, cols, 8);
             p.setTableCell(print::ColSpan, row, 1, 2);
             p.setTableCell(print::CellText, row, 1, QStringLiteral("計"));
-            p.setTableCell(print::CellBack, 1, 1, 1, cols, shade(run));
-            p.setTableCell(print::CellBack, row, 1, row, cols, shade(run));
+            p.setTableCell(print::CellBack, 1, 1, 1, cols, QuantityShade(run));
+            p.setTableCell(print::CellBack, row, 1, row, cols, QuantityShade(run));
             for (int f = s; f <= e; ++f)
                 p.setTableCell(print::CellText, row, f - s + 3, QString::number(q.FloorHoleTotals[f]));
-            readBack(run);
+            Read_QuantityPart(run);
             p.EndTable();
-            if (run.RowNumber > kPageBreakRows) {
-                run.pageSetup();
-                p.NewPage();
-                run.PageBroken = true;
-                p.Paragraph(QStringLiteral("　　　"));
-                print::Add_BlankLine(*run.Context);
-                run.PartsOnPage = 1;
-            } else {
-                print::Add_BlankLine(*run.Context);
-            }
+            Break_AfterQuantityPart(run);
             continue;
         }
         p.setTableCell(print::CellAlign, row, 1, row, n + 2, 7);
@@ -139,13 +93,13 @@ bool Layout_CombinedTable(QuantityRun &run)
         p.setTableCell(print::ColSpan, row, 1, 2);
         p.setTableCell(print::CellText, row, 1, QStringLiteral("計"));
         p.setTableCell(print::CellText, row, 2, QStringLiteral("計"));
-        readBack(run);
+        Read_QuantityPart(run);
         if (run.Collect) {
             p.KillDoc();
             return true;
         }
-        p.setTableCell(print::CellBack, 1, 1, 1, cols, shade(run));
-        p.setTableCell(print::CellBack, row, 1, row, cols, shade(run));
+        p.setTableCell(print::CellBack, 1, 1, 1, cols, QuantityShade(run));
+        p.setTableCell(print::CellBack, row, 1, row, cols, QuantityShade(run));
     }
     return false;
 }

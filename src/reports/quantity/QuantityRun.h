@@ -38,8 +38,25 @@ constexpr int vbRgb(int r, int g, int b)
     return r | (g << 8) | (b << 16);
 }
 
+// Small steps both layouts of section 1 take alike.
+// Whether an item gets a row: a counted diameter, a shown item, and a B+S
+// model only when it was counted on some printed floor.
+bool Chk_QuantityRowShown(const QuantityDiameterGroup &group, const QuantityItem &item);
+// The back colour of heading and total rows.
+int QuantityShade(const QuantityRun &run);
+// Reads the open table part back into the run's rows.
+void Read_QuantityPart(QuantityRun &run);
+// After a finished part that is not the last: a long part closes its page.
+void Break_AfterQuantityPart(QuantityRun &run);
+// The diameter and name cells of an item row, its diameter cell spanning
+// the group's rows, and red NG rows in colour printing.
+void Set_QuantityItemCells(QuantityRun &run, const QuantityDiameterGroup &group, int position, int row,
+                           int firstRow, int lastCol);
+
 // Section 1 with main and secondary beams counted together; in collect mode
 // the document is discarded after the last part and true is given.
 bool Layout_CombinedTable(QuantityRun &run);
+// The same with a 大梁 and a 小梁 column per floor.
+bool Layout_ByKindTable(QuantityRun &run);
 
 } // namespace modPrint

@@ -116,3 +116,25 @@ TEST_F(CombinedTable, CollectModeEndsAfterTheLastPart)
     ASSERT_EQ(run.Rows.size(), 4);
     EXPECT_EQ(run.Rows[3].Cells, (QStringList{q("計"), q("1"), q("1"), q("1"), q("3")}));
 }
+
+TEST_F(CombinedTable, ByKindPartsOfSixFloorsWithMainAndSecondaryColumns)
+{
+    prepare(7);
+    // On every floor the 150S opening sits in a 小梁.
+    for (QuantityItem &item : run.Groups.Groups[0].Items) {
+        item.SubBeamCounts = item.FloorCounts;
+        item.MainBeamCounts = QVector<qint32>(7, 0);
+    }
+    run.Quantities.FloorSubHoleTotals = QVector<qint32>(7, 1);
+    run.Quantities.FloorMainHoleTotals = QVector<qint32>(7, 0);
+    EXPECT_FALSE(Layout_ByKindTable(run));
+    surface.EndTable();
+    surface.EndDoc();
+    EXPECT_EQ(formats(), (QStringList{q("750|1200") + q("|550").repeated(12), q("750|1200|550|550|750")}));
+    ASSERT_EQ(run.Rows.size(), 5); // two heading rows, 150S, NG, total
+    EXPECT_EQ(run.Rows[1].Cells.mid(0, 3), (QStringList{QString(), q("大梁"), q("小梁")}));
+    EXPECT_EQ(run.Rows[2].Cells.mid(0, 3), (QStringList{q("150S"), QString(), q("1")}));
+    EXPECT_EQ(run.Rows[2].Cells.last(), q("7"));
+    EXPECT_EQ(run.Rows[4].Cells.mid(1, 2), (QStringList{q("0"), q("1")}));
+    EXPECT_EQ(run.Rows[4].Cells.last(), q("7"));
+}

@@ -1,0 +1,76 @@
+#include "reports/quantity/QuantityRun.h"
+
+#include "core/NumberText.h"
+#include "print/PrintSurface.h"
+#include "reports/quantity/QuantityRows.h"
+#include "state/Globals.h"
+
+#include <stdexcept>
+
+namespace modPrint {
+
+namespace {
+
+constexpr int kPageBreakRows = 34;
+
+} // namespace
+
+void QuantityRun::pageSetup() const
+{
+    print::Set_PageHeaderFooter(*Context, LinkFlag, gstrProductName + QStringLiteral("工法 数量表"), Project, Setting,
+                                800, true);
+}
+
+bool Chk_QuantityRowShown(const QuantityDiameterGroup &g, const QuantityItem &item)
+{
+    if (!g.HasCounts || !item.Shown)
+        return false;
+    if (item.Name.contains(QStringLiteral("B+S")))
+        return std::any_of(item.FloorCounts.begin(), item.FloorCounts.end(), [](qint32 n) { return n > 0; });
+    return true;
+}
+
+int QuantityShade(const QuantityRun &run)
+{
+    return run.Setting.ColorPrint ? vbRgb(204, 255, 255) : vbRgb(180, 180, 180);
+}
+
+void Read_QuantityPart(QuantityRun &run)
+{
+    if (!Add_QuantityTableRows(Read_QuantityTableRows(run.printer()), run.Rows))
+        throw std::runtime_error("数量表の行数が表ごとに異なります。");
+}
+
+void Break_AfterQuantityPart(QuantityRun &run)
+{
+    print::PrintSurface &p = run.printer();
+    if (run.RowNumber > kPageBreakRows) {
+        run.pageSetup();
+        p.NewPage();
+        run.PageBroken = true;
+        p.Paragraph(QStringLiteral("　　　"));
+        print::Add_BlankLine(*run.Context);
+        run.PartsOnPage = 1;
+    } else {
+        print::Add_BlankLine(*run.Context);
+    }
+}
+
+void Set_QuantityItemCells(QuantityRun &run, const QuantityDiameterGroup &g, int position, int row, int firstRow,
+                           int lastCol)
+{
+    print::PrintSurface &p = run.printer();
+    const QuantityItem &item = g.Items[position];
+    p.setTableCell(print::RowSpan, firstRow, 1, row - firstRow + 1);
+    if (run.Setting.ColorPrint && position >= g.FirstNGIndex && !item.IsOwnMark)
+        p.setTableCell(print::CellFore, row, 2, row, lastCol, 255);
+    p.setTableCell(print::CellText, row, 1, QStringLiteral("φ") + core::NumberText(g.Diameter));
+    p.setTableCell(print::CellText, row, 2, item.Name);
+    if (item.Name == QStringLiteral("650R") || item.Name == QStringLiteral("700R")) {
+        const bool counted = std::any_of(item.FloorCounts.begin(), item.FloorCounts.end(), [](qint32 n) { return n > 0; });
+        if (counted)
+            (item.Name == QStringLiteral("650R") ? run.Flag650R : run.Flag700R) = true;
+    }
+}
+
+} // namespace modPrint
