@@ -3,6 +3,7 @@
 #include "core/ProgramFolder.h"
 #include "holes/StudyDisplay.h"
 #include "print/PrintCommands.h"
+#include "reports/quantity/QuantityReport.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Startup.h"
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
     beams::AttachBeamList(*window);
     holes::AttachStudyDisplay(*window);
     print::InstallPrintCommand(*window);
+    reports::InstallQuantityReport();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     const int result = QApplication::exec();

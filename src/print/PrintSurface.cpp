@@ -135,8 +135,12 @@ void PrintSurface::setMarginLeft(double v)
         m_pages.last().MarginLeft = v;
 }
 
+// A top or bottom margin of -1 (pages placed at absolute positions) leaves
+// the margin in force.
 void PrintSurface::setMarginTop(double v)
 {
+    if (v < 0)
+        return;
     m_top = v;
     if (!m_pages.isEmpty())
         m_pages.last().MarginTop = v;
@@ -151,6 +155,8 @@ void PrintSurface::setMarginRight(double v)
 
 void PrintSurface::setMarginBottom(double v)
 {
+    if (v < 0)
+        return;
     m_bottom = v;
     if (!m_pages.isEmpty())
         m_pages.last().MarginBottom = v;

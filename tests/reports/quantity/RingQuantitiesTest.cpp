@@ -1,9 +1,12 @@
+#include "reports/quantity/QuantityReport.h"
 #include "reports/quantity/RingQuantities.h"
 
 #include "evaluation/NewProject.h"
 #include "model/GirSectionData.h"
 #include "model/VelkorData.h"
+#include "print/PrintSurface.h"
 #include "support/EngineState.h"
+#include "support/GuiApp.h"
 
 #include <gtest/gtest.h>
 
@@ -171,4 +174,25 @@ TEST_F(Quantities, NGOpeningsCountOnTheNGItemOfTheirDiameter)
     store.Edit_Girder(stale, false);
     const RingQuantities again = collect({beam1.GirderID});
     EXPECT_EQ(again.NGGirders[0].NGHoleIDs.size(), 4);
+}
+
+TEST_F(Quantities, CollectModeHandsBackTheChosenLayoutsRows)
+{
+    testsupport::guiApp();
+    print::ReportRequest request;
+    request.Store = &store;
+    request.GirderIds = {beam1.GirderID, beam2};
+    print::PrintSurface surface;
+    QVector<print::QuantityRow> rows = Collect_QuantityTable(surface, request);
+    EXPECT_TRUE(surface.pages().isEmpty());
+    ASSERT_EQ(rows.size(), 3); // heading, 150S, total
+    EXPECT_EQ(rows[0].Cells, (QStringList{q("ベルコール型式"), q("2F"), floor1.FloorName, q("計")}));
+    EXPECT_EQ(rows[1].Diameter, 150);
+    EXPECT_EQ(rows[1].Cells, (QStringList{q("150S"), q("1"), q("1"), q("2")}));
+    EXPECT_EQ(rows[2].Cells, (QStringList{q("計"), q("1"), q("1"), q("2")}));
+
+    request.Setting.QuantityTotals = 1;
+    rows = Collect_QuantityTable(surface, request);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[2].Cells, (QStringList{q("150S"), QString(), q("1"), q("1"), QString(), q("2")}));
 }
