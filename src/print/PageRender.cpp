@@ -15,13 +15,9 @@ namespace print {
 
 namespace {
 
-QFont fontOf(const QString &name, double size, bool bold, bool italic)
+QFont fontOf(const QPainter &p, const QString &name, double size, bool bold, bool italic)
 {
-    QFont f(PlatformFont(name));
-    f.setPointSizeF(size > 0 ? size : 10);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
+    return ReportFont(name, size, bold, italic, p.device()->logicalDpiY());
 }
 
 // A header or footer: "left|centre|right", lines joined by CR LF, from top
@@ -30,7 +26,7 @@ void drawBand(QPainter &p, const Page &page, const QString &text, double y, bool
 {
     if (text.isEmpty())
         return;
-    p.setFont(fontOf(page.HeaderFont, page.HeaderSize, false, false));
+    p.setFont(fontOf(p, page.HeaderFont, page.HeaderSize, false, false));
     const QFontMetricsF fm(p.font(), p.device());
     const QStringList parts = text.split(QLatin1Char('|'));
     const double left = page.MarginLeft;
@@ -75,7 +71,7 @@ void drawTable(QPainter &p, const Table &t)
                 p.drawRect(box);
             }
             p.setPen(cell.Fore);
-            p.setFont(fontOf(t.Font, cell.FontSize > 0 ? cell.FontSize : t.FontSize, cell.Bold, false));
+            p.setFont(fontOf(p, t.Font, cell.FontSize > 0 ? cell.FontSize : t.FontSize, cell.Bold, false));
             Qt::Alignment align = Qt::AlignVCenter | Qt::AlignLeft;
             if (cell.Align == 1)
                 align = Qt::AlignTop | Qt::AlignHCenter;
@@ -83,7 +79,7 @@ void drawTable(QPainter &p, const Table &t)
                 align = Qt::AlignVCenter | Qt::AlignHCenter;
             else if (cell.Align == 8)
                 align = Qt::AlignVCenter | Qt::AlignRight;
-            p.drawText(box.adjusted(40, 0, -40, 0), int(align), QString(cell.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            p.drawText(box.adjusted(kCellInset, 0, -kCellInset, 0), int(align) | Qt::TextWordWrap, CellLines(cell.Text));
         }
     }
 }
@@ -123,7 +119,7 @@ void RenderPage(const Page &page, QPainter &p)
         drawTable(p, t);
     for (const TextRun &r : page.Texts) {
         p.setPen(r.Color);
-        p.setFont(fontOf(r.Font, r.Size, r.Bold, r.Italic));
+        p.setFont(fontOf(p, r.Font, r.Size, r.Bold, r.Italic));
         const QFontMetricsF fm(p.font(), p.device());
         p.save();
         p.translate(r.X, r.Y);

@@ -183,6 +183,12 @@ void dlgプレビュー::done(int result)
     QDialog::done(result);
 }
 
+void dlgプレビュー::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_view->setViewWidth(m_scroll->viewport()->width());
+}
+
 void dlgプレビュー::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);

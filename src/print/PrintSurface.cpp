@@ -28,16 +28,23 @@ const QImage &twipDevice()
     return device;
 }
 
-QFont fontOf(const QString &name, double size, bool bold, bool italic)
+} // namespace
+
+QString CellLines(const QString &text)
+{
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+QFont ReportFont(const QString &name, double size, bool bold, bool italic, double dpi)
 {
     QFont f(PlatformFont(name));
-    f.setPointSizeF(size > 0 ? size : 10);
+    // On a painter that counts in twips a point is 20 units whatever the
+    // device's own resolution.
+    f.setPointSizeF((size > 0 ? size : 10) * 1440.0 / (dpi > 0 ? dpi : 1440.0));
     f.setBold(bold);
     f.setItalic(italic);
     return f;
 }
-
-} // namespace
 
 QString PlatformFont(const QString &name)
 {
@@ -191,12 +198,12 @@ void PrintSurface::setHeaderFont(const QString &name, double size, bool italic)
 double PrintSurface::TextHeight(const QString &text) const
 {
     Q_UNUSED(text);
-    return QFontMetricsF(fontOf(m_font, m_size, m_bold, m_italic), &twipDevice()).height();
+    return QFontMetricsF(ReportFont(m_font, m_size, m_bold, m_italic), &twipDevice()).height();
 }
 
 double PrintSurface::TextWidth(const QString &text) const
 {
-    return QFontMetricsF(fontOf(m_font, m_size, m_bold, m_italic), &twipDevice()).horizontalAdvance(text);
+    return QFontMetricsF(ReportFont(m_font, m_size, m_bold, m_italic), &twipDevice()).horizontalAdvance(text);
 }
 
 void PrintSurface::run(const QString &text, double x, double y)
@@ -332,12 +339,30 @@ void PrintSurface::EndTable()
     m_building = false;
     m_table.X = m_left + m_table.X;
     m_table.Y = m_y;
-    const double line = QFontMetricsF(fontOf(m_table.Font, m_table.FontSize, false, false), &twipDevice()).height()
+    const double line = QFontMetricsF(ReportFont(m_table.Font, m_table.FontSize, false, false), &twipDevice()).height()
         + kCellPadding;
+    // A row without a height of its own grows to the cell text that wraps
+    // the most within its columns.
     double total = 0;
     for (int r = 0; r < m_table.rows(); ++r) {
-        if (m_table.Heights.value(r) <= 0)
-            m_table.Heights[r] = line;
+        if (m_table.Heights.value(r) <= 0) {
+            double height = line;
+            for (int c = 0; c < m_table.cols(); ++c) {
+                const print::TableCell &cell = m_table.Cells[r][c];
+                if (cell.Text.isEmpty() || cell.RowSpan > 1)
+                    continue;
+                double width = 0;
+                for (int k = c; k < std::min(m_table.cols(), c + cell.ColSpan); ++k)
+                    width += m_table.Widths[k];
+                const QFont font = ReportFont(m_table.Font, cell.FontSize > 0 ? cell.FontSize : m_table.FontSize,
+                                              cell.Bold, false);
+                const QRectF needed = QFontMetricsF(font, &twipDevice())
+                                          .boundingRect(QRectF(0, 0, std::max(1.0, width - 2 * kCellInset), 1e6),
+                                                        Qt::TextWordWrap, CellLines(cell.Text));
+                height = std::max(height, needed.height() + kCellPadding);
+            }
+            m_table.Heights[r] = height;
+        }
         total += m_table.Heights[r];
     }
     page().Tables.append(m_table);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QVariant>
@@ -208,5 +209,14 @@ private:
 // ゴシック" IPAGothic, their proportional forms IPAPMincho and IPAPGothic,
 // "Times New Roman" Liberation Serif.
 QString PlatformFont(const QString &name);
+// A cell's text with its line breaks (CR LF or a lone CR) as the painter
+// takes them.
+QString CellLines(const QString &text);
+// The space between a cell's text and its left and right rules, twips.
+inline constexpr double kCellInset = 40;
+
+// The report font of that name and size for a painter whose unit is the
+// twip on a device of the given resolution.
+QFont ReportFont(const QString &name, double size, bool bold, bool italic, double dpi = 1440);
 
 } // namespace print

@@ -1,9 +1,13 @@
 #include "reports/quantity/QuantityReport.h"
 
+#include "reports/quantity/NGSection.h"
+
 #include "catalog/CatalogGlobals.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 #include "print/PrintSurface.h"
+
+#include <stdexcept>
 
 namespace modPrint {
 
@@ -28,36 +32,90 @@ void Prepare_QuantityRun(QuantityRun &run, const clsVELKORData &store, const IdL
     Collect_RingQuantities(store, run.Groups, girderIds, run.Quantities);
 }
 
-QVector<print::QuantityRow> Collect_QuantityTable(print::PrintSurface &surface, const print::ReportRequest &request)
+namespace {
+
+// Steps both modes run: the run prepared, the document started when it is
+// the report's own, the heading of section 1 and its table in the layout
+// chosen. True when collect mode ended the run.
+bool runSectionOne(QuantityRun &run, print::ReportContext &context, const print::ReportRequest &request,
+                   bool continueFlag)
 {
     const clsVELKORData *store = request.Store ? request.Store : gclsVelkorData.get();
     if (!store)
-        return {};
-    print::ReportContext context;
-    context.startDocument(surface, request.Setting);
+        throw std::runtime_error("物件データがありません。");
+    print::PrintSurface &p = *context.Printer;
     context.FontSize = 10;
-    QuantityRun run;
     run.Context = &context;
     run.Setting = request.Setting;
-    run.Collect = true;
     Prepare_QuantityRun(run, *store, request.GirderIds);
-
-    surface.setFontName(QStringLiteral("ＭＳ 明朝"));
-    surface.setFontSize(context.FontSize);
-    surface.setFontBold(false);
-    surface.StartDoc();
-    surface.setOrientation(0);
-    surface.setMarginLeft(1440);
-    surface.setMarginRight(1440);
-    surface.setMarginTop(-1);
-    surface.setMarginBottom(-1);
-    surface.Text(QStringLiteral("1.数量表"));
-    surface.setTableBorder(7);
+    if (!continueFlag) {
+        p.setFontName(QStringLiteral("ＭＳ 明朝"));
+        p.setFontSize(context.FontSize);
+        p.setFontBold(false);
+        p.StartDoc();
+    }
+    run.Presence = Evaluate_NGPresence(*store, run.Quantities.NGGirders);
+    p.setOrientation(0);
+    p.setMarginLeft(1440);
+    p.setMarginRight(1440);
+    p.setMarginTop(-1);
+    p.setMarginBottom(-1);
+    p.setFontName(QStringLiteral("ＭＳ 明朝"));
+    p.setFontSize(context.FontSize);
+    p.Text(QStringLiteral("1.数量表"));
+    p.setTableBorder(7);
     print::Add_BlankLine(context);
-    if (request.Setting.QuantityTotals == 1)
-        Layout_ByKindTable(run);
-    else
-        Layout_CombinedTable(run);
+    run.PartsOnPage = 0;
+    run.PageBroken = false;
+    return request.Setting.QuantityTotals == 1 ? Layout_ByKindTable(run) : Layout_CombinedTable(run);
+}
+
+} // namespace
+
+void Print_QuantityTable(print::ReportContext &context, const print::ReportRequest &request, bool continueFlag)
+{
+    QuantityRun run;
+    if (!continueFlag)
+        context.PageNo = request.Setting.StartPageNo;
+    runSectionOne(run, context, request, continueFlag);
+    print::PrintSurface &p = *context.Printer;
+    if (run.Quantities.PrintedFloorCount() > 0)
+        p.EndTable();
+    if (run.Flag650R || run.Flag700R) {
+        const QColor kept = p.TextColor();
+        if (request.Setting.ColorPrint)
+            p.setTextColor(QColor(255, 0, 0));
+        if (run.Flag650R)
+            p.Paragraph(QStringLiteral("※650Rは受注生産品となります。対応納期をお問い合わせください。"));
+        if (run.Flag700R)
+            p.Paragraph(QStringLiteral("※700Rは受注生産品となります。対応納期をお問い合わせください。"));
+        if (request.Setting.ColorPrint)
+            p.setTextColor(kept);
+    }
+    if (run.RowNumber * run.PartsOnPage > 34) {
+        run.pageSetup();
+        p.NewPage();
+        run.PageBroken = true;
+        p.Paragraph(QStringLiteral("　　　"));
+        print::Add_BlankLine(context);
+    } else if (run.PageBroken) {
+        run.pageSetup();
+        p.NewPage();
+    }
+    Print_NGSection(run, run.Presence);
+    Print_RangeSection(run);
+    run.pageSetup();
+    if (!continueFlag)
+        p.EndDoc();
+}
+
+QVector<print::QuantityRow> Collect_QuantityTable(print::PrintSurface &surface, const print::ReportRequest &request)
+{
+    print::ReportContext context;
+    context.startDocument(surface, request.Setting);
+    QuantityRun run;
+    run.Collect = true;
+    runSectionOne(run, context, request, false);
     // Nothing of the document is kept: only the rows are wanted.
     surface.KillDoc();
     return run.Rows;
@@ -69,6 +127,12 @@ namespace reports {
 
 void InstallQuantityReport()
 {
+    print::InstallReportWriter(print::ReportKind::Quantity,
+                               [](print::PrintSurface &surface, const print::ReportRequest &request) {
+                                   print::ReportContext context;
+                                   context.startDocument(surface, request.Setting);
+                                   modPrint::Print_QuantityTable(context, request, false);
+                               });
     print::InstallQuantityCollector(modPrint::Collect_QuantityTable);
 }
 

@@ -4,8 +4,20 @@
 #include "print/ReportRegistry.h"
 #include "reports/quantity/RingQuantities.h"
 
+#include <array>
+
 // The working state of one run of the quantity table, shared by its steps.
 namespace modPrint {
+
+// Which NG kinds and reasons the NG openings of the NG beams show when
+// studied again: Lh reasons 1 to 3, NG reasons 1 to 6.
+struct NGPresence
+{
+    bool Eccentricity = false, WidthThickness = false, Pitch = false, BeamDepth = false, Axial = false;
+    std::array<bool, 4> LhReason{};
+    bool ThreeHoles = false, TwoHoles = false, DiameterSum = false;
+    std::array<bool, 7> NGReason{};
+};
 
 struct QuantityRun
 {
@@ -26,6 +38,7 @@ struct QuantityRun
     bool Flag700R = false;
     // The count table as read back.
     QVector<print::QuantityRow> Rows;
+    NGPresence Presence; // for section 2
 
     print::PrintSurface &printer() const { return *Context->Printer; }
     // The page setup of every page of the report.
@@ -58,5 +71,10 @@ void Set_QuantityItemCells(QuantityRun &run, const QuantityDiameterGroup &group,
 bool Layout_CombinedTable(QuantityRun &run);
 // The same with a 大梁 and a 小梁 column per floor.
 bool Layout_ByKindTable(QuantityRun &run);
+
+// Section 3, "3.適用範囲": the axial-force notes and the appendix pictures
+// of the application range, stacked at full size while the page has room,
+// else at half size side by side.
+void Print_RangeSection(QuantityRun &run);
 
 } // namespace modPrint

@@ -6,7 +6,12 @@
 #include "model/VelkorData.h"
 #include "print/PrintSurface.h"
 #include "support/EngineState.h"
+#include "print/PageRender.h"
+#include "state/Globals.h"
 #include "support/GuiApp.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -195,4 +200,44 @@ TEST_F(Quantities, CollectModeHandsBackTheChosenLayoutsRows)
     rows = Collect_QuantityTable(surface, request);
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[2].Cells, (QStringList{q("150S"), QString(), q("1"), q("1"), QString(), q("2")}));
+}
+
+TEST_F(Quantities, PrintedReportHasItsThreeSectionsAndPdf)
+{
+    testsupport::guiApp();
+    gstrProductName = q("ベルコールⅢ");
+    print::ReportRequest request;
+    request.Store = &store;
+    request.GirderIds = {beam1.GirderID, beam2};
+    request.Setting.StartPageNo = 5;
+    print::PrintSurface surface;
+    print::ReportContext context;
+    context.startDocument(surface, request.Setting);
+    Print_QuantityTable(context, request, false);
+    ASSERT_FALSE(surface.pages().isEmpty());
+    EXPECT_FALSE(surface.documentOpen());
+    EXPECT_TRUE(surface.pages()[0].Header.startsWith(q("ベルコールⅢ工法 数量表|")));
+    EXPECT_TRUE(surface.pages()[0].Footer.startsWith(q("|-5-|")));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(q("q.pdf"));
+    QString error;
+    ASSERT_TRUE(print::WritePdf(surface.pages(), path, error)) << error.toStdString();
+    QProcess text;
+    text.start(q("pdftotext"), {path, q("-")});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char *expected : {"1.数量表", "2.検討結果", "3.適用範囲", "ベルコールⅢ工法 数量表"})
+        EXPECT_TRUE(out.contains(q(expected))) << expected;
+
+    // Inside a document that goes on: no start, no end, no new numbering,
+    // and still a page setup of its own.
+    print::PrintSurface study;
+    context.startDocument(study, request.Setting);
+    study.StartDoc();
+    context.PageNo = 9;
+    Print_QuantityTable(context, request, true);
+    EXPECT_TRUE(study.documentOpen());
+    EXPECT_TRUE(study.pages().last().Footer.startsWith(q("|-9-|")));
+    EXPECT_EQ(context.PageNo, 10);
 }

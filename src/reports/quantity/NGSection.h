@@ -1,0 +1,34 @@
+#pragma once
+
+#include "reports/quantity/QuantityRun.h"
+
+#include <QStringList>
+
+class clsVELKORData;
+
+// Section 2 of the quantity table, "2.検討結果": the NG kinds met in the
+// selected beams and what to do about each.
+namespace modPrint {
+
+
+// Studies every NG opening of the run's NG beams again; an ID that finds no
+// record is passed over.
+NGPresence Evaluate_NGPresence(const clsVELKORData &store, const QVector<NGGirderEntry> &ngGirders);
+
+// The rows of the remedy table: kinds and texts, the heading first.
+struct RemedyList
+{
+    QStringList Labels;
+    QStringList Texts;
+    int PlasticDetails = 0; // detail lines appended to "Lh_NG※2"
+};
+void Add_CountItem(RemedyList &list, const QString &label, const QString &text);
+
+// The pitch a P_NG opening must keep, from the project's pitch settings.
+QString Get_PitchRemedyText(const FloorRecord &project, bool hasS, bool hasSRC, const QString &widthText);
+RemedyList Build_RemedyList(const NGPresence &presence, const QuantityRun &run);
+
+// Prints the section: its heading, the sentences and the remedy table.
+void Print_NGSection(QuantityRun &run, const NGPresence &presence);
+
+} // namespace modPrint
