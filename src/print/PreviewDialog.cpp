@@ -286,12 +286,12 @@ void dlgプレビュー::Preview_NGProposal(QWidget *owner, const print::ReportR
     runPreview(owner, ReportKind::NGProposal, request);
 }
 
-QVector<print::QuantityRow> dlgプレビュー::Collect_QuantityRows(const print::ReportRequest &request)
+QVector<print::QuantityRow> dlgプレビュー::Collect_QuantityRows(const print::ReportRequest &request, bool *ok)
 {
     dlgプレビュー dialog;
     dialog.m_kind = ReportKind::Quantity;
     dialog.m_request = request;
-    return print::CollectQuantityRows(dialog.m_surface1, dialog.completed(request));
+    return print::CollectQuantityRows(dialog.m_surface1, dialog.completed(request), ok);
 }
 
 void dlgプレビュー::renderAgain()

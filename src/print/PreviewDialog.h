@@ -58,7 +58,8 @@ public:
     static void Preview_SectionCalcTable(QWidget *owner, const print::ReportRequest &request);
     static void Preview_NGProposal(QWidget *owner, const print::ReportRequest &request);
     // The quantity table's count rows, for the CSV outputs; nothing is shown.
-    static QVector<print::QuantityRow> Collect_QuantityRows(const print::ReportRequest &request);
+    // ok (when given) is false when the rows could not be had; the cause is said.
+    static QVector<print::QuantityRow> Collect_QuantityRows(const print::ReportRequest &request, bool *ok = nullptr);
 
     // The default PDF file name of a kind.
     static QString DefaultPdfName(print::ReportKind kind);

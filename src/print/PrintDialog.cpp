@@ -6,15 +6,23 @@
 #include "controls/Twips.h"
 #include "controls/WindowUtilities.h"
 #include "core/ComProc.h"
+#include "core/ProgramFolder.h"
+#include "core/ShellEx.h"
+#include "core/TextFile.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 #include "print/PreviewDialog.h"
 #include "print/PrintSurface.h"
 #include "print/PrinterOutput.h"
+#include "print/QuantityCsv.h"
+#include "state/FileDialogs.h"
+#include "state/Globals.h"
+#include "state/ModMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -144,6 +152,7 @@ void dlg印刷::buildControls()
     }
     m_linkCsv = named(new QPushButton(q("CSVエクスポート"), m_beamFrame), q("cmd_CSV_bSJ"));
     m_linkCsv->setVisible(false);
+    connect(m_linkCsv, &QPushButton::clicked, this, [this] { cmd_CSV_bSJ_Click(); });
 
     m_popup = named(new QMenu(q("ポップアップ1"), this), q("PopUp1"));
     QAction *selectTool = m_popup->addAction(q("選択"));
@@ -179,6 +188,8 @@ void dlg印刷::buildControls()
     place(m_csv2, 1000, 840, 1900, 300);
     m_csv->setVisible(false);
     m_csv2->setVisible(false);
+    connect(m_csv, &QPushButton::clicked, this, [this] { Write_QuantityCsv(); });
+    connect(m_csv2, &QPushButton::clicked, this, [this] { Write_TotalsCsv(); });
     connect(m_totals, &QComboBox::currentIndexChanged, this,
             [this](int i) { m_setting.QuantityTotals = quint8(i == 1 ? 1 : 0); });
     connect(m_rows, &QComboBox::currentIndexChanged, this,
@@ -676,4 +687,85 @@ void dlg印刷::layoutControls()
     m_select[1]->move(controls::toPixels(gridW - 1400), controls::toPixels(gridH + 360));
     m_select[0]->move(controls::toPixels(gridW - 3000), controls::toPixels(gridH + 360));
     m_linkCsv->move(controls::toPixels(gridW - 5000), controls::toPixels(gridH + 360));
+}
+
+namespace {
+
+// A CSV file of the service view: written whole or not at all, opened on
+// the desktop when written; a failure is said with the file's name and the
+// previous file stays as it was.
+void writeAndOpen(const QString &path, const QStringList &lines)
+{
+    if (core::TextFile::writeLines(path, lines) != core::FileStatus::Ok) {
+        modMain::MsgError(QStringLiteral("CSVファイルを書き込めませんでした。\n") + path + QStringLiteral("\n")
+                          + core::TextFile::lastError());
+        return;
+    }
+    if (QFileInfo::exists(path))
+        zPBShellEx::ShellExec(0, path, QString(), 1, QStringLiteral("open"));
+}
+
+void projectNameAndDate(const clsVELKORData &store, QString &name, QString &date)
+{
+    name.clear();
+    date.clear();
+    FloorRecord first;
+    if (store.Get_FloorCount() > 0 && store.Get_Floor(1, first, true)) {
+        name = first.ProjectName;
+        date = first.ProjectDate;
+    }
+}
+
+} // namespace
+
+void dlg印刷::Write_QuantityCsv()
+{
+    txtPage_LostFocus();
+    if (m_mode != 1)
+        return;
+    QString name, date;
+    projectNameAndDate(m_store, name, date);
+    bool ok = false;
+    const QVector<print::QuantityRow> rows = dlgプレビュー::Collect_QuantityRows(request(), &ok);
+    if (!ok)
+        return;
+    const QVector<print::QuantityRow> products = print::Make_ProductQuantityTable(rows, m_store);
+    writeAndOpen(core::programFile(QStringLiteral("数量表.csv")), print::QuantityCsvLines(name, date, rows, products));
+}
+
+bool dlg印刷::Get_TotalsCsvPath()
+{
+    const state::FileChoice choice = state::fileDialogs().save(
+        gstrProductName + QStringLiteral("集計用CSVファイルを保存"), QStringLiteral("集計用CSVファイル(*.CSV)|*.CSV|"),
+        gstrTotalsCsvPath);
+    if (choice.path.isEmpty())
+        return false;
+    gstrTotalsCsvPath = choice.path;
+    return true;
+}
+
+void dlg印刷::Write_TotalsCsv()
+{
+    txtPage_LostFocus();
+    if (!Get_TotalsCsvPath() || m_mode != 1)
+        return;
+    QString name, date;
+    projectNameAndDate(m_store, name, date);
+    bool ok = false;
+    const QVector<print::QuantityRow> rows = dlgプレビュー::Collect_QuantityRows(request(), &ok);
+    if (!ok)
+        return;
+    writeAndOpen(gstrTotalsCsvPath, print::TotalsCsvLines(name, date, print::Count_RingsByFloor(rows)));
+}
+
+std::function<void(const IdList &)> &dlg印刷::linkExport()
+{
+    static std::function<void(const IdList &)> exporter;
+    return exporter;
+}
+
+void dlg印刷::cmd_CSV_bSJ_Click()
+{
+    if (linkExport())
+        linkExport()(Get_PrintGirderList());
 }

@@ -54,6 +54,14 @@ public:
     void cmdPrint_Click();
     void cmdPreview_Click();
     void cmdPrintSet_Click();
+    // The service view's CSV files of the quantity table.
+    void Write_QuantityCsv();
+    void Write_TotalsCsv();
+    bool Get_TotalsCsvPath();
+    // The data-link export of the beams to print (the button is never shown);
+    // the data link installs it.
+    static std::function<void(const IdList &girderIds)> &linkExport();
+    void cmd_CSV_bSJ_Click();
     void cmdSelect_Click(int index);
     void tbrMain_ToolClick(const QString &tool);
     void Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);

@@ -70,11 +70,12 @@ bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &r
     return writer && runGuarded(surface, [&] { writer(surface, request); });
 }
 
-QVector<QuantityRow> CollectQuantityRows(PrintSurface &surface, const ReportRequest &request)
+QVector<QuantityRow> CollectQuantityRows(PrintSurface &surface, const ReportRequest &request, bool *ok)
 {
     QVector<QuantityRow> rows;
-    if (writers().collector)
-        runGuarded(surface, [&] { rows = writers().collector(surface, request); });
+    const bool done = writers().collector && runGuarded(surface, [&] { rows = writers().collector(surface, request); });
+    if (ok)
+        *ok = done;
     return rows;
 }
 

@@ -79,7 +79,8 @@ void ClearReportWriters();
 // discarded, the error is said, and false is given; the project is not
 // touched by a report in any case.
 bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &request);
-// The count rows of the quantity table; empty when no collector is installed.
-QVector<QuantityRow> CollectQuantityRows(PrintSurface &surface, const ReportRequest &request);
+// The count rows of the quantity table; ok (when given) is false when no
+// collector is installed or the collect run failed (the error is said).
+QVector<QuantityRow> CollectQuantityRows(PrintSurface &surface, const ReportRequest &request, bool *ok = nullptr);
 
 } // namespace print

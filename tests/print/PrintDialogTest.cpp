@@ -331,3 +331,40 @@ TEST_F(PrintDialog, AFailingWriterIsStoppedAndSaid)
     EXPECT_TRUE(messages.texts()[0].contains(q("broken")));
     EXPECT_FALSE(store.Get_DataChanged());
 }
+
+TEST_F(PrintDialog, ServiceViewCsvFilesAreWrittenOpenedOrRefused)
+{
+    print::InstallQuantityCollector([](print::PrintSurface &, const print::ReportRequest &) {
+        return QVector<print::QuantityRow>{
+            {0, {q("型式"), q("1F"), q("計")}}, {150, {q("150S"), q("1"), q("1")}}, {0, {q("計"), q("1"), q("1")}}};
+    });
+    dlg印刷 dialog(nullptr, 1, store);
+    dialog.Write_QuantityCsv();
+    const QString quantity = core::programFile(q("数量表.csv"));
+    EXPECT_EQ(opened, QStringList{quantity});
+    QFile file(quantity);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("\r\n\"150S\",\"1\",\"1\"\r\n"));
+    file.close();
+
+    // A cancelled save dialog keeps the path and writes nothing.
+    const QString kept = gstrTotalsCsvPath;
+    dialog.Write_TotalsCsv();
+    EXPECT_EQ(gstrTotalsCsvPath, kept);
+    EXPECT_EQ(files.asked.back().preset, kept);
+    EXPECT_EQ(files.asked.back().text, q("集計用CSVファイル(*.CSV)|*.CSV|"));
+
+    // A path that cannot be written is said with its name, and nothing is opened.
+    const QString bad = folder.filePath(q("none/集計.csv"));
+    files.answers = {{bad, 1}};
+    dialog.Write_TotalsCsv();
+    EXPECT_EQ(gstrTotalsCsvPath, bad);
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.texts()[0].contains(bad));
+    EXPECT_EQ(opened.size(), 1);
+
+    const QString good = folder.filePath(q("集計.csv"));
+    files.answers = {{good, 1}};
+    dialog.Write_TotalsCsv();
+    EXPECT_EQ(opened.last(), good);
+}
