@@ -3,6 +3,7 @@
 #include "core/ProgramFolder.h"
 #include "holes/StudyDisplay.h"
 #include "print/PrintCommands.h"
+#include "reports/individual/IndividualPage.h"
 #include "reports/quantity/QuantityReport.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
@@ -38,6 +39,7 @@ int main(int argc, char **argv)
     holes::AttachStudyDisplay(*window);
     print::InstallPrintCommand(*window);
     reports::InstallQuantityReport();
+    reports::InstallIndividualReport();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     const int result = QApplication::exec();

@@ -91,7 +91,7 @@ void RenderPage(const Page &page, QPainter &p)
     p.save();
     p.fillRect(QRectF(0, 0, page.Width, page.Height), Qt::white);
     for (const Shape &s : page.Shapes) {
-        p.setPen(s.Type == Shape::Kind::Picture ? Qt::NoPen : QPen(s.Pen, std::max(1.0, s.PenWidth * 15)));
+        p.setPen(s.Type == Shape::Kind::Picture ? Qt::NoPen : QPen(s.Pen, std::max(1.0, s.PenWidth)));
         p.setBrush(s.Filled ? QBrush(s.Fill) : Qt::NoBrush);
         switch (s.Type) {
         case Shape::Kind::Line:

@@ -195,10 +195,13 @@ void PrintSurface::setHeaderFont(const QString &name, double size, bool italic)
     }
 }
 
+// A line is one em of the font: the report layouts count their numbered
+// lines in it (a page of 51 lines at 10 pt fits A4 only so), and the report
+// fonts draw their glyphs within it.
 double PrintSurface::TextHeight(const QString &text) const
 {
     Q_UNUSED(text);
-    return QFontMetricsF(ReportFont(m_font, m_size, m_bold, m_italic), &twipDevice()).height();
+    return m_size * 20;
 }
 
 double PrintSurface::TextWidth(const QString &text) const

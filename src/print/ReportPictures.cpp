@@ -6,6 +6,8 @@
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
+#include <QFontMetricsF>
 
 namespace print {
 
@@ -257,21 +259,71 @@ QImage headingFigure(const Entry &e)
     return image;
 }
 
+// A line of a formula: "_{..}" sets a subscript, "^{..}" a superscript.
+void formulaLine(QPainter &p, double x, double y, const QString &markup, int size)
+{
+    QFont base = font("Times New Roman", size);
+    base.setItalic(true);
+    QFont small = font("Times New Roman", size * 6 / 10);
+    small.setItalic(true);
+    int i = 0;
+    while (i < markup.size()) {
+        const bool sub = markup.mid(i, 2) == q("_{");
+        const bool sup = markup.mid(i, 2) == q("^{");
+        QString part;
+        QFont f = base;
+        double dy = 0;
+        if (sub || sup) {
+            const int close = int(markup.indexOf(QLatin1Char('}'), i));
+            part = markup.mid(i + 2, close - i - 2);
+            i = close + 1;
+            f = small;
+            dy = sub ? size * 0.3 : -size * 0.45;
+        } else {
+            int next = i;
+            while (next < markup.size() && markup.mid(next, 2) != q("_{") && markup.mid(next, 2) != q("^{"))
+                ++next;
+            part = markup.mid(i, next - i);
+            i = next;
+        }
+        // Japanese words are set upright in the report's Mincho.
+        if (!sub && !sup && part.contains(QRegularExpression(q("[\\x{3000}-\\x{9fff}]"))))
+            f = font("ＭＳ 明朝", size);
+        p.setFont(f);
+        p.drawText(QPointF(x, y + dy), part);
+        x += QFontMetricsF(f).horizontalAdvance(part);
+    }
+}
+
 QImage formula(const Entry &e)
 {
-    const int w = 700, h = 260;
+    // The boxes the report draws them in: 3900 × 3000 and 3900 × 1000 twips.
+    const bool main = q(e.title) == q("大梁");
+    const int w = 780, h = main ? 600 : 200;
     QImage image = blank(w, h);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 3));
-    p.drawRect(QRect(4, 4, w - 8, h - 8));
-    p.setFont(font("ＭＳ ゴシック", 30, true));
-    p.drawText(QRect(20, 14, w - 40, 50), Qt::AlignLeft | Qt::AlignVCenter, q("判定式（") + q(e.title) + q("）"));
-    p.setFont(font("ＭＳ 明朝", 28));
-    const bool main = q(e.title) == q("大梁");
-    const QString lines = main ? q("長期：M/Ma ≦ 1.0　Q/Qa ≦ 1.0\n短期：M/Ma ≦ 1.0　Q/Qa ≦ 1.0\n終局：M/Mu ≦ 1.0　Q/Qu ≦ 1.0")
-                               : q("長期：M/Ma ≦ 1.0　Q/Qa ≦ 1.0\n（小梁は長期のみ）");
-    p.drawText(QRect(30, 74, w - 60, h - 90), Qt::AlignLeft | Qt::AlignTop, lines);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::black);
+    struct Case
+    {
+        const char *label, *moment, *shear;
+    };
+    const Case cases[] = {
+        {"長期時", "M_{dl} ≦ M_{alhf} + (M_{alh} − M_{alhf}){1 − (Q_{dl} / Q_{alh})}", "Q_{dl} ≦ Q_{alh}"},
+        {"短期時", "M_{ds} ≦ M_{ashf} + (M_{ash} − M_{ashf}){1 − (Q_{ds} / Q_{ash})}", "Q_{ds} ≦ Q_{ash}"},
+        {"終局時", "M_{du} ≦ M_{uhf} + (M_{uh} − M_{uhf}){1 − (Q_{du} / Q_{uh})^{n}}^{1/n}", "Q_{du} ≦ Q_{uh}"},
+    };
+    const int count = main ? 3 : 1;
+    double y = main ? 50 : 50;
+    for (int k = 0; k < count; ++k) {
+        formulaLine(p, 16, y, q(cases[k].label), 30);
+        formulaLine(p, 30, y + 46, q(cases[k].moment), 28);
+        formulaLine(p, 30, y + 90, q("かつ、") + q(cases[k].shear), 28);
+        y += 172;
+    }
+    if (main)
+        formulaLine(p, 30, y + 4, q("n：孔径と梁せいによる係数"), 26);
     return image;
 }
 

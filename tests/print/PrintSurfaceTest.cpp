@@ -94,9 +94,9 @@ TEST(PrintSurface, LinePitchOfTheReportFont)
     s.StartDoc();
     s.setFontName(q("ＭＳ 明朝"));
     s.setFontSize(10);
-    // One line of 10 pt IPAMincho at 1440 dots per inch, as the page frame
-    // counts lines: pinned, since every report's line count follows from it.
-    EXPECT_NEAR(s.TextHeight(q("A")), 220.42, 0.01);
+    // One line of 10 pt is one em, 200 twips, as the page frame counts lines:
+    // pinned, since every report's line count follows from it.
+    EXPECT_EQ(s.TextHeight(q("A")), 200);
     const double y = s.CurrentY();
     s.Paragraph(QString());
     EXPECT_DOUBLE_EQ(s.CurrentY() - y, s.TextHeight(q("A")));

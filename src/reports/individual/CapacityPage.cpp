@@ -1,0 +1,197 @@
+#include "reports/individual/IndividualPage.h"
+#include "reports/individual/ReportDiagram.h"
+
+#include "engine/MQInteraction.h"
+#include "engine/ResultPrint.h"
+#include "model/PrintTexts.h"
+#include "print/PrintSurface.h"
+
+namespace modPrint {
+
+namespace {
+
+QString q(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+struct Loading
+{
+    int check; // 1 long-term, 2 short-term, 3 ultimate
+    double q, m;
+    bool *flag;
+};
+
+} // namespace
+
+void Print_CapacityDiagram(IndividualRun &run, IndividualPage &page)
+{
+    print::ReportContext &c = *run.Context;
+    print::PrintSurface &p = run.printer();
+    const RingCheckResult &r = page.Result;
+    const SleeveRecord &s = page.Sleeve;
+    const bool colour = run.Setting.ColorPrint;
+    const QColor longC = colour ? QColor(0, 255, 0) : QColor(Qt::black);
+    const QColor shortC = colour ? QColor(0, 0, 255) : QColor(Qt::black);
+    const QColor ultC = colour ? QColor(255, 0, 0) : QColor(Qt::black);
+    const QColor black(Qt::black);
+    const double off = ReportDiagram::kOffsetY;
+    page.LongMarkOK = false;
+    page.ShortMarkOK = {};
+    page.UltMarkOK = {};
+
+    Print_Text10(c, 1100, print::Get_LineY(c, 21, false) + off, q("耐力図"));
+    ReportDiagram d(c);
+    // The axes reach 1.25 times the larger of the governing ultimate design
+    // force and the capacity; a tie takes the capacity.
+    d.setSteps((r.Qdu > r.Quh ? r.Qdu : r.Quh) / 4, (r.Mdu > r.Muh ? r.Mdu : r.Muh) / 4);
+    const double qs = d.stepQ(), ms = d.stepM();
+
+    const bool drawn = s.RingNo > 0 && (s.NGCode == 0 || s.AutoStress == 1 || s.ShowFigOnNG != 0);
+    if (drawn) {
+        d.Draw_DiagLine(0, 0, 5 * qs, 0, black, 4);
+        p.setFontName(q("Times New Roman"));
+        p.setFontSize(9);
+        p.setFontItalic(true);
+        p.setCurrentX(6352);
+        p.setCurrentY(print::Get_LineY(c, 42, true) - 200 + off);
+        p.Text(q("Q"));
+        p.setFontName(q("ＭＳ 明朝"));
+        p.setFontItalic(false);
+        p.setCurrentX(6552);
+        p.Text(q("(kN)"));
+        d.Print_TickLabelQ(0, 0, 0);
+        for (int i = 1; i <= 4; ++i) {
+            const double qi = RoundDown5(i * qs);
+            d.Draw_DiagLine(qi, 0, qi, 5 * ms, black, 1);
+            d.Print_TickLabelQ(i, qi, qint32(qi));
+        }
+        d.Draw_DiagLine(0, 0, 0, 5 * ms, black, 4);
+        p.setFontName(q("Times New Roman"));
+        p.setFontSize(9);
+        p.setFontItalic(true);
+        p.setCurrentX(1377);
+        p.setCurrentY(print::Get_LineY(c, 22, false) + 40 + off);
+        p.Text(q("M"));
+        p.setFontName(q("ＭＳ 明朝"));
+        p.setFontItalic(false);
+        p.setCurrentX(1127);
+        p.setCurrentY(print::Get_LineY(c, 22, false) + 300 + off);
+        p.Text(q("(kN･m)"));
+        d.Print_TickLabelM(0, 0, 0);
+        for (int i = 1; i <= 4; ++i) {
+            const double mi = RoundDown5(i * ms);
+            d.Draw_DiagLine(0, mi, 5 * qs, mi, black, 1);
+            d.Print_TickLabelM(i, mi, qint32(mi));
+        }
+
+        const auto envelope = [&](double M, double Mf, double Q, const QColor &col, int kind, const char *sub,
+                                  const char *subf) {
+            d.Draw_DiagLine(0, M, Q, Mf, col, 20);
+            d.Draw_DiagLine(Q, Mf, Q, 0, col, 20);
+            for (const auto &[pq, pm] : {std::pair{0.0, M}, std::pair{Q, Mf}, std::pair{Q, 0.0}})
+                d.Draw_CircleMarker(pq, pm, col, 30);
+            d.Print_CapacityLabel(kind, q("Q"), q(sub), Q, 0);
+            d.Print_CapacityLabel(kind + 3, q("M"), q(subf), Q, Mf);
+            d.Print_CapacityLabel(kind + 6, q("M"), q(sub), 0, M);
+        };
+        envelope(r.Malh, r.Malhf, r.Qalh, longC, 0, "alh", "alhf");
+        if (page.SeismicApplies) {
+            envelope(r.Mash, r.Mashf, r.Qash, shortC, 1, "ash", "ashf");
+            if (page.Generation == 0) {
+                d.Draw_DiagLine(0, r.Muh, r.Quh, r.Muhf, ultC, 20);
+            } else {
+                QVector<double> moments, shears;
+                modVelkorCalc::Make_MQCurve(r, 40, moments, shears);
+                for (int i = 0; i + 1 < moments.size() && i + 1 < shears.size(); ++i)
+                    d.Draw_DiagLine(shears[i], moments[i], shears[i + 1], moments[i + 1], ultC, 20);
+            }
+            d.Draw_DiagLine(r.Quh, r.Muhf, r.Quh, 0, ultC, 20);
+            for (const auto &[pq, pm] : {std::pair{0.0, r.Muh}, std::pair{r.Quh, r.Muhf}, std::pair{r.Quh, 0.0}})
+                d.Draw_CircleMarker(pq, pm, ultC, 30);
+            d.Print_CapacityLabel(2, q("Q"), q("uh"), r.Quh, 0);
+            d.Print_CapacityLabel(5, q("M"), q("uhf"), r.Quh, r.Muhf);
+            d.Print_CapacityLabel(8, q("M"), q("uh"), 0, r.Muh);
+        }
+
+        // The design points: a passed point gets its loading's symbol, a
+        // failed one a cross; a point off the drawn area gets nothing.
+        const auto &ds = s.DesignStress;
+        QVector<Loading> points{{1, ds[kQdl], ds[kMdl], &page.LongMarkOK}};
+        if (page.SeismicApplies) {
+            points << Loading{2, ds[kQds1], ds[kMds1], &page.ShortMarkOK[1]}
+                   << Loading{2, ds[kQds2], ds[kMds2], &page.ShortMarkOK[2]}
+                   << Loading{3, ds[kQdu1], ds[kMdu1], &page.UltMarkOK[1]}
+                   << Loading{3, ds[kQdu2], ds[kMdu2], &page.UltMarkOK[2]};
+        }
+        const bool curve = page.Generation >= 1 && page.Generation <= 3;
+        for (const Loading &pt : std::as_const(points)) {
+            if (pt.m < 0 || pt.q < 0 || pt.m > 5 * ms || pt.q > 5 * qs)
+                continue;
+            double limit = 0;
+            bool passed = false;
+            const QColor &col = pt.check == 1 ? longC : pt.check == 2 ? shortC : ultC;
+            if (pt.check == 1)
+                passed = modVelkorCalc::Chk_MQInteraction(1, curve, pt.m, pt.q, r.Malh, r.Malhf, r.Qalh, r.n, limit);
+            else if (pt.check == 2)
+                passed = modVelkorCalc::Chk_MQInteraction(2, curve, pt.m, pt.q, r.Mash, r.Mashf, r.Qash, r.n, limit);
+            else
+                passed = modVelkorCalc::Chk_MQInteraction(3, curve, pt.m, pt.q, r.Muh, r.Muhf, r.Quh, r.n, limit);
+            if (!passed) {
+                d.Draw_CrossMarker(pt.q, pt.m, col);
+                continue;
+            }
+            *pt.flag = true;
+            if (pt.check == 1)
+                d.Draw_SquareMarker(pt.q, pt.m, col);
+            else if (pt.check == 2)
+                d.Draw_CircleMarker(pt.q, pt.m, col, 50);
+            else
+                d.Draw_TriangleMarker(pt.q, pt.m, col);
+        }
+    }
+    p.setFontName(q("ＭＳ 明朝"));
+    p.setFontSize(10);
+    p.setFontItalic(false);
+
+    // The legend covers the grid below it.
+    const double y23 = print::Get_LineY(c, 23, false);
+    const double pitch = c.LinePitch;
+    p.setPenWidth(3);
+    p.setFillColor(Qt::white);
+    p.setFillStyle(0);
+    p.setPenColor(Qt::black);
+    p.DrawRectangle(5550, y23 - 250 + off, 6850, y23 + 4 * pitch - 250 + off);
+    Print_Text10(c, 5600, y23 - 200 + off, q("凡例"));
+    Print_Text10(c, 5600, y23 + pitch - 200 + off, q("　：長期応力"));
+    d.Draw_SquareMarkerAt(5700, y23 + pitch - 100, longC);
+    if (page.SeismicApplies) {
+        Print_Text10(c, 5600, y23 + 2 * pitch - 200 + off, q("　：短期応力"));
+        d.Draw_CircleMarkerAt(5700, y23 + 2 * pitch - 100, shortC);
+        Print_Text10(c, 5600, y23 + 3 * pitch - 200 + off, q("　：終局応力"));
+        d.Draw_TriangleMarker60At(5700, y23 + 3 * pitch - 100, ultC);
+    }
+
+    // The frame.
+    p.setPenWidth(6);
+    p.setPenColor(Qt::black);
+    const double top = print::Get_LineY(c, 22, false) + off, bottom = print::Get_LineY(c, 43, false) + off;
+    p.DrawLine(1100, top, 6952, top);
+    p.DrawLine(6952, top, 6952, bottom);
+    p.DrawLine(6952, bottom, 1100, bottom);
+    p.DrawLine(1100, bottom, 1100, top);
+
+    if (page.Is650R || page.Is700R) {
+        p.setFontName(q("ＭＳ 明朝"));
+        p.setFontSize(10);
+        p.setFontItalic(false);
+        p.setTextColor(colour ? QColor(255, 0, 0) : QColor(Qt::black));
+        p.setCurrentX(1200);
+        p.setCurrentY(print::Get_LineY(c, 49, false));
+        p.Text(page.Is650R ? q("※650Rは受注生産品となります。対応納期をお問い合わせください。")
+                           : q("※700Rは受注生産品となります。対応納期をお問い合わせください。"));
+        p.setTextColor(Qt::black);
+    }
+}
+
+} // namespace modPrint

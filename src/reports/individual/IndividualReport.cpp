@@ -1,0 +1,170 @@
+#include "reports/individual/IndividualPage.h"
+
+#include "catalog/CatalogGlobals.h"
+#include "catalog/RingTypes.h"
+#include "evaluation/GraphValues.h"
+#include "evaluation/PitchNG.h"
+#include "model/GirSectionData.h"
+#include "model/ModelGlobals.h"
+#include "model/VelkorData.h"
+#include "print/FrontMatter.h"
+#include "print/PrintSurface.h"
+#include "state/Globals.h"
+
+#include <stdexcept>
+
+namespace modPrint {
+
+namespace {
+
+const SleeveCandidate *candidateOfType(const modDummy::SleeveEvaluation &e, qint32 type, int &place)
+{
+    for (int i = 1; i <= e.count(); ++i) {
+        if (e.at(i)->Type == type) {
+            place = i;
+            return e.at(i);
+        }
+    }
+    place = 0;
+    return nullptr;
+}
+
+void pitchCheck(const clsVELKORData &store, IndividualPage &page)
+{
+    QString governing;
+    modDummy::Chk_SleevePitchNG(store, page.Girder, page.Sleeve, page.PitchText, governing);
+}
+
+} // namespace
+
+void Prepare_IndividualPage(const clsVELKORData &store, IndividualPage &page)
+{
+    modMain::Set_GirSectionData(page.Girder);
+    page.Generation = clsVELKORData::Get_RingGeneration(page.Sleeve.RingNo);
+    page.Evaluation = {};
+    modDummy::Calc_SleeveAllRing(store, modDummy::EvaluationCall{}, page.Girder, page.Sleeve, page.Evaluation);
+    page.Chosen = 0;
+    page.PitchText.clear();
+    page.Result = RingCheckResult{};
+    page.Ring = RingRecord{};
+    SleeveRecord &s = page.Sleeve;
+    if (s.AutoStress == 1 && s.RingNo == 0) {
+        pitchCheck(store, page);
+        s.DesignStress.fill(0);
+        return;
+    }
+    int place = 0;
+    const SleeveCandidate *c = candidateOfType(page.Evaluation, s.RingNo, place);
+    if (!c)
+        return; // no candidate of the ring: the stored stresses stay
+    gclsVelkor.Get_RingByMark(modVelkor::Get_RingMark(s.RingSize, quint8(s.RingNo), s.RingMark), page.Ring);
+    page.Chosen = place;
+    page.Result = c->Result;
+    modKVVELKORConnect::Set_GraphValues(c->Result);
+    s.DesignStress = s.AutoStress == 1 ? modDummy::DesignStressesOf(c->Result) : s.ManualStress;
+    pitchCheck(store, page);
+}
+
+void Print_IndividualStyle(print::ReportContext &context, const print::ReportRequest &request, bool onlyPrintable,
+                           bool newPageFirst, bool continueFlag)
+{
+    const clsVELKORData *store = request.Store ? request.Store : gclsVelkorData.get();
+    if (!store)
+        throw std::runtime_error("物件データがありません。");
+    print::PrintSurface &p = *context.Printer;
+    IndividualRun run;
+    run.Context = &context;
+    run.Store = store;
+    run.Setting = request.Setting;
+    run.LinkFlag = store->Get_LinkFlag();
+    run.ProductWord = gblnType4Mode ? QStringLiteral("サルドーラ") : QStringLiteral("ベルコール");
+    if (!continueFlag) {
+        context.PageNo = request.Setting.StartPageNo;
+        p.setOrientation(0);
+        p.setFontName(QStringLiteral("ＭＳ 明朝"));
+        p.setFontSize(10);
+        p.setFontItalic(false);
+        p.StartDoc();
+    }
+    store->Get_Floor(1, run.Project, true);
+    if (!continueFlag) {
+        Print_StudyOverviewPages(context, *store, onlyPrintable, request.GirderIds, run.Project, run.LinkFlag,
+                                 request.Setting);
+        p.NewPage();
+    }
+
+    // The beams and their openings to print.
+    struct Listed
+    {
+        GirderRecord Girder;
+        IdList Openings;
+    };
+    QVector<Listed> beams;
+    for (const qint32 id : request.GirderIds) {
+        Listed beam;
+        if (!store->Get_Girder(id, beam.Girder))
+            continue; // an ID the store does not hold prints nothing
+        for (const qint32 sid : beam.Girder.SleeveIDs) {
+            SleeveRecord s;
+            if (store->Get_Sleeve(sid, s) && (!onlyPrintable || s.NoPrint == 0))
+                beam.Openings << sid;
+        }
+        if (!onlyPrintable || !beam.Openings.isEmpty())
+            beams << beam;
+    }
+
+    std::array<bool, 4> groupDone{};
+    bool newPage = newPageFirst;
+    bool first = true;
+    for (int b = 0; b < beams.size(); ++b) {
+        for (int o = 0; o < beams[b].Openings.size(); ++o) {
+            IndividualPage page;
+            page.Girder = beams[b].Girder;
+            store->Get_Floor(page.Girder.FloorID, page.Floor);
+            page.SeismicApplies = page.Girder.Kind == 0 && (page.Girder.SupportCode == 1 || page.Girder.SupportCode == 3);
+            if (!store->Get_Sleeve(beams[b].Openings[o], page.Sleeve))
+                continue;
+            Prepare_IndividualPage(*store, page);
+            if (continueFlag) {
+                const int group = (page.Girder.Structure == 1 ? 0 : 2) + (page.Girder.Kind == 0 ? 0 : 1);
+                if (page.Sleeve.NGCode != 0 || groupDone[size_t(group)] || !page.PitchText.isEmpty())
+                    continue;
+                groupDone[size_t(group)] = true;
+                if (newPage)
+                    p.NewPage();
+                newPage = true;
+            } else if (!first) {
+                p.NewPage();
+            }
+            first = false;
+            // Page start: texts and rules at absolute places.
+            p.setMarginTop(-1);
+            p.setMarginBottom(-1);
+            p.setFontName(QStringLiteral("ＭＳ 明朝"));
+            p.setFontSize(10);
+            p.setFontItalic(false);
+            context.LinePitch = int(std::lround(p.TextHeight(QStringLiteral("A"))) * 3 / 2);
+            Print_DataBlock(run, page);
+            Print_CapacityDiagram(run, page);
+            Print_StressTable(run, page);
+        }
+    }
+    if (!continueFlag)
+        p.EndDoc();
+}
+
+} // namespace modPrint
+
+namespace reports {
+
+void InstallIndividualReport()
+{
+    print::InstallReportWriter(print::ReportKind::Individual,
+                               [](print::PrintSurface &surface, const print::ReportRequest &request) {
+                                   print::ReportContext context;
+                                   context.startDocument(surface, request.Setting);
+                                   modPrint::Print_IndividualStyle(context, request, true, false, false);
+                               });
+}
+
+} // namespace reports

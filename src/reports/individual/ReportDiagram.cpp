@@ -1,0 +1,180 @@
+#include "reports/individual/ReportDiagram.h"
+
+#include "core/NumberText.h"
+#include "print/PrintSurface.h"
+
+#include <cmath>
+
+namespace modPrint {
+
+namespace {
+
+QString q(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+void font(print::PrintSurface &p, const char *name, double size, bool italic)
+{
+    p.setFontName(q(name));
+    p.setFontSize(size);
+    p.setFontItalic(italic);
+}
+
+void textAt(print::PrintSurface &p, double x, double y, const QString &text)
+{
+    p.setCurrentX(x);
+    p.setCurrentY(y);
+    p.Text(text);
+}
+
+} // namespace
+
+void ReportDiagram::setSteps(double stepQ, double stepM)
+{
+    m_stepQ = stepQ;
+    m_stepM = stepM;
+    m_scaleX = stepQ != 0 ? 5200 / (5 * stepQ) : 0;
+    m_scaleY = stepM != 0 ? 5505 / (5 * stepM) : 0;
+}
+
+qint32 ReportDiagram::ToPageX(double q) const
+{
+    return qint32(std::floor(m_scaleX * q)) + 1752;
+}
+
+qint32 ReportDiagram::ToPageY(double m) const
+{
+    return qint32(print::Get_LineY(m_c, 22, false) + 5505 - std::floor(m_scaleY * m) + kOffsetY);
+}
+
+void ReportDiagram::Draw_DiagLine(double q1, double m1, double q2, double m2, const QColor &colour, double width)
+{
+    p().setPenWidth(width);
+    p().setPenColor(colour);
+    p().DrawLine(ToPageX(q1), ToPageY(m1), ToPageX(q2), ToPageY(m2));
+}
+
+void ReportDiagram::Print_TickLabelQ(int index, double value, qint32 whole)
+{
+    const QString text = core::NumberText(value);
+    font(p(), "ＭＳ 明朝", 9, false);
+    const double x = index == 0 ? ToPageX(whole) - 50 : ToPageX(whole) - int(text.size() / 2) * 90;
+    textAt(p(), x, ToPageY(0) + 40, text);
+}
+
+void ReportDiagram::Print_TickLabelM(int index, double value, qint32 whole)
+{
+    const QString text = core::NumberText(value);
+    font(p(), "ＭＳ 明朝", 9, false);
+    textAt(p(), ToPageX(0) - 50 - text.size() * 90, ToPageY(whole) - (index == 0 ? 180 : 90), text);
+}
+
+void ReportDiagram::Draw_CircleMarker(double q, double m, const QColor &colour, double radius)
+{
+    p().setPenWidth(1);
+    p().setPenColor(colour);
+    p().setFillColor(colour);
+    p().setFillStyle(0);
+    p().DrawCircle(ToPageX(q), ToPageY(m), radius);
+}
+
+void ReportDiagram::Draw_CircleMarkerAt(double x, double y, const QColor &colour)
+{
+    p().setPenWidth(1);
+    p().setPenColor(colour);
+    p().setFillColor(colour);
+    p().setFillStyle(0);
+    p().DrawCircle(x, y + kOffsetY, 50);
+}
+
+void ReportDiagram::square(double x, double y, const QColor &colour)
+{
+    p().setPenWidth(1);
+    p().setPenColor(colour);
+    p().setFillColor(colour);
+    p().DrawPolygon(QStringLiteral("%1,%2,%3,%2,%3,%4,%1,%4")
+                        .arg(core::NumberText(x - 45), core::NumberText(y - 45), core::NumberText(x + 45),
+                             core::NumberText(y + 45)));
+}
+
+void ReportDiagram::Draw_SquareMarker(double q, double m, const QColor &colour)
+{
+    p().setFillStyle(0);
+    square(ToPageX(q), ToPageY(m), colour);
+}
+
+void ReportDiagram::Draw_SquareMarkerAt(double x, double y, const QColor &colour)
+{
+    p().setFillStyle(0);
+    square(x, y + kOffsetY, colour);
+}
+
+void ReportDiagram::triangle(double x, double y, const QColor &colour)
+{
+    p().setPenWidth(1);
+    p().setPenColor(colour);
+    p().setFillColor(colour);
+    p().DrawPolygon(QStringLiteral("%1,%2,%3,%2,%4,%5")
+                        .arg(core::NumberText(x - 60), core::NumberText(y + 60), core::NumberText(x + 60),
+                             core::NumberText(x), core::NumberText(y - 60)));
+}
+
+void ReportDiagram::Draw_TriangleMarker(double q, double m, const QColor &colour)
+{
+    p().setFillStyle(0);
+    triangle(ToPageX(q), ToPageY(m), colour);
+}
+
+void ReportDiagram::Draw_TriangleMarker60At(double x, double y, const QColor &colour)
+{
+    p().setFillStyle(0);
+    triangle(x, y + kOffsetY, colour);
+}
+
+void ReportDiagram::Draw_CrossMarker(double q, double m, const QColor &colour)
+{
+    const double x = ToPageX(q), y = ToPageY(m);
+    p().setPenWidth(20);
+    p().setPenColor(colour);
+    p().setFillColor(colour);
+    p().DrawLine(x - 50, y - 50, x + 50, y + 50);
+    p().DrawLine(x - 50, y + 50, x + 50, y - 50);
+}
+
+void ReportDiagram::Print_CapacityLabel(int kind, const QString &main, const QString &subscript, double q, double m)
+{
+    const double x = ToPageX(q) + 50;
+    const double y = ToPageY(m) - (kind <= 2 ? 250 : 200);
+    font(p(), "Times New Roman", 9, true);
+    textAt(p(), x, y, main);
+    font(p(), "Times New Roman", 6, true);
+    textAt(p(), x + 140, y + 90, subscript);
+}
+
+void Print_Text10(print::ReportContext &c, double x, double y, const QString &text)
+{
+    font(*c.Printer, "ＭＳ 明朝", 10, false);
+    textAt(*c.Printer, x, y, text);
+}
+
+void Print_Text10Copy(print::ReportContext &c, double x, double y, const QString &text)
+{
+    Print_Text10(c, x, y, text);
+}
+
+void Print_Symbol10(print::ReportContext &c, double x, double y, const QString &text)
+{
+    font(*c.Printer, "Times New Roman", 10, true);
+    textAt(*c.Printer, x, y, text);
+    font(*c.Printer, "ＭＳ 明朝", 9, false);
+}
+
+void Print_Subscript7(print::ReportContext &c, double x, double y, const QString &text)
+{
+    font(*c.Printer, "Times New Roman", 7, true);
+    textAt(*c.Printer, x, y, text);
+    font(*c.Printer, "ＭＳ 明朝", 9, false);
+}
+
+} // namespace modPrint

@@ -1,0 +1,204 @@
+#include "reports/individual/IndividualPage.h"
+
+#include "core/VbMath.h"
+#include "evaluation/EngineService.h"
+#include "evaluation/NewProject.h"
+#include "model/GirSectionData.h"
+#include "model/VelkorData.h"
+#include "print/PageRender.h"
+#include "print/PrintSurface.h"
+#include "state/Globals.h"
+#include "support/EngineState.h"
+#include "support/GuiApp.h"
+#include "support/RecordedEngine.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace modPrint;
+
+namespace {
+
+QString q(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+const print::TextRun *findText(const print::Page &page, const QString &prefix)
+{
+    for (const print::TextRun &t : page.Texts) {
+        if (t.Text.startsWith(prefix))
+            return &t;
+    }
+    return nullptr;
+}
+
+// A new project's beam of 8 m with one opening of 200 mm carrying a 200S
+// ring; the engine answers with one candidate of that ring whose capacities
+// and stresses the case sets.
+class Individual : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::guiApp();
+        testsupport::SetStandardEngineState();
+        gintDBFormat = 2; // one overview page
+        testsupport::UseRings({testsupport::Ring("200S", 8, 200, 60, 9, 9, 300)});
+        modDummy::Make_NewData(store);
+        store.Get_Girder(1, girder, true);
+        girder.Span = 8000;
+        girder.Kind = 0;
+        girder.SupportCode = 1;
+        girder.Structure = 1;
+        girder.SizeKind = 3;
+        girder.Size = q("600*200*11*17");
+        girder.WebGrade = girder.FlangeGrade = q("SN400B");
+        store.Edit_Girder(girder, false);
+        store.Get_Sleeve(girder.SleeveIDs.front(), sleeve);
+        sleeve.Diameter = 200;
+        sleeve.Position = 3000;
+        sleeve.Height = 300;
+        sleeve.RingNo = 8;
+        sleeve.RingSize = 200;
+        sleeve.RingMark = q("200S");
+        sleeve.AutoStress = 1;
+        sleeve.NGCode = 0;
+        store.Edit_Sleeve(sleeve, nullptr, false);
+
+        SleeveCandidate c;
+        c.Mark = q("200S");
+        c.Type = 8;
+        RingCheckResult &r = c.Result;
+        r.Malh = 400, r.Malhf = 300, r.Qalh = 500;
+        r.Mash = 600, r.Mashf = 450, r.Qash = 750;
+        r.Muh = 700, r.Muhf = 520, r.Quh = 900;
+        r.Mdu = 300, r.Qdu = 200, r.n = 2;
+        r.Mdlh = 100, r.Qdlh = 50, r.Mdsh1 = 200, r.Qdsh1 = 100, r.Mdsh2 = 150, r.Qdsh2 = 80;
+        r.Mduh1 = 300, r.Qduh1 = 200, r.Mduh2 = 250, r.Qduh2 = 150;
+        r.RatioMl = 0.25, r.RatioQl = 0.1, r.OkL = true;
+        r.RatioMs = {0, 0.996, 1.004}, r.RatioQs = {0, 0.2, 0.2}, r.OkS = {false, true, true};
+        r.RatioMu = {0, 0.5, 0.4}, r.RatioQu = {0, 0.2, 0.2}, r.OkU = {false, true, true};
+        engine.answer.Candidates = {c};
+        engine.answer.OverallCode = 0;
+    }
+    void TearDown() override { testsupport::ClearEngineState(); }
+
+    // The opening's page of a report of the beam.
+    const print::Page &render(PrintSetting setting = {})
+    {
+        print::ReportRequest request;
+        request.Store = &store;
+        request.Setting = setting;
+        request.GirderIds = {girder.GirderID};
+        print::ReportContext context;
+        context.startDocument(surface, setting);
+        Print_IndividualStyle(context, request, true, false, false);
+        return surface.pages().last();
+    }
+
+    clsVELKORData store;
+    GirderRecord girder;
+    SleeveRecord sleeve;
+    testsupport::RecordedEngine engine;
+    modDummy::EngineServiceOverride use{engine};
+    print::PrintSurface surface;
+};
+
+} // namespace
+
+TEST_F(Individual, DataBlockRowsAndLines)
+{
+    const print::Page &page = render();
+    ASSERT_EQ(surface.pages().size(), 2); // the overview page and the opening's
+    EXPECT_TRUE(findText(page, q("S造/大梁")));
+    EXPECT_EQ(findText(page, q("S造/大梁"))->Text, q("S造/大梁")); // 両端固定 only for a 小梁
+    ASSERT_TRUE(findText(page, q("H-600x200x11x17")) || findText(page, q("BH-600x200x11x17")));
+    EXPECT_TRUE(findText(page, q("BH-600x200x11x17 (235)")));
+    // No optional row: the opening row on line 5, y = 5 × 300 + 646.
+    const print::TextRun *opening = findText(page, q("貫通孔径｜ベルコール型式"));
+    ASSERT_TRUE(opening);
+    EXPECT_EQ(opening->Y, 5 * 300 + 646);
+    EXPECT_TRUE(findText(page, q("200φ ｜ 200S")));
+    EXPECT_TRUE(page.Header.startsWith(gstrProductName + q("工法 耐力図|")));
+}
+
+TEST_F(Individual, StressTableRatiosAndVerdicts)
+{
+    FloorRecord first;
+    store.Get_Floor(1, first, true);
+    first.UltimateCheck = 1;
+    first.RingGeneration[4] = 2; // 200 mm: generation Ⅲ, which has the formulas
+    store.Edit_Floor(first, false);
+    const print::Page &page = render();
+    // Short-term M-Q ratios 0.996 and 1.004 show 0.99 and 1.01.
+    QStringList ratios;
+    for (const print::TextRun &t : page.Texts) {
+        if (t.X == 7010 + 150)
+            ratios << t.Text.trimmed();
+    }
+    EXPECT_TRUE(ratios.contains(q("0.99"))) << ratios.join(q("|")).toStdString();
+    EXPECT_TRUE(ratios.contains(q("1.01")));
+    EXPECT_TRUE(ratios.contains(q("0.25")));
+    int ok = 0;
+    for (const print::TextRun &t : page.Texts) {
+        if (t.X == 8900 + 150 && t.Text == q("  OK"))
+            ++ok;
+    }
+    EXPECT_EQ(ok, 5); // every design point lies inside its envelope
+    EXPECT_TRUE(findText(page, q("判定式")));
+}
+
+TEST_F(Individual, WithoutRingOnlyTitleFrameAndLegend)
+{
+    sleeve.RingNo = 0;
+    sleeve.RingMark.clear();
+    store.Edit_Sleeve(sleeve, nullptr, false);
+    const print::Page &page = render();
+    EXPECT_TRUE(findText(page, q("耐力図")));
+    EXPECT_TRUE(findText(page, q("凡例")));
+    EXPECT_FALSE(findText(page, q("(kN)")));
+    int ng = 0;
+    for (const print::TextRun &t : page.Texts) {
+        if (t.X == 8900 + 150 && t.Text == q("  NG"))
+            ++ng;
+    }
+    EXPECT_EQ(ng, 5);
+}
+
+TEST_F(Individual, SmallBeamShowsTheLongTermOnly)
+{
+    girder.Kind = 1;
+    store.Edit_Girder(girder, false);
+    const print::Page &page = render();
+    EXPECT_EQ(findText(page, q("S造/小梁"))->Text, q("S造/小梁/両端固定"));
+    EXPECT_FALSE(findText(page, q("　：短期応力")));
+    int dashes = 0;
+    for (const print::TextRun &t : page.Texts)
+        dashes += t.Text == q("   -") ? 1 : 0;
+    EXPECT_EQ(dashes, 4 * 2 + 3 * 2 + 3 * 4); // values, shared capacities, ratios and verdicts
+}
+
+TEST_F(Individual, PdfOfTheReport)
+{
+    render();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(q("k1.pdf"));
+    QString error;
+    ASSERT_TRUE(print::WritePdf(surface.pages(), path, error));
+    QProcess info;
+    info.start(q("pdfinfo"), {path});
+    ASSERT_TRUE(info.waitForFinished());
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(q("Pages:\\s+2"))));
+    QProcess text;
+    text.start(q("pdftotext"), {path, q("-")});
+    ASSERT_TRUE(text.waitForFinished());
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(q("工法 耐力図")));
+    if (qEnvironmentVariableIsSet("VELKOR_KEEP_PDF"))
+        QFile::copy(path, qEnvironmentVariable("VELKOR_KEEP_PDF"));
+}
