@@ -3,6 +3,7 @@
 #include "core/ProgramFolder.h"
 #include "holes/StudyDisplay.h"
 #include "print/PrintCommands.h"
+#include "reports/batch/BatchReport.h"
 #include "reports/individual/IndividualPage.h"
 #include "reports/quantity/QuantityReport.h"
 #include "shell/MainWindow.h"
@@ -40,6 +41,7 @@ int main(int argc, char **argv)
     print::InstallPrintCommand(*window);
     reports::InstallQuantityReport();
     reports::InstallIndividualReport();
+    reports::InstallBatchReport();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     const int result = QApplication::exec();

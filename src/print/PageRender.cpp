@@ -64,6 +64,9 @@ void drawTable(QPainter &p, const Table &t)
                 for (int cc = c; cc <= c2; ++cc)
                     covered[rr][cc] = true;
             const QRectF box(QPointF(xs[c], ys[r]), QPointF(xs[c2 + 1], ys[r2 + 1]));
+            // A column of width 0 is hidden, rules and text alike.
+            if (box.width() <= 0)
+                continue;
             if (cell.Back.isValid())
                 p.fillRect(box, cell.Back);
             if (t.Border != 0) {

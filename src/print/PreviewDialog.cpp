@@ -183,10 +183,16 @@ void dlgプレビュー::done(int result)
     QDialog::done(result);
 }
 
+// The pages take the width the view has beside its vertical scroll bar.
+int dlgプレビュー::viewWidth() const
+{
+    return m_scroll->width() - 2 * m_scroll->frameWidth() - m_scroll->verticalScrollBar()->sizeHint().width();
+}
+
 void dlgプレビュー::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    m_view->setViewWidth(m_scroll->viewport()->width());
+    m_view->setViewWidth(viewWidth());
 }
 
 void dlgプレビュー::resizeEvent(QResizeEvent *event)
@@ -196,7 +202,7 @@ void dlgプレビュー::resizeEvent(QResizeEvent *event)
     const double H = controls::toTwips(height());
     // Below the buttons; the pages scale to the view's width.
     m_scroll->setGeometry(controls::TwipsRect{60, 360, std::max(0.0, W - 120), std::max(0.0, H - 420)}.toPixels());
-    m_view->setViewWidth(m_scroll->viewport()->width());
+    m_view->setViewWidth(viewWidth());
 }
 
 print::ReportRequest dlgプレビュー::completed(const print::ReportRequest &request) const
@@ -224,7 +230,7 @@ void dlgプレビュー::showReport(ReportKind kind, const print::ReportRequest 
     if (kind == ReportKind::SelectionGuide)
         QApplication::restoreOverrideCursor();
     m_view->setPages(m_surface1.pages());
-    m_view->setViewWidth(m_scroll->viewport()->width());
+    m_view->setViewWidth(viewWidth());
     if (modalHook())
         modalHook()(*this);
     else

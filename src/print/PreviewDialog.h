@@ -89,6 +89,7 @@ private:
     // with the beam's own floor name.
     print::ReportRequest completed(const print::ReportRequest &request) const;
     void renderAgain();
+    int viewWidth() const;
 
     print::ReportKind m_kind = print::ReportKind::Individual;
     print::ReportRequest m_request;

@@ -62,10 +62,13 @@ QString PlatformFont(const QString &name)
 
 PrintSurface::PrintSurface() = default;
 
+// The settings in force (orientation, margins, fonts, header and footer)
+// carry into the document: writers set them before they start it.
 void PrintSurface::StartDoc()
 {
-    // Every document starts from the same settings.
-    *this = PrintSurface();
+    m_pages.clear();
+    m_building = false;
+    m_table = Table{};
     m_open = true;
     startPage();
 }

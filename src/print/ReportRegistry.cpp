@@ -66,6 +66,9 @@ bool runGuarded(PrintSurface &surface, Run &&run)
 
 bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &request)
 {
+    // Every render starts from the same settings, so rendering twice gives
+    // the same pages.
+    surface = PrintSurface();
     const ReportWriter &writer = writers().byKind[size_t(kind)];
     return writer && runGuarded(surface, [&] { writer(surface, request); });
 }
@@ -73,6 +76,7 @@ bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &r
 QVector<QuantityRow> CollectQuantityRows(PrintSurface &surface, const ReportRequest &request, bool *ok)
 {
     QVector<QuantityRow> rows;
+    surface = PrintSurface();
     const bool done = writers().collector && runGuarded(surface, [&] { rows = writers().collector(surface, request); });
     if (ok)
         *ok = done;

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "evaluation/EvaluationDriver.h"
+#include "model/records/SectionRecord.h"
+#include "print/PageFrame.h"
+#include "print/ReportRegistry.h"
+
+class clsVELKORData;
+
+// The batch-style selection table (report kind 3): the openings of the
+// chosen beams in six groups by structure and beam kind, one landscape
+// table row per opening, and the load-basis table of the beams after them.
+namespace modPrint {
+
+// The openings of one group: per opening its beam (sections filled) and the
+// opening, beams in list order, openings in position order.
+struct BatchGroup
+{
+    QVector<GirderRecord> Girders;
+    QVector<SleeveRecord> Sleeves;
+    int count() const { return int(Sleeves.size()); }
+};
+
+// The state of a run that outlives one row: the page of the open group.
+struct BatchRun
+{
+    print::ReportContext *Context = nullptr;
+    const clsVELKORData *Store = nullptr;
+    PrintSetting Setting;
+    FloorRecord Project;
+    bool LinkFlag = false;
+    quint8 NGNoDisp = 0;
+    QString ProductWord;
+    int TableRow = 1;
+    int PageLines = 0;
+    int LineNeed = 1;
+    int NoteRows = 0;
+    QVector<int> BlockStarts;
+    qint32 LastBlockGirder = 0; // the beam of the page's last row
+    bool RowShadeUsed = false, NoShadeUsed = false, JudgeShadeUsed = false, NGOnPage = false;
+    bool GroupPrinted = false;
+    QString NoNote; // the No-cell note in its "(Noのみ)" or "(No)" form
+
+    print::PrintSurface &printer() const { return *Context->Printer; }
+    void resetNoNote();
+};
+
+// A colour as the table cells take it: red in the low byte.
+constexpr int vbColour(int r, int g, int b)
+{
+    return r | (g << 8) | (b << 16);
+}
+
+// The heading of a group's page: figure, title, legends on its first page,
+// the table's heading row on every page; the table is left open.
+void Print_BatchHeading(print::ReportContext &context, bool type4, int figureKind, int group, bool firstPage);
+void Add_GirderHoles(const clsVELKORData &store, const GirderRecord &girder, BatchGroup &group);
+// The web width-thickness rank of a section: "FA" to "FD".
+QString Get_WebRankText(const SectionRecord &section);
+
+// One opening's row; false when it gets none ("NGのみ" and judged OK).
+bool Print_BatchRow(BatchRun &run, const GirderRecord &girder, const SleeveRecord &sleeve);
+// Closes the page of a group: spans, notes and the page setup.
+void Close_BatchPage(BatchRun &run);
+// The load-basis table of the beams, on pages of its own.
+void Print_LoadBasisTable(BatchRun &run, const IdList &girderIds);
+
+void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest &request, bool continueFlag);
+
+} // namespace modPrint
+
+namespace reports {
+
+// Installs the batch style as report kind 3.
+void InstallBatchReport();
+
+} // namespace reports

@@ -1,0 +1,189 @@
+#include "reports/batch/BatchReport.h"
+
+#include "evaluation/EngineService.h"
+#include "evaluation/NewProject.h"
+#include "model/VelkorData.h"
+#include "print/PageRender.h"
+#include "print/PrintSurface.h"
+#include "state/Globals.h"
+#include "support/EngineState.h"
+#include "support/GuiApp.h"
+#include "support/RecordedEngine.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace modPrint;
+
+namespace {
+
+QString q(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+QString widths(const print::Table &t)
+{
+    QStringList out;
+    for (double w : t.Widths)
+        out << (w == 0 ? q("000") : QString::number(w));
+    return out.join(QLatin1Char('|'));
+}
+
+// A new project's S 大梁 with openings of 200 mm carrying a 200S ring; the
+// engine answers one candidate of that ring with a range of 100～300 or
+// 500～700.
+class Batch : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::guiApp();
+        testsupport::SetStandardEngineState();
+        testsupport::UseRings({testsupport::Ring("200S", 8, 200, 60, 9, 9, 300)});
+        modDummy::Make_NewData(store);
+        store.Get_Girder(1, girder, true);
+        girder.Span = 30000;
+        girder.Kind = 0;
+        girder.SupportCode = 1;
+        girder.Structure = 1;
+        girder.SizeKind = 3;
+        girder.Size = q("600*200*11*17");
+        girder.WebGrade = girder.FlangeGrade = q("SN400B");
+        store.Edit_Girder(girder, false);
+        store.Get_Sleeve(girder.SleeveIDs.front(), sleeve);
+        sleeve.Diameter = 200;
+        sleeve.Position = 19000;
+        sleeve.Height = 300;
+        sleeve.RingNo = 8;
+        sleeve.RingSize = 200;
+        sleeve.RingMark = q("200S");
+        sleeve.AutoStress = 1;
+        store.Edit_Sleeve(sleeve, nullptr, false);
+        store.Get_Girder(girder.GirderID, girder);
+
+        SleeveCandidate c;
+        c.Mark = q("200S");
+        c.Type = 8;
+        c.HeightRange = q("150～450");
+        c.Result.RangeText = q("1000～2000");
+        engine.answer.Candidates = {c};
+        engine.answer.Chosen = 1;
+        engine.answer.Diameter = 200;
+    }
+    void TearDown() override { testsupport::ClearEngineState(); }
+
+    void addOpenings(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            SleeveRecord s = sleeve;
+            s.SleeveID = 0;
+            s.Position = 500 + 400 * i;
+            store.Add_Sleeve(s);
+        }
+        store.Get_Girder(girder.GirderID, girder);
+    }
+
+    void render(PrintSetting setting = {})
+    {
+        print::ReportRequest request;
+        request.Store = &store;
+        request.Setting = setting;
+        request.GirderIds = {girder.GirderID};
+        print::ReportContext context;
+        context.startDocument(surface, setting);
+        Print_BatchStyle(context, request, false);
+    }
+
+    clsVELKORData store;
+    GirderRecord girder;
+    SleeveRecord sleeve;
+    testsupport::RecordedEngine engine;
+    modDummy::EngineServiceOverride use{engine};
+    print::PrintSurface surface;
+};
+
+} // namespace
+
+TEST_F(Batch, GroupPageHeadingRowAndLoadBasisTable)
+{
+    render();
+    ASSERT_EQ(surface.pages().size(), 2); // the group's page and the load-basis table
+    const print::Page &page = surface.pages()[0];
+    EXPECT_EQ(page.Orientation, 1);
+    EXPECT_TRUE(page.Header.startsWith(gstrProductName + q("工法 選定表|")));
+    ASSERT_EQ(page.Tables.size(), 1);
+    const print::Table &t = page.Tables[0];
+    EXPECT_EQ(widths(t), q("650|950|950|950|2000|450|450|550|700|1200|000|1200|950|1900|1200|1500"));
+    ASSERT_EQ(t.rows(), 2);
+    EXPECT_EQ(t.Cells[1][0].Text, q("1-1"));
+    EXPECT_EQ(t.Cells[1][11].Text, q("200S"));
+    EXPECT_EQ(t.Cells[1][12].Text, q("150～450"));
+    EXPECT_EQ(t.Cells[1][15].Text, q("OK"));
+    EXPECT_EQ(t.Cells[1][5].Text, q("235"));
+    bool title = false;
+    for (const print::TextRun &r : page.Texts)
+        title = title || r.Text == q("S造【大梁】検討");
+    EXPECT_TRUE(title);
+    EXPECT_TRUE(surface.pages()[1].Header.startsWith(q("等分布荷重（長期荷重）の設計条件|")));
+}
+
+TEST_F(Batch, ThirtyLinesOnTheFirstPageFortyAfter)
+{
+    addOpenings(44); // 45 openings in all
+    render();
+    ASSERT_EQ(surface.pages().size(), 3);
+    EXPECT_EQ(surface.pages()[0].Tables[0].rows(), 31); // heading + 30
+    EXPECT_EQ(surface.pages()[1].Tables[0].rows(), 16); // heading + 15
+    // A continuation page carries the table heading only.
+    bool legend = false;
+    for (const print::TextRun &r : surface.pages()[1].Texts)
+        legend = legend || r.Text == q("記号の説明");
+    EXPECT_FALSE(legend);
+}
+
+TEST_F(Batch, NGOnlyLeavesOutOpeningsJudgedOK)
+{
+    PrintSetting setting;
+    setting.SelectionRows = 1;
+    render(setting);
+    EXPECT_EQ(surface.pages()[0].Tables[0].rows(), 1); // the heading row alone
+}
+
+TEST_F(Batch, StoredNGCodeWithItsNotesAndSecondKind)
+{
+    sleeve.NGCode = 9; // Lh_NG
+    store.Edit_Sleeve(sleeve, nullptr, false);
+    engine.answer.Candidates[0].Result.PlacementCodes = {1, 3};
+    engine.answer.Candidates[0].SecondCode = 5;
+    engine.answer.Candidates[0].Code = 9;
+    render();
+    const print::Table &t = surface.pages()[0].Tables[0];
+    EXPECT_EQ(t.Cells[1][15].Text, q("Lh_NG※1,3\r\ne_NG"));
+    EXPECT_EQ(t.Cells[1][11].Text, q("(200S)"));
+    EXPECT_EQ(t.Heights[1], 460); // the judgement takes two lines
+}
+
+TEST_F(Batch, PdfIsLandscapeWithItsTitle)
+{
+    render();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(q("k3.pdf"));
+    QString error;
+    ASSERT_TRUE(print::WritePdf(surface.pages(), path, error));
+    QProcess info;
+    info.start(q("pdfinfo"), {path});
+    ASSERT_TRUE(info.waitForFinished());
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QRegularExpression(q("Pages:\\s+2"))));
+    EXPECT_TRUE(out.contains(QRegularExpression(q("Page size:\\s+842"))));
+    QProcess text;
+    text.start(q("pdftotext"), {path, q("-")});
+    ASSERT_TRUE(text.waitForFinished());
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(q("工法 選定表")));
+    if (qEnvironmentVariableIsSet("VELKOR_KEEP_PDF"))
+        QFile::copy(path, qEnvironmentVariable("VELKOR_KEEP_PDF"));
+}
