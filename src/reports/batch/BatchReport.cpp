@@ -1,5 +1,6 @@
 #include "reports/batch/BatchReport.h"
 
+#include "evaluation/EngineService.h"
 #include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
@@ -77,6 +78,9 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
     const clsVELKORData *store = request.Store ? request.Store : gclsVelkorData.get();
     if (!store)
         throw std::runtime_error("物件データがありません。");
+    // The catalogue and the settings stay for the whole report: equal
+    // engine runs are answered once.
+    modDummy::RunCacheScope cache;
     print::PrintSurface &p = *context.Printer;
     BatchRun run;
     run.Context = &context;

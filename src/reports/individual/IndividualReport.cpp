@@ -4,6 +4,7 @@
 #include "catalog/RingTypes.h"
 #include "evaluation/GraphValues.h"
 #include "evaluation/PitchNG.h"
+#include "evaluation/EngineService.h"
 #include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
@@ -71,6 +72,9 @@ void Print_IndividualStyle(print::ReportContext &context, const print::ReportReq
     const clsVELKORData *store = request.Store ? request.Store : gclsVelkorData.get();
     if (!store)
         throw std::runtime_error("物件データがありません。");
+    // The catalogue and the settings stay for the whole report: equal
+    // engine runs are answered once.
+    modDummy::RunCacheScope cache;
     print::PrintSurface &p = *context.Printer;
     IndividualRun run;
     run.Context = &context;

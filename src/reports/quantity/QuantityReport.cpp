@@ -3,6 +3,7 @@
 #include "reports/quantity/NGSection.h"
 
 #include "catalog/CatalogGlobals.h"
+#include "evaluation/EngineService.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 #include "print/PrintSurface.h"
@@ -43,6 +44,9 @@ bool runSectionOne(QuantityRun &run, print::ReportContext &context, const print:
     const clsVELKORData *store = request.Store ? request.Store : gclsVelkorData.get();
     if (!store)
         throw std::runtime_error("物件データがありません。");
+    // The catalogue and the settings stay for the whole report: equal
+    // engine runs are answered once.
+    modDummy::RunCacheScope cache;
     print::PrintSurface &p = *context.Printer;
     context.FontSize = 10;
     run.Context = &context;
