@@ -187,3 +187,84 @@ TEST_F(Batch, PdfIsLandscapeWithItsTitle)
     if (qEnvironmentVariableIsSet("VELKOR_KEEP_PDF"))
         QFile::copy(path, qEnvironmentVariable("VELKOR_KEEP_PDF"));
 }
+
+TEST_F(Batch, RowTextsOfLabelsRemarksAndAxialForce)
+{
+    // A fixed S beam with end parts and its own far end: three ranks, then
+    // the two joint distances; the axial force as a share of Ny.
+    girder.HasEnds = 1;
+    girder.EndMemberStart = 1;
+    girder.EndMemberEnd = 1;
+    girder.SizeStart = girder.SizeEnd = girder.Size;
+    girder.WebGradeStart = girder.WebGradeEnd = girder.FlangeGradeStart = girder.FlangeGradeEnd = girder.WebGrade;
+    girder.JointDistStart = 500;
+    girder.JointDistEnd = 800;
+    girder.JointDistEndOwn = 1;
+    girder.AxialVQ = 1;
+    store.Edit_Girder(girder, false);
+    render();
+    const print::Table &t = surface.pages()[0].Tables[0];
+    const QStringList lines = t.Cells[1][14].Text.split(q("\r\n"));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0].count(QLatin1Char('/')), 2);
+    EXPECT_EQ(lines[1], q("Lt=500/800"));
+    EXPECT_TRUE(lines[2].startsWith(q("N=")) && lines[2].endsWith(q("Ny")));
+    EXPECT_EQ(t.Cells[1][4].Text.count(q("\r\n")), 2); // start end, centre, far end
+    EXPECT_TRUE(t.Cells[1][4].Text.contains(q("(中央)")));
+    EXPECT_EQ(t.Cells[1][0].Back, QColor(255, 255, 0)); // the No cell of a VQ beam
+}
+
+TEST_F(Batch, StaleBeamIDsAddNothing)
+{
+    print::ReportRequest request;
+    request.Store = &store;
+    request.GirderIds = {girder.GirderID, 9999};
+    print::ReportContext context;
+    context.startDocument(surface, request.Setting);
+    Print_BatchStyle(context, request, false);
+    EXPECT_EQ(surface.pages()[0].Tables[0].rows(), 2); // one opening, not two
+    const print::Table &basis = surface.pages().last().Tables[0];
+    EXPECT_EQ(basis.Cells[1][4].Text, girder.GirderMark);
+    EXPECT_TRUE(basis.Cells[2][4].Text.isEmpty());
+}
+
+TEST_F(Batch, NGJudgementWithoutItsOwnNotesStillShows)
+{
+    sleeve.NGCode = 9; // Lh_NG, with only the other note list filled
+    store.Edit_Sleeve(sleeve, nullptr, false);
+    engine.answer.Candidates[0].Result.PlacementList2 = {2};
+    engine.answer.Candidates[0].Code = 9;
+    render();
+    EXPECT_EQ(surface.pages()[0].Tables[0].Cells[1][15].Text, q("Lh_NG"));
+}
+
+TEST_F(Batch, ShadedRowsOfTheLoadBasisTableStayInsideIt)
+{
+    // 40 beams with axial force: the row that would close the page without
+    // room starts the next one, and every written row is inside a table.
+    girder.AxialPL = 1;
+    store.Edit_Girder(girder, false);
+    IdList ids{girder.GirderID};
+    for (int i = 0; i < 39; ++i) {
+        GirderRecord g = girder;
+        g.GirderID = 0;
+        g.SleeveIDs.clear();
+        ids << store.Add_Girder(g);
+    }
+    print::ReportRequest request;
+    request.Store = &store;
+    request.GirderIds = ids;
+    print::ReportContext context;
+    context.startDocument(surface, request.Setting);
+    Print_BatchStyle(context, request, false);
+    int written = 0;
+    for (const print::Page &page : surface.pages()) {
+        if (!page.Header.startsWith(q("等分布荷重")))
+            continue;
+        for (const print::Table &t : page.Tables) {
+            for (int r = 1; r < t.rows(); ++r)
+                written += t.Cells[r][4].Text.isEmpty() ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(written, 40);
+}

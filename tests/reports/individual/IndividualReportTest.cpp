@@ -202,3 +202,54 @@ TEST_F(Individual, PdfOfTheReport)
     if (qEnvironmentVariableIsSet("VELKOR_KEEP_PDF"))
         QFile::copy(path, qEnvironmentVariable("VELKOR_KEEP_PDF"));
 }
+
+TEST_F(Individual, ContinueModePrintsOneSamplePerGroup)
+{
+    // A second S 大梁 and an SRC 大梁, each with an OK opening.
+    IdList ids{girder.GirderID};
+    for (int structure : {1, 2}) {
+        GirderRecord g = girder;
+        g.GirderID = 0;
+        g.SleeveIDs.clear();
+        g.Structure = structure;
+        const qint32 id = store.Add_Girder(g);
+        SleeveRecord s = sleeve;
+        s.SleeveID = 0;
+        s.GirderID = id;
+        store.Add_Sleeve(s);
+        ids << id;
+    }
+    print::ReportRequest request;
+    request.Store = &store;
+    request.GirderIds = ids;
+    print::ReportContext context;
+    context.startDocument(surface, request.Setting);
+    surface.StartDoc();
+    context.PageNo = 7;
+    Print_IndividualStyle(context, request, false, true, true);
+    EXPECT_TRUE(surface.documentOpen());
+    // The cover page, then one page for S 大梁 and one for SRC 大梁.
+    ASSERT_EQ(surface.pages().size(), 3);
+    EXPECT_TRUE(findText(surface.pages()[1], q("S造/大梁")));
+    EXPECT_TRUE(findText(surface.pages()[2], q("SRC造/大梁")));
+    EXPECT_EQ(context.PageNo, 9);
+}
+
+TEST_F(Individual, AxialForceOutsideItsRangeInSmallRed)
+{
+    girder.AxialVQ = 1;
+    store.Edit_Girder(girder, false);
+    sleeve.NGCode = 27;
+    store.Edit_Sleeve(sleeve, nullptr, false);
+    engine.answer.WebRank = 1;
+    PrintSetting setting;
+    const print::Page &page = render(setting);
+    const print::TextRun *axial = nullptr;
+    for (const print::TextRun &t : page.Texts) {
+        if (t.Text.endsWith(q("(適用範囲外)")) && t.X == 9700 + 50)
+            axial = &t;
+    }
+    ASSERT_TRUE(axial);
+    EXPECT_EQ(axial->Size, 7);
+    EXPECT_EQ(axial->Color, QColor(255, 0, 0));
+}
