@@ -268,3 +268,18 @@ TEST_F(Batch, ShadedRowsOfTheLoadBasisTableStayInsideIt)
     }
     EXPECT_EQ(written, 40);
 }
+
+TEST_F(Batch, NGOpeningWithRingShowsItsTwoRangesAndTheMirror)
+{
+    girder.Span = 6000;
+    store.Edit_Girder(girder, false);
+    sleeve.Position = 3000;
+    sleeve.NGCode = 9;
+    store.Edit_Sleeve(sleeve, nullptr, false);
+    engine.answer.Candidates[0].Result.RangeText = q("100～300 or 500～700");
+    engine.answer.Candidates[0].Code = 9;
+    render();
+    const QString range = surface.pages()[0].Tables[0].Cells[1][13].Text;
+    // The blanks around "or" stay with the parts as the split leaves them.
+    EXPECT_EQ(range, q("100～300  or  500～700 or 5700～5900"));
+}
