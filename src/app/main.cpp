@@ -6,6 +6,7 @@
 #include "reports/batch/BatchReport.h"
 #include "reports/individual/IndividualPage.h"
 #include "reports/quantity/QuantityReport.h"
+#include "reports/study/StudyReport.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Startup.h"
@@ -42,6 +43,7 @@ int main(int argc, char **argv)
     reports::InstallQuantityReport();
     reports::InstallIndividualReport();
     reports::InstallBatchReport();
+    reports::InstallStudyReport();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     const int result = QApplication::exec();

@@ -13,6 +13,7 @@ namespace {
 struct Writers
 {
     std::array<ReportWriter, kReportKinds + 1> byKind;
+    std::array<ContinuedWriter, kReportKinds + 1> continued;
     QuantityCollector collector;
 };
 
@@ -27,6 +28,20 @@ Writers &writers()
 void InstallReportWriter(ReportKind kind, ReportWriter writer)
 {
     writers().byKind[size_t(kind)] = std::move(writer);
+}
+
+void InstallContinuedWriter(ReportKind kind, ContinuedWriter writer)
+{
+    writers().continued[size_t(kind)] = std::move(writer);
+}
+
+bool RenderContinued(ReportKind kind, ReportContext &context, const ReportRequest &request)
+{
+    const ContinuedWriter &writer = writers().continued[size_t(kind)];
+    if (!writer)
+        return false;
+    writer(context, request);
+    return true;
 }
 
 void InstallQuantityCollector(QuantityCollector collector)

@@ -21,6 +21,7 @@ class clsVELKORData;
 namespace print {
 
 class PrintSurface;
+struct ReportContext;
 
 enum class ReportKind : quint8 {
     Individual = 1,     // 個別スタイル(耐力図形式)
@@ -69,6 +70,12 @@ using ReportWriter = std::function<void(PrintSurface &surface, const ReportReque
 using QuantityCollector = std::function<QVector<QuantityRow>(PrintSurface &surface, const ReportRequest &request)>;
 
 void InstallReportWriter(ReportKind kind, ReportWriter writer);
+// A report drawn inside a document another writer keeps open (the study
+// report): no start, no end, page numbers running on in the context.
+using ContinuedWriter = std::function<void(ReportContext &context, const ReportRequest &request)>;
+void InstallContinuedWriter(ReportKind kind, ContinuedWriter writer);
+// Draws the report of that kind in continue mode; false when none is installed.
+bool RenderContinued(ReportKind kind, ReportContext &context, const ReportRequest &request);
 void InstallQuantityCollector(QuantityCollector collector);
 bool HasReportWriter(ReportKind kind);
 // Removes every writer (tests).

@@ -157,6 +157,10 @@ void InstallBatchReport()
                                    context.startDocument(surface, request.Setting);
                                    modPrint::Print_BatchStyle(context, request, false);
                                });
+    print::InstallContinuedWriter(print::ReportKind::Batch,
+                                  [](print::ReportContext &context, const print::ReportRequest &request) {
+                                      modPrint::Print_BatchStyle(context, request, true);
+                                  });
 }
 
 } // namespace reports

@@ -169,6 +169,12 @@ void InstallIndividualReport()
                                    context.startDocument(surface, request.Setting);
                                    modPrint::Print_IndividualStyle(context, request, true, false, false);
                                });
+    // Inside the study report: every opening, a sample page per group, each
+    // on a page of its own.
+    print::InstallContinuedWriter(print::ReportKind::Individual,
+                                  [](print::ReportContext &context, const print::ReportRequest &request) {
+                                      modPrint::Print_IndividualStyle(context, request, false, true, true);
+                                  });
 }
 
 } // namespace reports

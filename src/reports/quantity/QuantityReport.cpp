@@ -137,6 +137,10 @@ void InstallQuantityReport()
                                    context.startDocument(surface, request.Setting);
                                    modPrint::Print_QuantityTable(context, request, false);
                                });
+    print::InstallContinuedWriter(print::ReportKind::Quantity,
+                                  [](print::ReportContext &context, const print::ReportRequest &request) {
+                                      modPrint::Print_QuantityTable(context, request, true);
+                                  });
     print::InstallQuantityCollector(modPrint::Collect_QuantityTable);
 }
 

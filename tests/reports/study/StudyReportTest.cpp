@@ -1,0 +1,141 @@
+#include "reports/study/StudyReport.h"
+
+#include "reports/batch/BatchReport.h"
+#include "reports/individual/IndividualPage.h"
+#include "reports/quantity/QuantityReport.h"
+
+#include "evaluation/EngineService.h"
+#include "evaluation/NewProject.h"
+#include "model/VelkorData.h"
+#include "print/PageRender.h"
+#include "print/PrintSurface.h"
+#include "state/Globals.h"
+#include "support/EngineState.h"
+#include "support/GuiApp.h"
+#include "support/RecordedEngine.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace modPrint;
+
+namespace {
+
+QString q(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+// A new project's S 大梁 with one ringed opening judged OK; the engine
+// answers one candidate of that ring; every report installed.
+class Study : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::guiApp();
+        testsupport::SetStandardEngineState();
+        gintDBFormat = 2; // one overview page, no condition page
+        testsupport::UseRings({testsupport::Ring("200S", 8, 200, 60, 9, 9, 300)});
+        modDummy::Make_NewData(store);
+        GirderRecord g;
+        store.Get_Girder(1, g, true);
+        g.Span = 8000;
+        g.SupportCode = 1;
+        g.Structure = 1;
+        g.SizeKind = 3;
+        g.Size = q("600*200*11*17");
+        store.Edit_Girder(g, false);
+        ids = {g.GirderID};
+        SleeveRecord s;
+        store.Get_Sleeve(g.SleeveIDs.front(), s);
+        s.Diameter = 200;
+        s.Position = 3000;
+        s.RingNo = 8;
+        s.RingSize = 200;
+        s.RingMark = q("200S");
+        s.AutoStress = 1;
+        store.Edit_Sleeve(s, nullptr, false);
+        SleeveCandidate c;
+        c.Mark = q("200S");
+        c.Type = 8;
+        engine.answer.Candidates = {c};
+        engine.answer.Chosen = 1;
+        engine.answer.Diameter = 200;
+        reports::InstallQuantityReport();
+        reports::InstallBatchReport();
+        reports::InstallIndividualReport();
+        reports::InstallStudyReport();
+    }
+    void TearDown() override
+    {
+        print::ClearReportWriters();
+        testsupport::ClearEngineState();
+    }
+
+    void render(int mode, bool makerFlag = false, const QString &maker = {})
+    {
+        print::ReportRequest request;
+        request.Store = &store;
+        request.GirderIds = ids;
+        request.MenuMode = mode;
+        request.MakerFlag = makerFlag;
+        request.MakerText = maker;
+        request.Setting.StartPageNo = 3;
+        request.Setting.SelectionRows = 1;
+        ASSERT_TRUE(print::RenderReport(print::ReportKind::Study, surface, request));
+    }
+
+    clsVELKORData store;
+    IdList ids;
+    testsupport::RecordedEngine engine;
+    modDummy::EngineServiceOverride use{engine};
+    print::PrintSurface surface;
+};
+
+} // namespace
+
+TEST_F(Study, ModeOneChainsTheReportsWithOneNumbering)
+{
+    render(1);
+    const QVector<print::Page> &pages = surface.pages();
+    // Cover, quantity table, overview, batch table, load-basis table, sample page.
+    ASSERT_EQ(pages.size(), 6);
+    EXPECT_TRUE(pages[0].Footer.isEmpty());
+    EXPECT_EQ(pages[0].Tables[0].rows(), 3);
+    for (int i = 1; i < pages.size(); ++i)
+        EXPECT_TRUE(pages[i].Footer.startsWith(QStringLiteral("|-%1-|").arg(i + 2))) << i;
+    const int orientations[] = {0, 0, 0, 1, 1, 0};
+    for (int i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(pages[i].Orientation, orientations[i]) << i;
+    EXPECT_TRUE(pages[1].Header.startsWith(gstrProductName + q("工法 数量表|")));
+    EXPECT_TRUE(pages[3].Header.startsWith(gstrProductName + q("工法 選定表|")));
+    // The batch table lists every opening although only NG rows were asked for.
+    EXPECT_EQ(pages[3].Tables[0].rows(), 2);
+    EXPECT_TRUE(pages[5].Header.startsWith(gstrProductName + q("工法 耐力図|")));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(q("k4.pdf"));
+    QString error;
+    ASSERT_TRUE(print::WritePdf(pages, path, error));
+    QProcess info;
+    info.start(q("pdfinfo"), {q("-f"), q("1"), q("-l"), q("6"), path});
+    ASSERT_TRUE(info.waitForFinished());
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(q("Page    4 size:  842 x 595"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(q("Page    6 size:  595 x 842")));
+}
+
+TEST_F(Study, CoverWithMakerAndModeTwoNumbering)
+{
+    render(2, true, q("製作所"));
+    const QVector<print::Page> &pages = surface.pages();
+    ASSERT_GE(pages.size(), 2);
+    const print::Table &cover = pages[0].Tables[0];
+    ASSERT_EQ(cover.rows(), 4);
+    EXPECT_EQ(cover.Heights[2], 500);
+    EXPECT_EQ(cover.Cells[2][0].Text, q("製作所"));
+    EXPECT_TRUE(pages[1].Footer.startsWith(q("|-3-|"))); // the first front-matter page
+}
