@@ -6,6 +6,7 @@
 #include "reports/batch/BatchReport.h"
 #include "reports/individual/IndividualPage.h"
 #include "reports/quantity/QuantityReport.h"
+#include "reports/sectioncalc/SectionCalc.h"
 #include "reports/study/StudyReport.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
@@ -44,6 +45,7 @@ int main(int argc, char **argv)
     reports::InstallIndividualReport();
     reports::InstallBatchReport();
     reports::InstallStudyReport();
+    reports::InstallSectionCalcReport();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     const int result = QApplication::exec();

@@ -85,6 +85,19 @@ void drawTable(QPainter &p, const Table &t)
             p.drawText(box.adjusted(kCellInset, 0, -kCellInset, 0), int(align) | Qt::TextWordWrap, CellLines(cell.Text));
         }
     }
+    // Heavier rules over the ordinary ones.
+    for (auto it = t.RowRules.cbegin(); it != t.RowRules.cend(); ++it) {
+        if (it.key() < 0 || it.key() > t.rows())
+            continue;
+        p.setPen(QPen(Qt::black, it.value()));
+        p.drawLine(QPointF(xs.front(), ys[it.key()]), QPointF(xs.back(), ys[it.key()]));
+    }
+    for (auto it = t.ColumnRules.cbegin(); it != t.ColumnRules.cend(); ++it) {
+        if (it.key() < 0 || it.key() > t.cols())
+            continue;
+        p.setPen(QPen(Qt::black, it.value()));
+        p.drawLine(QPointF(xs[it.key()], ys.front()), QPointF(xs[it.key()], ys.back()));
+    }
 }
 
 } // namespace

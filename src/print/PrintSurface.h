@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QMap>
 #include <QString>
 #include <QVariant>
 #include <QStringList>
@@ -60,6 +61,10 @@ struct TableCell
 struct Table
 {
     double X = 0, Y = 0;
+    // Heavier rules, twips wide: below a row (0: above the first row) and
+    // right of a column (0: left of the first column).
+    QMap<int, double> RowRules;
+    QMap<int, double> ColumnRules;
     QVector<double> Widths;
     QVector<double> Heights;
     QVector<QVector<TableCell>> Cells;
@@ -170,6 +175,10 @@ public:
     void setTableBorder(int border) { m_border = border; }
     // Lays the table out at the current y and moves y below it.
     void EndTable();
+    // A heavier rule below a row or right of a column of the table being
+    // built (row or column 0: above or left of the first).
+    void setRowRule(int row, double width) { m_table.RowRules[row] = width; }
+    void setColumnRule(int col, double width) { m_table.ColumnRules[col] = width; }
     // A cell setting of the table being built: one cell, a block (r2, c2),
     // or with r1 -1 the whole table. Rows and columns count from 1; columns
     // past the last stand for it.
