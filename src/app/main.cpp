@@ -5,6 +5,7 @@
 #include "print/PrintCommands.h"
 #include "reports/batch/BatchReport.h"
 #include "reports/individual/IndividualPage.h"
+#include "reports/installrange/InstallRangeReport.h"
 #include "reports/quantity/QuantityReport.h"
 #include "reports/sectioncalc/SectionCalc.h"
 #include "reports/study/StudyReport.h"
@@ -40,12 +41,13 @@ int main(int argc, char **argv)
     auto *window = new frmMain(commandLine);
     beams::AttachBeamList(*window);
     holes::AttachStudyDisplay(*window);
-    print::InstallPrintCommand(*window);
     reports::InstallQuantityReport();
     reports::InstallIndividualReport();
     reports::InstallBatchReport();
     reports::InstallStudyReport();
     reports::InstallSectionCalcReport();
+    reports::InstallInstallRangeReport();
+    print::InstallPrintCommand(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     const int result = QApplication::exec();
