@@ -6,6 +6,7 @@
 #include "reports/batch/BatchReport.h"
 #include "reports/individual/IndividualPage.h"
 #include "reports/installrange/InstallRangeReport.h"
+#include "reports/ngproposal/NGProposalReport.h"
 #include "reports/quantity/QuantityReport.h"
 #include "reports/sectioncalc/SectionCalc.h"
 #include "reports/study/StudyReport.h"
@@ -47,6 +48,7 @@ int main(int argc, char **argv)
     reports::InstallStudyReport();
     reports::InstallSectionCalcReport();
     reports::InstallInstallRangeReport();
+    reports::InstallNGProposalReport();
     print::InstallPrintCommand(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();

@@ -104,6 +104,11 @@ void Get_NeighbourToriNames(const QString &gridLines, const QString &name1, cons
     base = piece;
 }
 
+void Get_NeighbourToriNames(const GirderRecord &girder, QString &forward, QString &base)
+{
+    Get_NeighbourToriNames(girder.GridLines, gridName(girder, 1), gridName(girder, 2), forward, base);
+}
+
 int Make_NGRemedyText(const clsVELKORData &store, const GirderRecord &girder, const SleeveRecord &sleeve, double d,
                       NGRemedy &out)
 {
@@ -177,7 +182,7 @@ int Make_NGRemedyText(const GirderRecord &girder, const SleeveCalcInput &input, 
             out.NGText += QStringLiteral(" 孔径を") + text(m.SmallerDiameter) + QStringLiteral("φに変更すると適用可能");
         } else {
             QString forward, base;
-            Get_NeighbourToriNames(girder.GridLines, gridName(girder, 1), gridName(girder, 2), forward, base);
+            Get_NeighbourToriNames(girder, forward, base);
             if (!forward.isEmpty() && !base.isEmpty()) {
                 const bool ahead = m.SmallerMove > 0;
                 out.NGText += QStringLiteral(" 孔径を") + text(m.SmallerDiameter) + QStringLiteral("φに変更し")
@@ -305,7 +310,7 @@ int Make_NGRemedyText(const GirderRecord &girder, const SleeveCalcInput &input, 
         out.NGText += moveText;
 
         QString forward, base;
-        Get_NeighbourToriNames(girder.GridLines, gridName(girder, 1), gridName(girder, 2), forward, base);
+        Get_NeighbourToriNames(girder, forward, base);
         if (!forward.isEmpty() && !base.isEmpty()) {
             const QString words[] = {QStringLiteral("スパン中央側"), QStringLiteral("左通り側"), QStringLiteral("下通り側"),
                                      QStringLiteral("右通り側"), QStringLiteral("上通り側")};

@@ -50,6 +50,9 @@ int Make_NGRemedyText(const GirderRecord &girder, const SleeveCalcInput &input, 
 // cannot be told.
 void Get_NeighbourToriNames(const QString &gridLines, const QString &name1, const QString &name2,
                             QString &forward, QString &base);
+// The same for a beam: its grid-line text and the names it stores for its
+// start and finish sides.
+void Get_NeighbourToriNames(const GirderRecord &girder, QString &forward, QString &base);
 
 struct HolePitchInfo
 {

@@ -21,6 +21,36 @@ QString num(double v)
 
 } // namespace
 
+void Note_NGPresence(NGPresence &p, const modMain::HoleNGInfo &info)
+{
+    switch (info.Kind) {
+    case NGKind::Eccentricity: p.Eccentricity = true; break;
+    case NGKind::WidthThickness: p.WidthThickness = true; break;
+    case NGKind::Pitch: p.Pitch = true; break;
+    case NGKind::BeamDepth: p.BeamDepth = true; break;
+    case NGKind::Axial: p.Axial = true; break;
+    case NGKind::Lh:
+        p.Lh = true;
+        for (const quint8 reason : info.Notes1) {
+            if (reason >= 1 && reason <= 3)
+                p.LhReason[reason] = true;
+            if (reason == 2) {
+                p.ThreeHoles = p.ThreeHoles || info.Result.PZCountNG == 1;
+                p.DiameterSum = p.DiameterSum || info.Result.PZDiameterNG == 1;
+                p.TwoHoles = p.TwoHoles || info.Result.PZCountSRCNG == 1;
+            }
+        }
+        break;
+    case NGKind::General:
+        for (const quint8 reason : info.Notes2) {
+            if (reason >= 1 && reason <= 6)
+                p.NGReason[reason] = true;
+        }
+        break;
+    default: break;
+    }
+}
+
 NGPresence Evaluate_NGPresence(const clsVELKORData &store, const QVector<NGGirderEntry> &ngGirders)
 {
     NGPresence p;
@@ -34,31 +64,7 @@ NGPresence Evaluate_NGPresence(const clsVELKORData &store, const QVector<NGGirde
                 continue;
             modMain::HoleNGInfo info;
             modMain::Get_HoleNGInfo(store, girder, sleeve, info);
-            switch (info.Kind) {
-            case NGKind::Eccentricity: p.Eccentricity = true; break;
-            case NGKind::WidthThickness: p.WidthThickness = true; break;
-            case NGKind::Pitch: p.Pitch = true; break;
-            case NGKind::BeamDepth: p.BeamDepth = true; break;
-            case NGKind::Axial: p.Axial = true; break;
-            case NGKind::Lh:
-                for (const quint8 reason : info.Notes1) {
-                    if (reason >= 1 && reason <= 3)
-                        p.LhReason[reason] = true;
-                    if (reason == 2) {
-                        p.ThreeHoles = p.ThreeHoles || info.Result.PZCountNG == 1;
-                        p.DiameterSum = p.DiameterSum || info.Result.PZDiameterNG == 1;
-                        p.TwoHoles = p.TwoHoles || info.Result.PZCountSRCNG == 1;
-                    }
-                }
-                break;
-            case NGKind::General:
-                for (const quint8 reason : info.Notes2) {
-                    if (reason >= 1 && reason <= 6)
-                        p.NGReason[reason] = true;
-                }
-                break;
-            default: break;
-            }
+            Note_NGPresence(p, info);
         }
     }
     return p;

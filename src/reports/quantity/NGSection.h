@@ -2,6 +2,8 @@
 
 #include "reports/quantity/QuantityRun.h"
 
+#include "evaluation/NGRemedy.h"
+
 #include <QStringList>
 
 class clsVELKORData;
@@ -10,6 +12,9 @@ class clsVELKORData;
 // selected beams and what to do about each.
 namespace modPrint {
 
+
+// Notes the kind and reasons of one opening as the reports judge it.
+void Note_NGPresence(NGPresence &presence, const modMain::HoleNGInfo &info);
 
 // Studies every NG opening of the run's NG beams again; an ID that finds no
 // record is passed over.

@@ -14,6 +14,7 @@ namespace modPrint {
 struct NGPresence
 {
     bool Eccentricity = false, WidthThickness = false, Pitch = false, BeamDepth = false, Axial = false;
+    bool Lh = false;
     std::array<bool, 4> LhReason{};
     bool ThreeHoles = false, TwoHoles = false, DiameterSum = false;
     std::array<bool, 7> NGReason{};
