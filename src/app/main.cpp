@@ -4,6 +4,7 @@
 #include "holes/StudyDisplay.h"
 #include "print/PrintCommands.h"
 #include "reports/batch/BatchReport.h"
+#include "reports/guide/SelectionGuide.h"
 #include "reports/individual/IndividualPage.h"
 #include "reports/installrange/InstallRangeReport.h"
 #include "reports/ngproposal/NGProposalReport.h"
@@ -49,6 +50,7 @@ int main(int argc, char **argv)
     reports::InstallSectionCalcReport();
     reports::InstallInstallRangeReport();
     reports::InstallNGProposalReport();
+    reports::InstallSelectionGuideReport();
     print::InstallPrintCommand(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();

@@ -19,6 +19,10 @@ struct ReportContext
     double FontSize = 10;            // msngFontSize
     qint32 RowsPerPage = 0;          // mlngRowsPerPage
     qint32 LinePitch = 0;            // mlngLinePitch
+    // The selection guide's ring family (1 up to type code 4, 2 for 5 to
+    // 15) and whether its section tables are ruled.
+    quint8 GuideRingFamily = 0;      // mbytGuideRingFamily
+    bool GuideTableBorder = false;   // mblnGuideTableBorder
 
     // A document starts: its pages count from the setting's first number.
     void startDocument(PrintSurface &printer, const PrintSetting &setting);

@@ -127,7 +127,11 @@ void RenderPage(const Page &page, QPainter &p)
             break;
         }
         case Shape::Kind::Picture:
+            // Filtered, so that thin strokes survive a preview drawn smaller.
+            p.save();
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawImage(QRectF(QPointF(s.Points[0], s.Points[1]), QPointF(s.Points[2], s.Points[3])), s.Picture);
+            p.restore();
             break;
         }
     }

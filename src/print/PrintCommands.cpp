@@ -17,6 +17,12 @@ void InstallPrintCommand(frmMain &window)
         dlg印刷::ShowDialog(&window, qint32(window.state().StudyMode),
                           window.tools().visible(QStringLiteral("mnuServiceMode")));
     });
+    // The service menu's report: the selection guide of the chosen candidate.
+    if (!window.hasSelectionGuidePreview())
+        window.setSelectionGuidePreview([&window](const RingCheckResult &result, const GirderRecord &girder,
+                                                  const SleeveRecord &sleeve) {
+            dlgプレビュー::Preview_SelectionGuide(&window, result, girder, sleeve);
+        });
     // The placement-zone study's preview of the current beam's range sheets.
     if (auto *preview = window.findChild<QPushButton *>(QStringLiteral("cmdPreview"))) {
         preview->setEnabled(HasReportWriter(ReportKind::InstallRange));

@@ -118,6 +118,7 @@ public:
 
     // --- margins, header, footer ----------------------------------------------
     double MarginLeft() const { return m_left; }
+    double MarginRight() const { return m_right; }
     void setMarginLeft(double v);
     void setMarginRight(double v);
     void setMarginTop(double v);

@@ -1,5 +1,6 @@
 #include "print/ReportPictures.h"
 
+#include "print/FormulaText.h"
 #include "print/PrintSurface.h"
 
 #include <QHash>
@@ -259,40 +260,9 @@ QImage headingFigure(const Entry &e)
     return image;
 }
 
-// A line of a formula: "_{..}" sets a subscript, "^{..}" a superscript.
 void formulaLine(QPainter &p, double x, double y, const QString &markup, int size)
 {
-    QFont base = font("Times New Roman", size);
-    base.setItalic(true);
-    QFont small = font("Times New Roman", size * 6 / 10);
-    small.setItalic(true);
-    int i = 0;
-    while (i < markup.size()) {
-        const bool sub = markup.mid(i, 2) == q("_{");
-        const bool sup = markup.mid(i, 2) == q("^{");
-        QString part;
-        QFont f = base;
-        double dy = 0;
-        if (sub || sup) {
-            const int close = int(markup.indexOf(QLatin1Char('}'), i));
-            part = markup.mid(i + 2, close - i - 2);
-            i = close + 1;
-            f = small;
-            dy = sub ? size * 0.3 : -size * 0.45;
-        } else {
-            int next = i;
-            while (next < markup.size() && markup.mid(next, 2) != q("_{") && markup.mid(next, 2) != q("^{"))
-                ++next;
-            part = markup.mid(i, next - i);
-            i = next;
-        }
-        // Japanese words are set upright in the report's Mincho.
-        if (!sub && !sup && part.contains(QRegularExpression(q("[\\x{3000}-\\x{9fff}]"))))
-            f = font("ＭＳ 明朝", size);
-        p.setFont(f);
-        p.drawText(QPointF(x, y + dy), part);
-        x += QFontMetricsF(f).horizontalAdvance(part);
-    }
+    DrawFormulaText(p, QPointF(x, y), markup, size);
 }
 
 QImage formula(const Entry &e)

@@ -112,6 +112,12 @@ public:
 
     explicit frmMain(const QString &commandLine = QString(), Hooks hooks = {});
     ~frmMain() override;
+    // The preview of the service menu's report, once the print layer is there.
+    void setSelectionGuidePreview(decltype(Hooks::previewSelectionGuide) preview)
+    {
+        m_hooks.previewSelectionGuide = std::move(preview);
+    }
+    bool hasSelectionGuidePreview() const { return bool(m_hooks.previewSelectionGuide); }
 
     MainWindowState &state() { return m_state; }
     // The input controls of the beam and opening panels.
