@@ -4,6 +4,7 @@
 #include "holes/StudyDisplay.h"
 #include "print/PrintCommands.h"
 #include "reports/batch/BatchReport.h"
+#include "reports/guide/DebugDialog.h"
 #include "reports/guide/SelectionGuide.h"
 #include "reports/individual/IndividualPage.h"
 #include "reports/installrange/InstallRangeReport.h"
@@ -51,6 +52,7 @@ int main(int argc, char **argv)
     reports::InstallInstallRangeReport();
     reports::InstallNGProposalReport();
     reports::InstallSelectionGuideReport();
+    reports::InstallDiagnostics(*window);
     print::InstallPrintCommand(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();

@@ -118,6 +118,9 @@ public:
         m_hooks.previewSelectionGuide = std::move(preview);
     }
     bool hasSelectionGuidePreview() const { return bool(m_hooks.previewSelectionGuide); }
+    // The diagnostics window of a "/Debug" start, once the report layer is there.
+    void setDiagnostics(decltype(Hooks::showDebug) show) { m_hooks.showDebug = std::move(show); }
+    bool hasDiagnostics() const { return bool(m_hooks.showDebug); }
 
     MainWindowState &state() { return m_state; }
     // The input controls of the beam and opening panels.

@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "print/PrintSurface.h"
 #include "reports/guide/FormulaPictures.h"
+#include "reports/guide/GuideTables.h"
 #include "state/Globals.h"
 
 #include <cmath>
@@ -47,21 +48,9 @@ double upperBound(const RingCheckResult &r)
     return 3 * r.a > 25 ? 25 : 3 * r.a;
 }
 
-// The section tables: borderless unless the guide asks for rules.
-void startTable(print::ReportContext &context, const QString &format, int rows)
-{
-    print::PrintSurface &p = *context.Printer;
-    p.setFontSize(context.FontSize);
-    p.StartTable();
-    p.setTableBorder(context.GuideTableBorder ? 7 : 0);
-    p.AddTable(format, {}, {});
-    p.setTableCell(print::Rows, -1, -1, -1, -1, rows);
-}
-
-void cell(print::PrintSurface &p, int row, int col, const QString &text)
-{
-    p.setTableCell(print::CellText, row, col, text);
-}
+using guide::Cell;
+using guide::EndTable;
+using guide::StartTable;
 
 void caption(print::PrintSurface &p, double x, double y, const QString &text)
 {
@@ -75,20 +64,20 @@ void webThickness(print::ReportContext &context, const RingCheckResult &r)
 {
     print::PrintSurface &p = *context.Printer;
     const quint8 family = context.GuideRingFamily;
-    startTable(context, q("2100|2100|6000"), 2);
+    StartTable(context, q("2100|2100|6000"), 2);
     p.setTableCell(print::CellAlign, -1, -1, -1, -1, 6);
     p.setTableCell(print::CellAlign, 2, 2, 7);
     p.setTableCell(print::RowHeight, -1, -1, -1, -1, 300);
-    cell(p, 1, 1, q("(1)ウェブ厚"));
-    cell(p, 1, 2, Get_WebThicknessRule(family, r));
-    cell(p, 1, 3, q("tw：梁ウェブ厚"));
-    cell(p, 2, 1, Get_WebThicknessValues(family, r));
-    cell(p, 2, 2, Get_WebThicknessVerdict(family, r));
+    Cell(p, 1, 1, q("(1)ウェブ厚"));
+    Cell(p, 1, 2, Get_WebThicknessRule(family, r));
+    Cell(p, 1, 3, q("tw：梁ウェブ厚"));
+    Cell(p, 2, 1, Get_WebThicknessValues(family, r));
+    Cell(p, 2, 2, Get_WebThicknessVerdict(family, r));
     if (family == 1)
-        cell(p, 2, 3, q("bs：ﾍﾞﾙｺｰﾙ厚(図1参照)　bsf：ﾍﾞﾙｺｰﾙﾌﾗﾝｼﾞ部厚(図1参照)"));
+        Cell(p, 2, 3, q("bs：ﾍﾞﾙｺｰﾙ厚(図1参照)　bsf：ﾍﾞﾙｺｰﾙﾌﾗﾝｼﾞ部厚(図1参照)"));
     else if (!ownSticklessCode(r.Ring.TypeCode))
-        cell(p, 2, 3, q("a：ﾍﾞﾙｺｰﾙ溶接のど厚(図1参照)"));
-    p.EndTable();
+        Cell(p, 2, 3, q("a：ﾍﾞﾙｺｰﾙ溶接のど厚(図1参照)"));
+    EndTable(context);
 }
 
 void eccentricity(print::ReportContext &context, const RingCheckResult &r)
@@ -102,7 +91,7 @@ void eccentricity(print::ReportContext &context, const RingCheckResult &r)
     const double lower = r.D * 0.5 - r.eMax, upper = r.D * 0.5 + r.eMax;
     const double E = std::abs(r.HoleLevel);
 
-    startTable(context, q("800|4200|500|2900|2000"), rows);
+    StartTable(context, q("800|4200|500|2900|2000"), rows);
     p.setTableCell(print::CellAlign, -1, -1, -1, -1, 6);
     p.setTableCell(print::CellAlign, 1, 3, rows, 3, 7);
     p.setTableCell(print::RowHeight, 1, -1, 1, -1, 300);
@@ -110,31 +99,31 @@ void eccentricity(print::ReportContext &context, const RingCheckResult &r)
     p.setTableCell(print::RowHeight, 4, -1, rows, -1, 600);
     for (int row = 1; row <= 3; ++row)
         p.setTableCell(print::ColSpan, row, 1, 2);
-    cell(p, 1, 1, q("(2)偏心量(e)の範囲"));
-    cell(p, 2, 1, q("   1/2D-") + name + q(" ≦ E ≦ 1/2D+") + name + q("  "));
-    cell(p, 2, 3, q("="));
-    cell(p, 2, 4, num(lower) + q("～") + num(upper));
-    cell(p, 2, 5, lessEq(lower, E) && lessEq(E, upper) ? q("OK") : q("NG"));
-    cell(p, 3, 1, src ? q("   e ≦ min{e1, e2, e3}  ") : e1Only ? q("   e ≦ e1  ") : q("   e ≦ min{e1, e2}  "));
-    cell(p, 3, 3, q("="));
-    cell(p, 3, 4, num(r.eMax));
-    cell(p, 3, 5, lessEq(r.eHole, r.eMax) ? q("OK") : q("NG"));
+    Cell(p, 1, 1, q("(2)偏心量(e)の範囲"));
+    Cell(p, 2, 1, q("   1/2D-") + name + q(" ≦ E ≦ 1/2D+") + name + q("  "));
+    Cell(p, 2, 3, q("="));
+    Cell(p, 2, 4, num(lower) + q("～") + num(upper));
+    Cell(p, 2, 5, lessEq(lower, E) && lessEq(E, upper) ? q("OK") : q("NG"));
+    Cell(p, 3, 1, src ? q("   e ≦ min{e1, e2, e3}  ") : e1Only ? q("   e ≦ e1  ") : q("   e ≦ min{e1, e2}  "));
+    Cell(p, 3, 3, q("="));
+    Cell(p, 3, 4, num(r.eMax));
+    Cell(p, 3, 5, lessEq(r.eHole, r.eMax) ? q("OK") : q("NG"));
     const EccentricityFormula e1 = Get_E1Formula(r);
-    cell(p, 4, 1, q("   e1="));
-    cell(p, 4, 3, q("="));
-    cell(p, 4, 4, e1.Text);
-    cell(p, 4, 5, num(r.e1));
-    cell(p, 5, 1, q("   e2="));
-    cell(p, 5, 3, q("="));
-    cell(p, 5, 4, q("1/2・(2/3・") + num(r.D) + q("-") + num(r.d) + q(")="));
-    cell(p, 5, 5, num(r.e2));
+    Cell(p, 4, 1, q("   e1="));
+    Cell(p, 4, 3, q("="));
+    Cell(p, 4, 4, e1.Text);
+    Cell(p, 4, 5, num(r.e1));
+    Cell(p, 5, 1, q("   e2="));
+    Cell(p, 5, 3, q("="));
+    Cell(p, 5, 4, q("1/2・(2/3・") + num(r.D) + q("-") + num(r.d) + q(")="));
+    Cell(p, 5, 5, num(r.e2));
     if (src) {
-        cell(p, 6, 1, q("   e3="));
-        cell(p, 6, 3, q("="));
-        cell(p, 6, 4, num(r.RCDepthEnd) + q("/2-") + num(r.d) + q("/2") + q("-180="));
-        cell(p, 6, 5, num(r.e3));
+        Cell(p, 6, 1, q("   e3="));
+        Cell(p, 6, 3, q("="));
+        Cell(p, 6, 4, num(r.RCDepthEnd) + q("/2-") + num(r.d) + q("/2") + q("-180="));
+        Cell(p, 6, 5, num(r.e3));
     }
-    p.EndTable();
+    EndTable(context);
 
     const double x = p.MarginLeft() + 800;
     Draw_FormulaImage(context, e1.Picture, x, y0 + 1200);
@@ -176,24 +165,24 @@ void endDistance(print::ReportContext &context, const RingCheckResult &r)
     print::PrintSurface &p = *context.Printer;
     const bool src = r.IsSRC != 0;
     const double y1 = p.CurrentY();
-    startTable(context, q("900|1800|3100|3000"), 2);
+    StartTable(context, q("900|1800|3100|3000"), 2);
     p.setTableCell(print::CellAlign, -1, -1, -1, -1, 6);
     p.setTableCell(print::RowHeight, -1, -1, -1, -1, 300);
     p.setTableCell(print::RowHeight, 2, -1, 2, -1, src ? 300 : 600);
     p.setTableCell(print::ColSpan, 1, 1, 3);
-    cell(p, 1, 1, q("(3)梁端から孔中心距離(Lh)の適用制限 "));
-    cell(p, 2, 1, q("   Lh≧"));
+    Cell(p, 1, 1, q("(3)梁端から孔中心距離(Lh)の適用制限 "));
+    Cell(p, 2, 1, q("   Lh≧"));
     if (src) {
-        cell(p, 2, 2, q("0.4・Drc"));
-        cell(p, 2, 3, q("=0.4・") + num(r.RCDepthEnd) + q("="));
+        Cell(p, 2, 2, q("0.4・Drc"));
+        Cell(p, 2, 3, q("=0.4・") + num(r.RCDepthEnd) + q("="));
     } else {
-        cell(p, 2, 3, q("=max(") + num(r.D) + q("/12,100)") + q("+1/2・") + num(r.d) + q("="));
+        Cell(p, 2, 3, q("=max(") + num(r.D) + q("/12,100)") + q("+1/2・") + num(r.d) + q("="));
     }
     const double lmin = r.Limits.EndDistance;
-    cell(p, 2, 4,
+    Cell(p, 2, 4,
          lmin > r.Lh_Real ? num(lmin) + q("     >     ") + num(r.Lh_Real) + q("     NG")
                           : num(lmin) + q("     ≦     ") + num(r.Lh_Real) + q("     OK"));
-    p.EndTable();
+    EndTable(context);
     if (!src)
         Draw_FormulaImage(context, q("Com_Lh"), p.MarginLeft() + 900, y1 + 300);
 }

@@ -11,6 +11,7 @@
 #include "print/ReportRegistry.h"
 #include "reports/guide/GuideCapacities.h"
 #include "reports/guide/GuideFitChecks.h"
+#include "reports/guide/GuideTables.h"
 #include "state/Globals.h"
 
 #include <QRectF>
@@ -111,13 +112,9 @@ void specificationTables(print::ReportContext &context, const FloorRecord &proje
     // The table stands on line 1440, or below the heading when the heading
     // itself had to go lower.
     p.setCurrentY(std::max(1440.0, p.CurrentY()));
-    p.setFontSize(context.FontSize);
-
     const bool src = r.IsSRC != 0;
-    p.StartTable();
-    p.setTableBorder(7);
-    p.AddTable(src ? q("1000|1000|1800|600|1700|600|800|800|800") : q("1000|1000|1800|600|1700|600|800|800"), {}, {});
-    p.setTableCell(print::Rows, -1, -1, -1, -1, 2);
+    guide::StartTable(context, src ? q("1000|1000|1800|600|1700|600|800|800|800") : q("1000|1000|1800|600|1700|600|800|800"),
+                      2, 7);
     p.setTableCell(print::CellAlign, -1, -1, -1, -1, 7);
     p.setTableCell(print::CellAlign, 2, 7, 2, 8, 8);
     p.setTableCell(print::RowHeight, -1, -1, -1, -1, 300);
@@ -133,14 +130,10 @@ void specificationTables(print::ReportContext &context, const FloorRecord &proje
     }
     if (section.size() > 16)
         p.setTableCell(print::CellFontSize, 2, 3, 9);
-    p.EndTable();
+    guide::EndTable(context);
 
-    p.setFontSize(context.FontSize);
-    p.StartTable();
-    p.setTableBorder(g.EndRows ? 7 : 0);
-    p.AddTable(q("1000|1800|600"), {}, {});
+    guide::StartTable(context, q("1000|1800|600"), g.SecondEndRow ? 2 : 1, g.EndRows ? 7 : 0);
     p.setTableCell(print::TableIndent, -1, -1, -1, -1, 1000);
-    p.setTableCell(print::Rows, -1, -1, -1, -1, g.SecondEndRow ? 2 : 1);
     p.setTableCell(print::CellAlign, -1, -1, -1, -1, 7);
     p.setTableCell(print::RowHeight, -1, -1, -1, -1, 300);
     if (g.EndRows) {
@@ -153,7 +146,7 @@ void specificationTables(print::ReportContext &context, const FloorRecord &proje
         if (g.SecondEndRow)
             endRow(2, girder.SectionEnd);
     }
-    p.EndTable();
+    guide::EndTable(context);
     p.setFontSize(context.FontSize);
     p.setCurrentX(p.MarginLeft());
 }

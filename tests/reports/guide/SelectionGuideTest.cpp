@@ -128,8 +128,9 @@ TEST_F(SelectionGuide, PagesHeadSpecificationAndFitChecks)
     const RingCheckResult given = sRingResult();
     render(surface, given);
     const QVector<print::Page> &pages = surface.pages();
-    // Overview, the page of sections 1 and 2, and the page of the capacities.
-    ASSERT_EQ(pages.size(), 3);
+    // Overview, sections 1 and 2, the capacities, the short-term and ultimate
+    // stresses, and the judgement.
+    ASSERT_EQ(pages.size(), 5);
     EXPECT_EQ(pictures(pages[0]), QStringList{q("pic検討概要_20170915")});
     EXPECT_EQ(family, 2);
 
@@ -381,23 +382,40 @@ TEST_F(SelectionGuide, SrcBeamWithNotesAndLimits)
     EXPECT_TRUE(keys.contains(q("Draft1_JCSM")));
 }
 
-TEST_F(SelectionGuide, PdfShowsTitleAndSections)
+TEST_F(SelectionGuide, PdfOfEachBranchShowsTitleSectionsAndJudgement)
 {
-    print::PrintSurface surface;
-    render(surface, sRingResult());
-    QTemporaryDir dir;
-    const QString path = dir.filePath(q("k6.pdf"));
-    QString error;
-    ASSERT_TRUE(print::WritePdf(surface.pages(), path, error)) << error.toStdString();
-    if (qEnvironmentVariableIsSet("VELKOR_KEEP_PDF"))
-        QFile::copy(path, qEnvironmentVariable("VELKOR_KEEP_PDF"));
-    QProcess text;
-    text.start(q("pdftotext"), {path, q("-")});
-    ASSERT_TRUE(text.waitForFinished());
-    const QString out = QString::fromUtf8(text.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(q("選定要領")));
-    EXPECT_TRUE(out.contains(q("梁断面の納まり検討")));
-    EXPECT_TRUE(out.contains(q("偏心量")));
+    EXPECT_EQ(dlgプレビュー::DefaultPdfName(print::ReportKind::SelectionGuide), q("選定要領.pdf"));
+    struct Branch
+    {
+        const char *name;
+        quint8 kind, support, onePin;
+        qint16 mode;
+    };
+    const Branch branches[] = {{"fixed", 0, 0, 0, 26}, {"onepin25", 0, 0, 1, 25}, {"onepin26", 0, 0, 1, 26},
+                               {"small", 1, 1, 0, 26}};
+    for (const Branch &b : branches) {
+        RingCheckResult r = sRingResult();
+        r.GirderKind = b.kind;
+        r.SupportMode = b.support;
+        r.OnePinSide = b.onePin;
+        project.KataPinMode = b.mode;
+        print::PrintSurface surface;
+        render(surface, r);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(q("選定要領.pdf"));
+        QString error;
+        ASSERT_TRUE(print::WritePdf(surface.pages(), path, error)) << error.toStdString();
+        const QString keep = qEnvironmentVariable("VELKOR_KEEP_PDF");
+        if (!keep.isEmpty())
+            QFile::copy(path, keep + q("-") + q(b.name) + q(".pdf"));
+        QProcess text;
+        text.start(q("pdftotext"), {path, q("-")});
+        ASSERT_TRUE(text.waitForFinished());
+        const QString out = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(q("選定要領"))) << b.name;
+        EXPECT_TRUE(out.contains(q("１．設計仕様"))) << b.name;
+        EXPECT_TRUE(out.contains(q("(4)判定"))) << b.name;
+    }
 }
 
 TEST_F(SelectionGuide, ServiceReportPreviewsTheGuideOfTheProjectsFloor)
@@ -428,7 +446,7 @@ TEST_F(SelectionGuide, ServiceReportPreviewsTheGuideOfTheProjectsFloor)
 
     EXPECT_EQ(kind, print::ReportKind::SelectionGuide);
     // A new project studies one-pin beams the new way: two overview pages.
-    ASSERT_EQ(shown.size(), 4);
+    ASSERT_EQ(shown.size(), 6);
     const QStringList t = texts(shown[2]);
     EXPECT_TRUE(t.contains(q("プレビュー物件")));
     EXPECT_TRUE(t.contains(q("１．設計仕様 1-1｜") + first.FloorName + q("｜") + beam.GridLines)) << t.join(q(" / ")).toStdString();
