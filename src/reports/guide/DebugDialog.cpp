@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -119,7 +120,9 @@ void dlgDebug1::Form_Resize()
     const int top = tw(600);
     if (scroll)
         scroll->setGeometry(0, top, std::max(0, width()), std::max(0, m_test->y() - gap - top));
-    m_preview->setViewWidth(std::max(100, (scroll ? scroll->viewport()->width() : width()) - 4));
+    // Room for the vertical scroll bar, so that the pages never scroll sideways.
+    const int bar = scroll ? scroll->verticalScrollBar()->sizeHint().width() : 0;
+    m_preview->setViewWidth(std::max(100, (scroll ? scroll->width() : width()) - bar - 4));
 }
 
 QString dlgDebug1::TestDataFolder()
