@@ -203,6 +203,7 @@ TEST_F(GuideCapacities, FixedBeamCapacitiesStressesAndJudgement)
     const print::Table *w = out.table("w=");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->Cells[0][3].Text, q("=12.5 kN/m"));
+    EXPECT_EQ(w->rows(), 2); // a setting on row 3 adds no row
     EXPECT_EQ(out.picture("O_w")->Points[1], w->Y);
     for (const char *key : {"Com_I", "O_Long", "Com_Mdl", "Com_Qdl", "O_Short", "Com_Mds", "Com_Qk''", "O_Ult",
                             "Com_X1", "Com_Mdl_Judge", "Com_Mds_Judge", "Com_Mdu_Judge_AB"})
