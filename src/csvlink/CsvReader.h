@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <stdexcept>
+
+// The one CSV reader of the program: records as ordered lists of field
+// texts, read from a CP932 text file. Its field parser is a small state
+// machine whose few departures from common CSV (a quote inside an unquoted
+// field opens a quoted section, a field of one quote is empty, a character
+// after a closing quote is a format error) are what the data-link files
+// rely on.
+class CsvError : public std::runtime_error
+{
+public:
+    CsvError(int number, QString source, QString text);
+    int number() const { return m_number; }
+    QString source() const { return m_source; }
+    QString text() const { return m_text; }
+
+private:
+    int m_number;
+    QString m_source;
+    QString m_text;
+};
+
+using CsvRecord = QStringList;
+
+class CsvReader
+{
+public:
+    CsvReader() = default;
+    ~CsvReader() { CloseStream(); }
+    CsvReader(const CsvReader &) = delete;
+    CsvReader &operator=(const CsvReader &) = delete;
+
+    QString FilePath() const { return m_path; }
+    bool HasHeader() const { return m_hasHeader; }
+    bool IgnoreError() const { return m_ignoreError; }
+    void setIgnoreError(bool ignore) { m_ignoreError = ignore; }
+    // True when no text remains; fails without an open stream.
+    bool EndOfStream() const;
+
+    // Opens the file for reading; false (and no stream) when it cannot be
+    // read or holds bytes that are no CP932 character.
+    bool OpenStream(const QString &stFilePath);
+    void CloseStream();
+    CsvRecord ReadHeader();
+    // One record, joining physical lines while a quoted field is open. A
+    // read past the end of the text is an error.
+    CsvRecord ReadLine();
+    // Every remaining record; empty pieces between CR LF pairs are skipped.
+    QVector<CsvRecord> ReadToEnd();
+
+    // The parser on the text of one record; the state it ended in is kept.
+    CsvRecord ReadLineInternal(const QString &text);
+    int parserState() const { return m_state; }
+
+private:
+    QString State_FieldStart(const QString &field, QChar c);
+    QString State_Unquoted(const QString &field, QChar c);
+    QString State_QuoteOpen(const QString &field, QChar c);
+    QString State_QuoteAtStart(const QString &field, QChar c);
+    QString State_Quoted(const QString &field, QChar c);
+    QString State_QuoteInQuoted(const QString &field, QChar c);
+    static void AddField(const QString &field, CsvRecord &record);
+    void requireStream() const;
+    bool quotedFieldOpen() const { return m_state == 3 || m_state == 5; }
+
+    QString m_path;
+    bool m_hasHeader = false;
+    bool m_ignoreError = false;
+    bool m_open = false;
+    QString m_text;     // the decoded file
+    qsizetype m_at = 0; // where reading goes on
+    int m_state = 1;
+};
