@@ -1,6 +1,7 @@
 // The program: the method choice, the catalogue and the main window.
 #include "beams/BeamList.h"
 #include "core/ProgramFolder.h"
+#include "csvlink/ProjectCsvRoad.h"
 #include "holes/StudyDisplay.h"
 #include "print/PrintCommands.h"
 #include "reports/batch/BatchReport.h"
@@ -54,6 +55,7 @@ int main(int argc, char **argv)
     reports::InstallSelectionGuideReport();
     reports::InstallDiagnostics(*window);
     print::InstallPrintCommand(*window);
+    csvlink::InstallProjectCsvRoad();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     const int result = QApplication::exec();

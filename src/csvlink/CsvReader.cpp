@@ -103,20 +103,23 @@ CsvRecord CsvReader::ReadLineInternal(const QString &text)
         throw CsvError(6, QStringLiteral("ReadLineInternal"), QStringLiteral("オーバーフローしました。"));
     CsvRecord record;
     m_state = 1;
+    // One buffer for every field of the record; each field is copied out at
+    // its exact size.
     QString field;
+    field.reserve(64);
     for (const QChar c : text) {
         switch (m_state) {
-        case 1: field = State_FieldStart(field, c); break;
-        case 2: field = State_Unquoted(field, c); break;
-        case 3: field = State_QuoteOpen(field, c); break;
-        case 4: field = State_QuoteAtStart(field, c); break;
-        case 5: field = State_Quoted(field, c); break;
-        case 6: field = State_QuoteInQuoted(field, c); break;
+        case 1: State_FieldStart(field, c); break;
+        case 2: State_Unquoted(field, c); break;
+        case 3: State_QuoteOpen(field, c); break;
+        case 4: State_QuoteAtStart(field, c); break;
+        case 5: State_Quoted(field, c); break;
+        case 6: State_QuoteInQuoted(field, c); break;
         default: break; // 8: the record ended at a carriage return
         }
         if (m_state == 7) {
             AddField(field, record);
-            field.clear();
+            field.resize(0);
             m_state = 1;
         } else if (m_state == kError) {
             if (!m_ignoreError)
@@ -130,98 +133,101 @@ CsvRecord CsvReader::ReadLineInternal(const QString &text)
     return record;
 }
 
-QString CsvReader::State_FieldStart(const QString &field, QChar c)
+void CsvReader::State_FieldStart(QString &field, QChar c)
 {
     if (c == QLatin1Char('\r')) {
         m_state = 8;
-        return field;
+        return;
     }
     if (c == QLatin1Char(',')) {
         m_state = 7;
-        return field;
+        return;
     }
     if (c == QLatin1Char('"')) {
         m_state = 3;
-        return field;
+        return;
     }
     m_state = 2;
-    return field + c;
+    field += c;
 }
 
-QString CsvReader::State_Unquoted(const QString &field, QChar c)
+void CsvReader::State_Unquoted(QString &field, QChar c)
 {
     if (c == QLatin1Char('\r')) {
         m_state = 8;
-        return field;
+        return;
     }
     if (c == QLatin1Char(',')) {
         m_state = 7;
-        return field;
+        return;
     }
     if (c == QLatin1Char('"')) {
         m_state = 3;
-        return field;
+        return;
     }
-    return field + c;
+    field += c;
 }
 
-QString CsvReader::State_QuoteOpen(const QString &field, QChar c)
+void CsvReader::State_QuoteOpen(QString &field, QChar c)
 {
     if (c == QLatin1Char('"')) {
         m_state = 4;
-        return field;
+        return;
     }
     m_state = 5;
-    return field + c;
+    field += c;
 }
 
-QString CsvReader::State_QuoteAtStart(const QString &field, QChar c)
+void CsvReader::State_QuoteAtStart(QString &field, QChar c)
 {
-    const QString quoted = field + QLatin1Char('"');
+    field += QLatin1Char('"');
     if (c == QLatin1Char('\r')) {
         m_state = 8;
-        return quoted;
+        return;
     }
     if (c == QLatin1Char(',')) {
         m_state = 7;
-        return quoted;
+        return;
     }
     if (c == QLatin1Char('"')) {
         m_state = 3;
-        return quoted;
+        return;
     }
     m_state = 2;
-    return quoted + c;
+    field += c;
 }
 
-QString CsvReader::State_Quoted(const QString &field, QChar c)
+void CsvReader::State_Quoted(QString &field, QChar c)
 {
     if (c == QLatin1Char('"')) {
         m_state = 6;
-        return field;
+        return;
     }
-    return field + c;
+    field += c;
 }
 
-QString CsvReader::State_QuoteInQuoted(const QString &field, QChar c)
+void CsvReader::State_QuoteInQuoted(QString &field, QChar c)
 {
     if (c == QLatin1Char('\r')) {
         m_state = 8;
-        return field;
+        return;
     }
     if (c == QLatin1Char(',')) {
         m_state = 7;
-        return field;
+        return;
     }
     if (c == QLatin1Char('"')) {
         m_state = 5;
-        return field + QLatin1Char('"');
+        field += QLatin1Char('"');
+        return;
     }
     m_state = kError;
-    return field;
 }
 
 void CsvReader::AddField(const QString &field, CsvRecord &record)
 {
-    record << (field == QStringLiteral("\"") ? QString() : field);
+    if (field.isEmpty() || (field.size() == 1 && field.front() == QLatin1Char('"')))
+        record << QString();
+    else
+        record << QString(field.constData(), field.size());
 }

@@ -59,12 +59,12 @@ public:
     int parserState() const { return m_state; }
 
 private:
-    QString State_FieldStart(const QString &field, QChar c);
-    QString State_Unquoted(const QString &field, QChar c);
-    QString State_QuoteOpen(const QString &field, QChar c);
-    QString State_QuoteAtStart(const QString &field, QChar c);
-    QString State_Quoted(const QString &field, QChar c);
-    QString State_QuoteInQuoted(const QString &field, QChar c);
+    void State_FieldStart(QString &field, QChar c);
+    void State_Unquoted(QString &field, QChar c);
+    void State_QuoteOpen(QString &field, QChar c);
+    void State_QuoteAtStart(QString &field, QChar c);
+    void State_Quoted(QString &field, QChar c);
+    void State_QuoteInQuoted(QString &field, QChar c);
     static void AddField(const QString &field, CsvRecord &record);
     void requireStream() const;
     bool quotedFieldOpen() const { return m_state == 3 || m_state == 5; }

@@ -28,6 +28,9 @@ struct CsvFields
     friend bool operator==(const CsvFields &, const CsvFields &) = default;
 };
 
+// The column titles of the layout of VER: 79 for exactly 1.0, else 83.
+QStringList Get_LinkTitles(double ver);
+
 // Where the beam keeps the cell text of a data-link column: slots 1 to 16
 // are the sixteen the project file saves (07 to 14, 43 to 48, 50, 51),
 // 17 and 18 the grid names, 19 to 31 the others; -1 for a column not kept.

@@ -43,8 +43,15 @@ LinkCsvData Read_LinkCsv(const QString &path, const QVector<double> &sizes)
         return out;
 
     const auto number = [](const QString &text) { return text.isEmpty() ? 0 : zPBComProc::CLngSafe(text); };
+    const qsizetype most = records.size() - 3;
+    for (auto *v : {&out.Column3, &out.Column1, &out.Column2, &out.IDGs})
+        v->reserve(most);
+    out.Girders.reserve(most);
+    out.Sleeves.reserve(most);
+    out.Rows.reserve(most);
+    out.FloorNames.reserve(most);
     for (qsizetype k = 3; k < records.size(); ++k) {
-        const csvlink::CsvFields row{records[k]};
+        csvlink::CsvFields row{records[k]};
         if (row.Fields.value(0) == QLatin1String("END"))
             break;
         GirderRecord girder;
@@ -52,14 +59,14 @@ LinkCsvData Read_LinkCsv(const QString &path, const QVector<double> &sizes)
         QString floorName;
         qint32 idg = 0;
         Read_LinkCsvRow(out.Ver, girder, sleeve, floorName, idg, row, int(sizes.size()), sizes);
-        out.Girders << girder;
-        out.Sleeves << sleeve;
-        out.FloorNames << floorName;
+        out.Girders.append(std::move(girder));
+        out.Sleeves.append(std::move(sleeve));
+        out.FloorNames.append(std::move(floorName));
         out.IDGs << idg;
         out.Column3 << number(row.Fields.value(2));
         out.Column1 << number(row.Fields.value(0));
         out.Column2 << number(row.Fields.value(1));
-        out.Rows << row;
+        out.Rows.append(std::move(row));
     }
     out.ImportFlags = QVector<bool>(out.Rows.size(), true);
     return out;

@@ -205,6 +205,8 @@ public:
     bool prp_Flag_Ctrl_F3() const { return m_state.ServiceFlag; }
     void setPrp_Flag_Ctrl_F3(int value) { m_state.ServiceFlag = value != 0; }
     void StatusBar1_Click();
+    // The project CSV road of the open command: 0 opened, 1 kept the project.
+    int OpenProjectCsv(const QString &file, int kind);
     void tbrMain_TextChange(const QString &id);
     void tbrMain_ComboSelChange(const QString &id);
     void tbrMain_ToolKeyDown(const QString &id, int keyCode, Qt::KeyboardModifiers shift);

@@ -159,12 +159,15 @@ int frmMain::OpenProjectFile(const QString &path)
         file.remove(QLatin1Char('"'));
     } else {
         const state::FileChoice choice = state::fileDialogs().open(
-            gstrProductName + QStringLiteral("工法検討システムファイルを開く"), modMain::ProjectFileFilter());
+            gstrProductName + QStringLiteral("工法検討システムファイルを開く"),
+            modMain::ProjectFileFilter(m_tools->visible(QStringLiteral("mnuServiceMode"))));
         file = choice.path;
-        kind = choice.filter == 1 ? 1 : 0;
+        kind = choice.filter == 1 ? 1 : choice.filter == 2 ? 4 : 0;
     }
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return 1;
+    if (modMain::IsProjectCsvKind(kind) && modMain::projectCsvRoad().read)
+        return OpenProjectCsv(file, kind);
 
     // The file is read into a store of its own: the project in force stays
     // whole until the new one is accepted.
@@ -231,6 +234,35 @@ int frmMain::OpenProjectFile(const QString &path)
     gclsVelkorData->Get_Floor(1, first, true);
     if (m_state.StudyMode != first.StudyMode + 1)
         m_tools->setListIndex(QStringLiteral("cboMode"), first.StudyMode);
+    m_state.RowByCode = false;
+    gclsVelkorData->Set_DataChanged(false);
+    updateCaption();
+    return 0;
+}
+
+int frmMain::OpenProjectCsv(const QString &file, int kind)
+{
+    // Read into a store of its own: a file that fails leaves the project whole.
+    std::unique_ptr<clsVELKORData> store;
+    try {
+        store = modMain::projectCsvRoad().read(file);
+    } catch (const std::exception &e) {
+        modMain::MsgError(QStringLiteral("ファイルを読み込めませんでした。\n") + file + QStringLiteral("\n")
+                          + QString::fromUtf8(e.what()));
+        return 1;
+    }
+    gclsVelkorData = std::move(store);
+    gstrProjectFilePath = file;
+    gintFileKind = kind;
+    gclsVelkorData->setPrpExamineSys(true);
+    gclsVelkorData->Set_DataChanged(false);
+    ResetFloorTabs();
+    shell::MigrateLoadedData(*gclsVelkorData, 1240,
+                             m_hooks.evaluate ? m_hooks.evaluate : shell::EvaluateForMigration, makeProgress().get());
+    gclsVelkorData->Set_DataChanged(false);
+    m_state.RowByCode = true;
+    RefreshGirderList(QString());
+    ShowFirstBeam();
     m_state.RowByCode = false;
     gclsVelkorData->Set_DataChanged(false);
     updateCaption();
@@ -326,7 +358,7 @@ void frmMain::NewProject()
 
 void frmMain::SaveCommand(bool saveMode)
 {
-    if (modMain::Save_ProjectFile(saveMode))
+    if (modMain::Save_ProjectFile(saveMode, m_tools->visible(QStringLiteral("mnuServiceMode"))))
         updateCaption();
 }
 

@@ -20,12 +20,35 @@ bool PassesVersionGate(qint32 formatVersion, qint32 dbVersionAtSave)
     return formatVersion >= 1222 && dbVersionAtSave >= glngDBVersion;
 }
 
-QString ProjectFileFilter()
+namespace {
+
+ProjectCsvRoad &road()
 {
-    return gstrProductName + QStringLiteral("工法検討システムファイル(*.KDX)|*.KDX|");
+    static ProjectCsvRoad installed;
+    return installed;
 }
 
-bool Save_ProjectFile(bool saveMode)
+} // namespace
+
+void InstallProjectCsvRoad(ProjectCsvRoad installed)
+{
+    road() = std::move(installed);
+}
+
+const ProjectCsvRoad &projectCsvRoad()
+{
+    return road();
+}
+
+QString ProjectFileFilter(bool serviceMode)
+{
+    QString filter = gstrProductName + QStringLiteral("工法検討システムファイル(*.KDX)|*.KDX|");
+    if (serviceMode && road().read && road().write)
+        filter += gstrProductName + QStringLiteral("工法検討システムCSVファイル(*.CSV)|*.CSV *.csv|");
+    return filter;
+}
+
+bool Save_ProjectFile(bool saveMode, bool serviceMode)
 {
     if (!gclsVelkorData)
         return false;
@@ -33,11 +56,24 @@ bool Save_ProjectFile(bool saveMode)
     int kind = gintFileKind;
     if (target.isEmpty() || !saveMode) {
         const state::FileChoice choice = state::fileDialogs().save(
-            gstrProductName + QStringLiteral("工法検討システムファイルを保存"), ProjectFileFilter());
+            gstrProductName + QStringLiteral("工法検討システムファイルを保存"), ProjectFileFilter(serviceMode));
         if (choice.path.isEmpty())
             return false;
         target = choice.path;
-        kind = choice.filter == 1 ? 1 : 0;
+        kind = choice.filter == 1 ? 1 : choice.filter == 2 ? 4 : 0;
+    }
+
+    if (IsProjectCsvKind(kind) && road().write) {
+        if (!road().write(*gclsVelkorData, target, kind)) {
+            gclsVelkorData->Set_DataChanged(true);
+            MsgError(QStringLiteral("ファイルを保存できませんでした。\n") + target + QStringLiteral("\n")
+                     + core::TextFile::lastError());
+            return false;
+        }
+        gclsVelkorData->Set_DataChanged(false);
+        gstrProjectFilePath = target;
+        gintFileKind = kind;
+        return true;
     }
 
     // Work files of this instance only: another instance saving at the same

@@ -271,8 +271,15 @@ TEST_F(LinkRows, OpeningLoadsAxialForceAndKeptTexts)
     EXPECT_THROW(read(row({}, 60)), CsvError);
 }
 
-TEST_F(LinkRows, LinkTextSlots)
+TEST_F(LinkRows, LinkTextSlotsAndTitles)
 {
+    EXPECT_EQ(csvlink::Get_LinkTitles(1.0).size(), 79);
+    const QStringList titles = csvlink::Get_LinkTitles(2.0);
+    ASSERT_EQ(titles.size(), 83);
+    EXPECT_EQ(titles[0], q("//ID"));
+    EXPECT_EQ(titles[60], q("φ"));
+    EXPECT_EQ(titles[82], q("床荷重"));
+
     // The sixteen the project file keeps come first, the grid names stay in 17 and 18.
     const int saved[] = {7, 8, 9, 10, 11, 12, 13, 14, 43, 44, 45, 46, 47, 48, 50, 51};
     for (int i = 0; i < 16; ++i)

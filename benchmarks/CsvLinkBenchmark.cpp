@@ -1,0 +1,110 @@
+// The data link: 10,000 data-link rows read into records, and the project
+// CSV save of the generated 10,000-opening project on the sample catalogue
+// (every opening studied). Figures only.
+#include "LargeProject.h"
+
+#include "catalog/CatalogLoader.h"
+#include "core/ProgramFolder.h"
+#include "core/TextFile.h"
+#include "csvlink/LinkCsvReader.h"
+#include "csvlink/ProjectCsv.h"
+#include "evaluation/SleeveCalcInputBuild.h"
+#include "model/GirSectionData.h"
+#include "state/Globals.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void loadSampleCatalogue()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    state::ResetGlobals();
+    core::setProgramFolder(QCoreApplication::applicationDirPath());
+    gstrDBFileName = QStringLiteral("Data_new_20.mdb");
+    gstrDBFilePath = core::programFile(gstrDBFileName);
+    gintMethodType = 3;
+    modMain::Read_VelkorDB();
+    gintDBFormat = 1;
+    modDummy::setParaIniReader(nullptr);
+}
+
+QString linkRow(int i)
+{
+    QStringList f(79);
+    const std::pair<int, QString> cells[] = {
+        {1, QString::number(i)}, {3, QString::number(i / 20)}, {4, QStringLiteral("3")}, {5, QStringLiteral("G1")},
+        {6, QStringLiteral("Y1")}, {7, QStringLiteral("X1")}, {15, QStringLiteral("G")}, {16, QStringLiteral("BH")},
+        {17, QStringLiteral("H")}, {18, QStringLiteral("H")}, {19, QStringLiteral("600")}, {20, QStringLiteral("600")},
+        {21, QStringLiteral("200")}, {22, QStringLiteral("200")}, {23, QStringLiteral("11")}, {24, QStringLiteral("17")},
+        {25, QStringLiteral("600")}, {26, QStringLiteral("200")}, {27, QStringLiteral("11")}, {28, QStringLiteral("17")},
+        {29, QStringLiteral("600")}, {30, QStringLiteral("600")}, {31, QStringLiteral("200")}, {32, QStringLiteral("200")},
+        {33, QStringLiteral("11")}, {34, QStringLiteral("17")}, {35, QStringLiteral("FIX")}, {36, QStringLiteral("PIN")},
+        {37, QStringLiteral("325")}, {38, QStringLiteral("325")}, {39, QStringLiteral("235")}, {40, QStringLiteral("235")},
+        {41, QStringLiteral("235")}, {42, QStringLiteral("235")}, {49, QStringLiteral("7200")}, {50, QStringLiteral("150")},
+        {51, QStringLiteral("150")}, {54, QStringLiteral("900")}, {55, QStringLiteral("900")},
+        {59, QString::number(500 + 300 * (i % 20))}, {60, QStringLiteral("300")}, {61, QStringLiteral("160")}};
+    for (const auto &[c, t] : cells)
+        f[c - 1] = t;
+    return f.join(QLatin1Char(','));
+}
+
+void readLinkRows(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    QStringList lines{QStringLiteral("// 2026/12/17 物件"), QStringLiteral("VER,1.0"), QStringLiteral("ABSOL,0,0,0"),
+                      QStringLiteral("titles")};
+    for (int i = 0; i < 10000; ++i)
+        lines << linkRow(i);
+    lines << QStringLiteral("END");
+    const QString path = dir.filePath(QStringLiteral("link.csv"));
+    core::TextFile::writeLines(path, lines);
+    const QVector<double> sizes{100, 125, 150, 175, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650, 700};
+    int rows = 0;
+    for (auto _ : state)
+        rows = modMain::Read_LinkCsv(path, sizes).count();
+    state.counters["rows"] = rows;
+}
+BENCHMARK(readLinkRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void saveProjectCsv(benchmark::State &state)
+{
+    loadSampleCatalogue();
+    clsVELKORData store;
+    buildLargeProject(store);
+    for (qint32 i = 1; i <= store.Get_GirderCount(); ++i) {
+        GirderRecord g;
+        store.Get_Girder(i, g, true);
+        g.Structure = 1;
+        g.SizeKind = 3;
+        g.Size = QStringLiteral("600*200*11*17");
+        g.SupportCode = 1;
+        store.Edit_Girder(g, false);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("project.csv"));
+    int rows = 0;
+    for (auto _ : state) {
+        const QVector<modMain::CsvRow> all = modMain::Collect_CsvRows(store);
+        modMain::Save_ProjectCsv2(QStringLiteral("P"), int(all.size()), all, path);
+        rows = int(all.size());
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(saveProjectCsv)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// Puts the project CSV into the main window's open and save roads (offered
+// in the service mode).
+namespace csvlink {
+
+void InstallProjectCsvRoad();
+
+} // namespace csvlink
