@@ -1,0 +1,306 @@
+#include "csvlink/CsvReader.h"
+#include "csvlink/LinkExport.h"
+#include "csvlink/LinkImport.h"
+#include "csvlink/LinkRowReader.h"
+
+#include "core/TextFile.h"
+#include "evaluation/EngineService.h"
+#include "evaluation/NewProject.h"
+#include "model/VelkorData.h"
+#include "model/para/ParaIni.h"
+#include "model/para/ParaRecord.h"
+#include "state/Globals.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using modDummy::SleeveEvaluation;
+
+namespace {
+
+QString q(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+SleeveCandidate candidate(quint8 code, const char *range, const char *mark = "150S")
+{
+    SleeveCandidate c;
+    c.Mark = q(mark);
+    c.Type = 8;
+    c.Code = code;
+    c.Result.RangeText = q(range);
+    c.HeightRange = q("100～500");
+    return c;
+}
+
+SleeveEvaluation lhNG(const char *range, quint8 code = 9)
+{
+    SleeveEvaluation e;
+    e.Diameter = 150;
+    e.OverallCode = code;
+    e.Candidates = {candidate(code, range)};
+    e.Chosen = 1;
+    return e;
+}
+
+GirderRecord beam(double span, double angle = 0)
+{
+    GirderRecord g;
+    g.Span = span;
+    const double r = angle * M_PI / 180;
+    g.PlanLine = Line2D{{0, 0}, {1000 * std::cos(r), 1000 * std::sin(r)}};
+    return g;
+}
+
+SleeveRecord at(double lh)
+{
+    SleeveRecord s;
+    s.Position = lh;
+    return s;
+}
+
+const modPrint::LinkTrialStudy noTrial = [](const GirderRecord &, const SleeveRecord &, SleeveEvaluation &) {
+    ADD_FAILURE() << "no trial expected";
+};
+
+} // namespace
+
+TEST(LinkExport, MoveComments)
+{
+    struct Case
+    {
+        const char *what, *range;
+        double span, lh, angle;
+        const char *move;
+    };
+    const Case cases[] = {
+        {"towards mid-span", "300～2700", 6000, 200, 0, "(150S) スパン中央側に100ｍｍ移動"},
+        {"towards an end, angle 0", "300～2700", 6000, 2900, 0, "(150S) 左通り側に200ｍｍ移動"},
+        {"angle 90", "300～2700", 6000, 2900, 90, "(150S) 下通り側に200ｍｍ移動"},
+        {"angle 180", "300～2700", 6000, 2900, 180, "(150S) 右通り側に200ｍｍ移動"},
+        {"angle 270", "300～2700", 6000, 2900, 270, "(150S) 上通り側に200ｍｍ移動"},
+        {"finish half", "300～2700", 6000, 3100, 0, "(150S) 右通り側に200ｍｍ移動"},
+        {"two ranges", "300～1000 or 2000～2700", 6000, 1500, 0, "(150S) スパン中央側に500ｍｍ移動"},
+        {"empty range", "", 6000, 200, 0, "(150S)"},
+    };
+    for (const Case &c : cases) {
+        SleeveEvaluation e = lhNG(c.range);
+        QString move, height;
+        modPrint::Make_MoveComment(e, beam(c.span, c.angle), at(c.lh), move, height, noTrial);
+        EXPECT_EQ(move, q(c.move)) << c.what;
+        EXPECT_TRUE(height.isEmpty()) << c.what;
+    }
+    // Not Lh_NG: nothing.
+    SleeveEvaluation e = lhNG("300～2700", 5);
+    QString move = q("x"), height = q("y");
+    modPrint::Make_MoveComment(e, beam(6000), at(200), move, height, noTrial);
+    EXPECT_TRUE(move.isEmpty());
+    EXPECT_TRUE(height.isEmpty());
+
+    // Inside the start joint zone: a trial just beyond it; passing, the move leaves the zone.
+    e = lhNG("600～2700");
+    GirderRecord g = beam(6000);
+    g.JointDistStart = 500;
+    double tried = 0;
+    modPrint::Make_MoveComment(e, g, at(300), move, height,
+                               [&](const GirderRecord &, const SleeveRecord &trial, SleeveEvaluation &out) {
+                                   tried = trial.Position;
+                                   out = lhNG("300～2700", 0);
+                                   out.OverallCode = 0;
+                               });
+    EXPECT_DOUBLE_EQ(tried, 500.1);
+    EXPECT_EQ(move, q("(150S) スパン中央側に201ｍｍ移動"));
+
+    // The chosen ring fails on its height too.
+    e = lhNG("300～2700");
+    e.Candidates[0].Code = 5; // e_NG
+    modPrint::Make_MoveComment(e, beam(6000), at(200), move, height, noTrial);
+    EXPECT_EQ(height, q("(150S)Eの範囲(100～500)"));
+
+    QString text;
+    modPrint::Join_Comment(text, QString());
+    EXPECT_TRUE(text.isEmpty());
+    modPrint::Join_Comment(text, q("a"));
+    modPrint::Join_Comment(text, q("b"));
+    EXPECT_EQ(text, q("a、b"));
+    RingCheckResult r;
+    EXPECT_FALSE(modPrint::Chk_Note1(r));
+    r.PlacementCodes = {2, 1};
+    EXPECT_TRUE(modPrint::Chk_Note1(r));
+}
+
+namespace {
+
+// One candidate of type 8, passing, whatever the opening.
+class PassingEngine final : public modDummy::EngineService
+{
+public:
+    SleeveJudgement run(const modDummy::EngineRequest &request) override
+    {
+        SleeveJudgement j;
+        j.Diameter = request.Input.Diameter;
+        SleeveCandidate c = candidate(0, "300～2700");
+        c.Result.W = 12.3456;
+        j.Candidates = {c};
+        j.Chosen = 1;
+        return j;
+    }
+};
+
+class LinkExportFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        state::ResetGlobals();
+        modKVVELKORConnect::Set_ParaDefaults(gudtPara);
+    }
+    void TearDown() override { state::ResetGlobals(); }
+
+    PassingEngine engine;
+    modDummy::EngineServiceOverride use{engine};
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(LinkExportFile, BytesOfAProjectWithoutBeams)
+{
+    clsVELKORData store;
+    FloorRecord floor;
+    modDummy::Make_FloorData(store, q("1FL"), q("物件A"), q("24/01/15"), floor);
+    store.Add_Floor(floor);
+    QString written;
+    const QString path = dir.filePath(q("e.csv"));
+    ASSERT_TRUE(modPrint::Write_LinkCsvFile(store, 2.0, {}, path, written));
+    EXPECT_EQ(written, path);
+    QByteArray bytes;
+    ASSERT_EQ(core::TextFile::readBytes(path, bytes), core::FileStatus::Ok);
+    const QString text = core::TextFile::decode(bytes);
+    QStringList lines = text.split(q("\r\n"));
+    ASSERT_EQ(lines.size(), 6); // five lines, each ended by CR LF
+    EXPECT_EQ(lines[0], q("\"// 24/01/15 物件A\""));
+    EXPECT_EQ(lines[1], q("\"VER\",\"2.0\""));
+    EXPECT_EQ(lines[2], q("\"ABSOL\",\"0\",\"0\",\"0\""));
+    EXPECT_EQ(lines[3].count(q("\",\"")), 82);
+    EXPECT_EQ(lines[4], q("\"END\""));
+    EXPECT_TRUE(lines[5].isEmpty());
+    ASSERT_TRUE(modPrint::Write_LinkCsvFile(store, 1.0, {}, path, written));
+    ASSERT_EQ(core::TextFile::readLines(path, lines), core::FileStatus::Ok);
+    EXPECT_EQ(lines[1], q("\"VER\",\"1.0\""));
+    EXPECT_EQ(lines[3].count(q("\",\"")), 78);
+    // A folder that does not exist: false, and nothing half written.
+    EXPECT_FALSE(modPrint::Write_LinkCsvFile(store, 1.0, {}, dir.filePath(q("no/such.csv")), written));
+}
+
+TEST_F(LinkExportFile, ImportedRowsGoBackWithResults)
+{
+    // Two rows of one beam and one of another, read from a file.
+    const QVector<double> sizes{100, 125, 150, 175, 200};
+    QStringList row(79);
+    const std::pair<int, const char *> cells[] = {
+        {1, "11"},  {2, "1"},   {3, "7"},    {4, "3"},    {5, "G1"},   {6, "Y1"},   {7, "X1"},   {8, "1.5"},
+        {11, "X2"}, {15, "G"},  {16, "H"},   {17, "H"},   {18, "H"},   {19, "400"}, {20, "400"}, {21, "200"},
+        {22, "200"}, {23, "8"}, {24, "13"},  {25, "400"}, {26, "200"}, {27, "8"},   {28, "13"},  {29, "400"},
+        {30, "400"}, {31, "200"}, {32, "200"}, {33, "8"}, {34, "13"},  {35, "FIX"}, {36, "FIX"}, {37, "235"},
+        {38, "235"}, {39, "235"}, {40, "235"}, {41, "235"}, {42, "235"}, {49, "6000"}, {56, "QV"}, {59, "1000"},
+        {60, "300"}, {61, "130"}};
+    for (const auto &[c, t] : cells)
+        row[c - 1] = q(t);
+    QStringList second = row;
+    second[0] = q("12");
+    second[58] = q("3000");
+    QStringList other = row;
+    other[2] = q("8");
+    const auto line = [](const QStringList &r) { return r.join(QLatin1Char(',')); };
+    const QString path = dir.filePath(q("in.csv"));
+    ASSERT_EQ(core::TextFile::writeLines(path, {q("// 24/01/15 物件A"), q("VER,1.0"), q("ABSOL,0,0,0"), q("t"),
+                                                line(row), line(second), line(other), q("END")}),
+              core::FileStatus::Ok);
+    modMain::LinkCsvData data = modMain::Read_LinkCsv(path, sizes);
+    ASSERT_EQ(data.count(), 3);
+
+    qint32 version = 0;
+    modMain::LinkImportSettings settings;
+    std::unique_ptr<clsVELKORData> store = modMain::Import_LinkCsv(version, settings, data);
+    EXPECT_EQ(version, 1240);
+    EXPECT_TRUE(store->Get_LinkFlag());
+    EXPECT_EQ(store->Get_LinkVer(), 1.0);
+    ASSERT_EQ(store->Get_FloorCount(), 1);
+    ASSERT_EQ(store->Get_GirderCount(), 2);
+    GirderRecord g;
+    store->Get_Girder(1, g, true);
+    EXPECT_EQ(g.GirderNo, 7);
+    EXPECT_EQ(g.SleeveIDs.size(), 2);
+    // The provisional load of a beam without one: the study's w, one decimal.
+    EXPECT_EQ(g.UseDirectW, 0);
+    EXPECT_EQ(g.DirectW, 12.3);
+    SleeveRecord s;
+    store->Get_Sleeve(g.SleeveIDs.front(), s);
+    EXPECT_EQ(s.SleeveNo1, 11);
+    EXPECT_EQ(s.Diameter, 150);
+
+    // Written back: the stored texts, the judgements and the diameter note.
+    // An imported opening counts as not yet studied (code 13) until evaluated.
+    FloorRecord floor;
+    store->Get_Floor(1, floor, true);
+    const QStringList unstudied = modPrint::Set_LinkCsvData(*store, 1.0, floor, g, s,
+                                                            modPrint::DefaultLinkTrialStudy(*store));
+    EXPECT_EQ(unstudied[65], q("NG"));
+    EXPECT_TRUE(unstudied[69].isEmpty());
+    s.NGCode = 0;
+    s.RingMark = q("150S");
+    const QStringList out = modPrint::Set_LinkCsvData(*store, 1.0, floor, g, s, modPrint::DefaultLinkTrialStudy(*store));
+    ASSERT_EQ(out.size(), 79);
+    EXPECT_EQ(out[0], q("11"));
+    EXPECT_EQ(out[1], q("1"));
+    EXPECT_EQ(out[2], q("7"));
+    EXPECT_EQ(out[3], q("3FL"));
+    EXPECT_EQ(out[4], q("3G1"));
+    EXPECT_EQ(out[5], q("Y1-X1"));
+    EXPECT_EQ(out[7], q("1.5"));
+    EXPECT_EQ(out[8], q("0"));
+    EXPECT_EQ(out[34], q("FIX"));
+    EXPECT_EQ(out[55], q("QV"));
+    EXPECT_EQ(out[58], q("1000"));
+    EXPECT_EQ(out[60], q("150"));
+    EXPECT_EQ(out.mid(61, 5), (QStringList{q("OK"), q("OK"), q("OK"), q("OK"), q("OK")}));
+    EXPECT_EQ(out[68], q("φ130はφ150として検討"));
+
+    // No row flagged: refused, no project without floors.
+    data.ImportFlags.fill(false);
+    EXPECT_THROW(modMain::Import_LinkCsv(version, settings, data), std::runtime_error);
+    EXPECT_EQ(modMain::Format_Load1(12.25), q("12.3"));
+    EXPECT_EQ(modMain::Format_Load1(0), q("0.0"));
+}
+
+TEST_F(LinkExportFile, RowOfAProgramBeam)
+{
+    clsVELKORData store;
+    modDummy::Make_NewData(store);
+    GirderRecord g;
+    store.Get_Girder(1, g, true);
+    SleeveRecord s;
+    store.Get_Sleeve(g.SleeveIDs.front(), s);
+    g.AxialVQ = 1;
+    g.AxialForce = 1.5;
+    g.SupportCode = 3;
+    FloorRecord floor;
+    store.Get_Floor(1, floor, true);
+    const QStringList out = modPrint::Set_LinkCsvData(store, 2.0, floor, g, s, modPrint::DefaultLinkTrialStudy(store));
+    ASSERT_EQ(out.size(), 83);
+    EXPECT_TRUE(out[1].isEmpty());
+    EXPECT_EQ(out[7], q("0"));
+    EXPECT_EQ(out[14], q("G"));
+    EXPECT_EQ(out[34], q("FIX"));
+    EXPECT_EQ(out[35], q("PIN"));
+    EXPECT_EQ(out[57], q("1500"));
+    EXPECT_EQ(out[15], out[16]); // no end section of its own
+    EXPECT_EQ(out.mid(18, 6), out.mid(28, 6));
+    EXPECT_EQ(out[82], q("10")); // the floor load in kN/m²
+    g.UseFloorLoadW = 0;
+    EXPECT_EQ(modPrint::Set_LinkCsvData(store, 2.0, floor, g, s, modPrint::DefaultLinkTrialStudy(store))[82],
+              q("10000"));
+}
