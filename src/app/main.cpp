@@ -1,6 +1,7 @@
 // The program: the method choice, the catalogue and the main window.
 #include "beams/BeamList.h"
 #include "core/ProgramFolder.h"
+#include "csvlink/LinkCommands.h"
 #include "csvlink/ProjectCsvRoad.h"
 #include "holes/StudyDisplay.h"
 #include "print/PrintCommands.h"
@@ -56,6 +57,7 @@ int main(int argc, char **argv)
     reports::InstallDiagnostics(*window);
     print::InstallPrintCommand(*window);
     csvlink::InstallProjectCsvRoad();
+    csvlink::InstallLinkCommands(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     const int result = QApplication::exec();

@@ -207,6 +207,9 @@ public:
     void StatusBar1_Click();
     // The project CSV road of the open command: 0 opened, 1 kept the project.
     int OpenProjectCsv(const QString &file, int kind);
+    // Makes a project read elsewhere (a project CSV, a data-link import) the
+    // project in force and shows it, brought up to date and not modified.
+    void AcceptLoadedProject(std::unique_ptr<clsVELKORData> store, qint32 version);
     void tbrMain_TextChange(const QString &id);
     void tbrMain_ComboSelChange(const QString &id);
     void tbrMain_ToolKeyDown(const QString &id, int keyCode, Qt::KeyboardModifiers shift);

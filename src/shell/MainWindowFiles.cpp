@@ -251,22 +251,31 @@ int frmMain::OpenProjectCsv(const QString &file, int kind)
                           + QString::fromUtf8(e.what()));
         return 1;
     }
-    gclsVelkorData = std::move(store);
     gstrProjectFilePath = file;
     gintFileKind = kind;
+    AcceptLoadedProject(std::move(store), 1240);
+    updateCaption();
+    return 0;
+}
+
+void frmMain::AcceptLoadedProject(std::unique_ptr<clsVELKORData> store, qint32 version)
+{
+    gclsVelkorData = std::move(store);
     gclsVelkorData->setPrpExamineSys(true);
     gclsVelkorData->Set_DataChanged(false);
     ResetFloorTabs();
-    shell::MigrateLoadedData(*gclsVelkorData, 1240,
+    shell::MigrateLoadedData(*gclsVelkorData, version,
                              m_hooks.evaluate ? m_hooks.evaluate : shell::EvaluateForMigration, makeProgress().get());
     gclsVelkorData->Set_DataChanged(false);
     m_state.RowByCode = true;
     RefreshGirderList(QString());
     ShowFirstBeam();
+    FloorRecord first;
+    gclsVelkorData->Get_Floor(1, first, true);
+    if (m_state.StudyMode != first.StudyMode + 1)
+        m_tools->setListIndex(QStringLiteral("cboMode"), first.StudyMode);
     m_state.RowByCode = false;
     gclsVelkorData->Set_DataChanged(false);
-    updateCaption();
-    return 0;
 }
 
 void frmMain::mnuFileInsert()
