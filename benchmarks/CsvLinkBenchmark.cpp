@@ -7,6 +7,8 @@
 #include "core/ProgramFolder.h"
 #include "core/TextFile.h"
 #include "csvlink/LinkCsvReader.h"
+#include "csvlink/LinkExport.h"
+#include "csvlink/LinkImport.h"
 #include "csvlink/ProjectCsv.h"
 #include "evaluation/SleeveCalcInputBuild.h"
 #include "model/GirSectionData.h"
@@ -98,6 +100,55 @@ void saveProjectCsv(benchmark::State &state)
     state.counters["rows"] = rows;
 }
 BENCHMARK(saveProjectCsv)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The import of 10,000 rows into a new project: the provisional load of
+// every beam without one is studied.
+void importLinkRows(benchmark::State &state)
+{
+    loadSampleCatalogue();
+    QTemporaryDir dir;
+    QStringList lines{QStringLiteral("// 2026/12/17 物件"), QStringLiteral("VER,1.0"), QStringLiteral("ABSOL,0,0,0"),
+                      QStringLiteral("titles")};
+    for (int i = 0; i < 10000; ++i)
+        lines << linkRow(i);
+    lines << QStringLiteral("END");
+    const QString path = dir.filePath(QStringLiteral("link.csv"));
+    core::TextFile::writeLines(path, lines);
+    int openings = 0;
+    for (auto _ : state) {
+        const modMain::LinkCsvData data = modMain::Read_LinkCsv(path);
+        qint32 version = 0;
+        openings = modMain::Import_LinkCsv(version, {}, data)->Get_SleeveCount();
+    }
+    state.counters["openings"] = openings;
+}
+BENCHMARK(importLinkRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The data-link export of the generated 10,000-opening project: every
+// opening studied afresh with its pitch and maker comment.
+void exportLinkCsv(benchmark::State &state)
+{
+    loadSampleCatalogue();
+    clsVELKORData store;
+    buildLargeProject(store);
+    IdList ids;
+    for (qint32 i = 1; i <= store.Get_GirderCount(); ++i) {
+        GirderRecord g;
+        store.Get_Girder(i, g, true);
+        g.Structure = 1;
+        g.SizeKind = 3;
+        g.Size = QStringLiteral("600*200*11*17");
+        g.SupportCode = 1;
+        store.Edit_Girder(g, false);
+        ids << g.GirderID;
+    }
+    QTemporaryDir dir;
+    QString written;
+    for (auto _ : state)
+        modPrint::Write_LinkCsvFile(store, 2.0, ids, dir.filePath(QStringLiteral("out.csv")), written);
+    state.counters["openings"] = store.Get_SleeveCount();
+}
+BENCHMARK(exportLinkCsv)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

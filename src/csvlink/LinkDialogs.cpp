@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -57,6 +58,9 @@ QPixmap plate(const QString &text, const QColor &colour, int w, int h)
     QFont f = p.font();
     f.setPixelSize(h / 2);
     f.setBold(true);
+    // The label fits the plate, whatever its length.
+    while (f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(text) > w - 8)
+        f.setPixelSize(f.pixelSize() - 1);
     p.setFont(f);
     p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, text);
     return pixmap;
@@ -73,6 +77,10 @@ dlgCSVStart::dlgCSVStart(QWidget *owner) : QDialog(owner)
     setFixedSize(tw(7440), tw(4620));
     auto *text = named(new QPlainTextEdit(this), "txtMes", 105, 150, 7215, 3495);
     text->setReadOnly(true);
+    text->setPlainText(q("この機能は、他の設計システムで作成されたデータ連動CSVファイルを読み込み、新しい物件データを作成します。\n\n"
+                         "読み込んだ梁断面・荷重・支持条件・孔の位置などは、必ず設計図書と照合し、設計者の責任において"
+                         "ご確認ください。\n\n"
+                         "読み込んだデータに基づく検討結果の採否は、設計者のご判断によるものとします。"));
     auto *question = named(new QLabel(this), "imgQuestion", 105, 3795, 2200, 600);
     question->setPixmap(plate(q("同意いただけますか？"), QColor(70, 70, 70), tw(2200), tw(600)));
     auto *ok = named(new QPushButton(this), "btnOK", 2385, 3870, 2415, 510);
@@ -152,7 +160,7 @@ dlgCSVImport_Setting::dlgCSVImport_Setting(QWidget *owner) : QDialog(owner)
     m_ratioMain = note("picR_S", 4680, 1830);
     m_ratioSub = note("picR_SRC", 4680, 2220);
     named(new QLabel(q("鉄骨梁成×0.7 かつ RC梁成×0.4"), this), "Label1(7)", 1200, 2880);
-    named(new QLabel(q("SRC造"), this), "Label1(6)", 3870, 3000);
+    named(new QLabel(q("SRC造"), this), "Label1(6)", 4300, 3000);
     named(new QLabel(q("(塑性化領域ではRC梁成×0.28)"), this), "Label1(8)", 1230, 3120);
     named(new QLabel(q("型式選択"), this), "Label16", 210, 3450);
     m_useS = named(new QCheckBox(q("Sタイプ"), this), "chkUseTypeS", 1020, 3420, 1185, 260);
@@ -365,6 +373,11 @@ QTableWidget *noticeGrid(QWidget *parent, const char *name, double y)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setColumnWidth(0, tw(350));
     grid->horizontalHeader()->setStretchLastSection(true);
+    // The six rows fit the grid's height.
+    grid->verticalHeader()->setMinimumSectionSize(8);
+    grid->verticalHeader()->setDefaultSectionSize(tw(1425) / 6 - 1);
+    for (int r = 0; r < grid->rowCount(); ++r)
+        grid->setRowHeight(r, tw(1425) / 6 - 1);
     return grid;
 }
 
@@ -390,6 +403,7 @@ dlgCSVImport_Check::dlgCSVImport_Check(const modMain::LinkCsvData &data, QWidget
     m_rows->setSelectionMode(QAbstractItemView::SingleSelection);
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rows->verticalHeader()->hide();
+    m_rows->verticalHeader()->setDefaultSectionSize(tw(300));
     m_legend = named(new QWidget(this), "legend", 120, 3420, 8500, 300);
     auto *line = new QHBoxLayout(m_legend);
     line->setContentsMargins(0, 0, 0, 0);
@@ -508,6 +522,8 @@ void dlgCSVImport_Check::Show_GirderNotices(int row)
     m_girder->setUpdatesEnabled(false);
     m_girder->clearContents();
     m_girder->setRowCount(6);
+    for (int r = 0; r < 6; ++r)
+        m_girder->setRowHeight(r, tw(1425) / 6 - 1);
     const QVector<int> notices = m_check.rowNotices(row);
     for (int k = 0; k < notices.size(); ++k) {
         m_girder->setItem(k, 0, new QTableWidgetItem(RowIconPicture(m_check.noticeIcon(row, notices[k])), QString()));

@@ -11,6 +11,7 @@
 #include "csvlink/LinkCsv.h"
 #include "engine/Material.h"
 #include "engine/ResultCodes.h"
+#include "evaluation/EngineService.h"
 #include "evaluation/PitchNG.h"
 #include "model/GirSectionData.h"
 #include "model/VelkorData.h"
@@ -437,6 +438,8 @@ QStringList Set_LinkCsvData(const clsVELKORData &store, double ver, const FloorR
 
 QVector<QStringList> Make_LinkCsvRecords(const clsVELKORData &store, double ver, const IdList &girderIds)
 {
+    // Every opening is studied; equal studies are answered once.
+    modDummy::RunCacheScope cache;
     QVector<QStringList> records;
     FloorRecord project;
     store.Get_Floor(1, project, true);

@@ -2,6 +2,7 @@
 
 #include "core/CADProc.h"
 #include "core/ComProc.h"
+#include "evaluation/EngineService.h"
 #include "evaluation/EvaluationDriver.h"
 #include "model/GirSectionData.h"
 #include "model/VelkorData.h"
@@ -47,6 +48,7 @@ std::unique_ptr<clsVELKORData> Import_LinkCsv(qint32 &version, const LinkImportS
 
     QMap<QString, qint32> floors;
     QMap<std::tuple<qint32, QString, qint32>, qint32> beams;
+    modDummy::RunCacheScope cache;
     for (int i = 0; i < data.count(); ++i) {
         if (!data.ImportFlags.value(i))
             continue;
