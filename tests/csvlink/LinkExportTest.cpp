@@ -304,3 +304,64 @@ TEST_F(LinkExportFile, RowOfAProgramBeam)
     EXPECT_EQ(modPrint::Set_LinkCsvData(store, 2.0, floor, g, s, modPrint::DefaultLinkTrialStudy(store))[82],
               q("10000"));
 }
+
+TEST_F(LinkExportFile, RoundTripAndPitchRows)
+{
+    const QVector<double> sizes{100, 125, 150, 175, 200};
+    QStringList row(83);
+    const std::pair<int, const char *> cells[] = {
+        {1, "11"},  {3, "7"},   {4, "3"},    {5, "G1"},   {6, "Y1"},   {8, "1.5"},  {15, "G"},   {16, "H"},
+        {17, "H"},  {18, "H"},  {19, "400"}, {20, "400"}, {21, "200"}, {22, "200"}, {23, "8"},   {24, "13"},
+        {25, "400"}, {26, "200"}, {27, "8"}, {28, "13"},  {29, "400"}, {30, "400"}, {31, "200"}, {32, "200"},
+        {33, "8"},  {34, "13"}, {35, "FIX"}, {36, "FIX"}, {37, "235"}, {38, "235"}, {39, "235"}, {40, "235"},
+        {41, "235"}, {42, "235"}, {49, "6000"}, {56, "QV"}, {57, "10"}, {59, "1000"}, {60, "300"}, {61, "150"}};
+    for (const auto &[c, t] : cells)
+        row[c - 1] = q(t);
+    QStringList near = row;
+    near[0] = q("12");
+    near[58] = q("1100"); // 100 mm from the first: too close
+    const auto line = [](const QStringList &r) { return r.join(QLatin1Char(',')); };
+    const QString in = dir.filePath(q("in.csv"));
+    ASSERT_EQ(core::TextFile::writeLines(in, {q("// 24/01/15 物件A"), q("VER,2.0"), q("ABSOL,0,0,0"), q("t"), line(row),
+                                              line(near), q("END")}),
+              core::FileStatus::Ok);
+    const modMain::LinkCsvData first = modMain::Read_LinkCsv(in, sizes);
+    qint32 version = 0;
+    std::unique_ptr<clsVELKORData> store = modMain::Import_LinkCsv(version, {}, first);
+    // As if studied: the rings assigned, no NG left.
+    for (qint32 i = 1; i <= store->Get_SleeveCount(); ++i) {
+        SleeveRecord s;
+        store->Get_Sleeve(i, s, true);
+        // The first fails on its pitch, as the study found.
+        s.NGCode = i == 1 ? 7 : 0;
+        s.RingNo = 8;
+        s.RingMark = q("150S");
+        store->Edit_Sleeve(s, nullptr, false);
+    }
+    GirderRecord g;
+    store->Get_Girder(1, g, true);
+    const QString out = dir.filePath(q("out.csv"));
+    QString written;
+    ASSERT_TRUE(modPrint::Write_LinkCsvFile(*store, store->Get_LinkVer(), {g.GirderID}, out, written));
+    const modMain::LinkCsvData second = modMain::Read_LinkCsv(out, sizes);
+    EXPECT_EQ(second.Ver, 2.0);
+    ASSERT_EQ(second.count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(second.Girders[i].Span, first.Girders[i].Span);
+        EXPECT_EQ(second.Girders[i].GirderMark, first.Girders[i].GirderMark);
+        EXPECT_EQ(second.Girders[i].Size, first.Girders[i].Size);
+        EXPECT_EQ(second.Sleeves[i].Position, first.Sleeves[i].Position);
+        EXPECT_EQ(second.Sleeves[i].Diameter, first.Sleeves[i].Diameter);
+        EXPECT_EQ(second.FloorNames[i], first.FloorNames[i]);
+        EXPECT_EQ(second.IDGs[i], first.IDGs[i]);
+        EXPECT_EQ(second.Column1[i], first.Column1[i]);
+        // Columns 6, 7 and 11 all carry the combined grid text.
+        EXPECT_EQ(second.Rows[i].text(6), second.Rows[i].text(7));
+        EXPECT_EQ(second.Rows[i].text(8), q("1.5"));
+    }
+    // The opening that fails on its pitch: P_NG, the pitch comment, no ring.
+    EXPECT_EQ(second.Rows[0].Fields.mid(61, 5), (QStringList{q("OK"), q("OK"), q("NG"), q("OK"), q("OK")}));
+    EXPECT_EQ(second.Rows[0].text(69), q("連続孔のピッチ以上必要"));
+    EXPECT_TRUE(second.Rows[0].text(70).isEmpty());
+    EXPECT_EQ(second.Rows[0].text(71), q("0"));
+}
