@@ -54,6 +54,11 @@ private:
     bool m_combo;
 };
 
+std::unique_ptr<EditControl> cls_fenEditBox::MakeLineControl(QLineEdit *edit, bool combo)
+{
+    return std::make_unique<LineControl>(edit, combo);
+}
+
 // A multi-line box. Its document ends lines with one character; the engine
 // sees CR LF, so positions and lengths count each line end twice.
 class cls_fenEditBox::MultiLineControl : public Control

@@ -56,6 +56,9 @@ public:
 
     // Validates the box as leaving it would; false when the engine refused.
     bool validate();
+    // The engine's view of a line edit (of a text box, or of an editable
+    // combo box when combo), for engines bound elsewhere.
+    static std::unique_ptr<EditControl> MakeLineControl(QLineEdit *edit, bool combo);
     QWidget *control() const;
 
 signals:
