@@ -685,7 +685,35 @@ bool zPBFlex7::focusInside() const
     return focus == m_grid || (m_frame && m_frame->isAncestorOf(focus));
 }
 
-void zPBFlex7::focusEditor()
+void zPBFlex7::SetFocusKeepCapture(QWidget *control)
+{
+    if (!control)
+        return;
+    // A scroll-bar drag in progress keeps its mouse grab across the focus change.
+    QWidget *grabber = QWidget::mouseGrabber();
+    control->setFocus();
+    if (grabber) {
+        if (QWidget::mouseGrabber() != grabber)
+            grabber->grabMouse();
+    } else if (QWidget *now = QWidget::mouseGrabber()) {
+        now->releaseMouse();
+    }
+}
+
+void zPBFlex7::SetFocusValidated(QWidget *control)
+{
+    if (!control)
+        return;
+    // The open editor validates first, as its own leaving would; the focus
+    // change after it raises nothing more.
+    if (focusInside() && QApplication::focusWidget() != m_grid)
+        Input_Commit();
+    m_noValidate = true;
+    control->setFocus();
+    m_noValidate = false;
+}
+
+void zPBFlex7::focusEditor(bool keepCapture)
 {
     QWidget *target = nullptr;
     switch (m_type) {
@@ -701,7 +729,11 @@ void zPBFlex7::focusEditor()
     case Date: target = m_text; break;
     default: target = m_grid; break;
     }
-    if (target && target->isVisible())
+    if (!target || !target->isVisible())
+        return;
+    if (keepCapture)
+        SetFocusKeepCapture(target);
+    else
         target->setFocus();
 }
 
@@ -815,11 +847,17 @@ void zPBFlex7::Input_Move(bool keepCapture)
     const bool inside = focusInside();
     const bool visible = ChkCellVisible(m_row, m_col);
     if (!visible && inside && m_grid->isVisible()) {
-        if (keepCapture && m_frame->isVisible())
-            RaiseValidate();
-        m_noValidate = true;
-        m_grid->setFocus();
-        m_noValidate = false;
+        if (keepCapture) {
+            if (m_frame->isVisible())
+                RaiseValidate();
+            // Committed already: the focus change itself raises nothing.
+            m_noValidate = true;
+            SetFocusKeepCapture(m_grid);
+            m_noValidate = false;
+        } else {
+            // The editor's loss of focus commits it.
+            m_grid->setFocus();
+        }
     }
     m_frame->setVisible(visible);
     if (!visible)
@@ -835,7 +873,7 @@ void zPBFlex7::Input_Move(bool keepCapture)
     }
     arrange(false);
     if (inside)
-        focusEditor();
+        focusEditor(keepCapture);
 }
 
 void zPBFlex7::Draw_CurrentLine()
@@ -946,11 +984,7 @@ void zPBFlex7::Input_KeyDown(int &keyCode, int &shift)
         bool allow = true;
         emit BeforeReturnMove(row, col, allow);
         if (allow) {
-            // Leaving the editor commits it, as its own validation would.
-            Input_Commit();
-            m_noValidate = true;
-            m_grid->setFocus();
-            m_noValidate = false;
+            SetFocusValidated(m_grid);
             selectCell(row, col);
             keyCode = 0;
             shift = 0;

@@ -123,6 +123,10 @@ public:
     void Input_KeyDown(int &keyCode, int &shift);
     void Input_Commit();
     void Draw_CurrentLine();
+    // Focus moves that keep a mouse drag going, or that validate the open
+    // editor first; failures are ignored.
+    void SetFocusKeepCapture(QWidget *control);
+    void SetFocusValidated(QWidget *control);
 
     // Grid numbering helpers.
     int fixedRows() const;
@@ -152,7 +156,7 @@ private:
     void ChangeSelectMode(quint8 mode);
     void ChkAddEndRow();
     bool focusInside() const;
-    void focusEditor();
+    void focusEditor(bool keepCapture = false);
     void pressButton();
     void attachRules(QLineEdit *edit, bool combo);
     QRect cellRect(int row, int col) const;
