@@ -142,6 +142,12 @@ struct Plot
     }
 };
 
+// The main window's diagram: origin 3300 twips left of the right edge, 2700 down.
+Plot mainPlot(DiagramSurface &surface, const DiagramScale &scale)
+{
+    return {surface, surface.width() - 3300, 2700, scale.X, scale.Y, 50, 500, surface.width() - 495};
+}
+
 struct DesignPoint
 {
     double q = 0;
@@ -220,8 +226,12 @@ void CapacityDiagram::Draw_StrengthDiagram(const GirderRecord &girder, const Sle
         m_scale.YList[0] = 2700 / (5 * m_stepM);
     for (int i = 1; i <= 3; ++i)
         m_scale.XList[i] = m_scale.YList[i] = 1000;
-    m_scale.X = *std::min_element(m_scale.XList.begin(), m_scale.XList.end());
-    m_scale.Y = *std::min_element(m_scale.YList.begin(), m_scale.YList.end());
+    // The lists keep their entries; a sorted copy gives the smallest.
+    std::array<double, 4> xs = m_scale.XList, ys = m_scale.YList;
+    Sort_Ascending(xs);
+    Sort_Ascending(ys);
+    m_scale.X = xs[0];
+    m_scale.Y = ys[0];
     // At the cap five steps still span the axes.
     if (m_scale.X < m_scale.XList[0])
         m_stepQ = 660 / m_scale.X;
@@ -229,7 +239,7 @@ void CapacityDiagram::Draw_StrengthDiagram(const GirderRecord &girder, const Sle
         m_stepM = 540 / m_scale.Y;
     Clear_StrengthDiagram();
 
-    const Plot plot{m_surface, m_surface.width() - 3300, 2700, m_scale.X, m_scale.Y, 50, 500, m_surface.width() - 495};
+    const Plot plot = mainPlot(m_surface, m_scale);
     plot.frame(m_stepQ, m_stepM);
     plot.outline(v.Malh, v.Malhf, v.Qalh, kGreen, 0);
     if (!IsFrameBeam(girder))
@@ -252,18 +262,18 @@ void CapacityDiagram::Draw_StrengthDiagramLoads(int kind, const GirderRecord &gi
     const std::array<DesignPoint, 5> p = designPoints(sleeve);
     const auto longPoint = [&](bool always) {
         if (always || p[0].placed())
-            longMarker(p[0].q, p[0].m, kGreen, j.Long);
+            Draw_LongMarker(p[0].q, p[0].m, kGreen, j.Long);
     };
     const auto shortPoints = [&](bool always) {
         for (int c = 1; c <= 2; ++c) {
             if (always || p[c].placed())
-                shortMarker(p[c].q, p[c].m, kBlue, j.Short[c]);
+                Draw_ShortMarker(p[c].q, p[c].m, kBlue, j.Short[c]);
         }
     };
     const auto ultPoints = [&](bool always) {
         for (int c = 1; c <= 2; ++c) {
             if (always || p[2 + c].placed())
-                ultMarker(p[2 + c].q, p[2 + c].m, kRed, j.Ult[c]);
+                Draw_UltMarker(p[2 + c].q, p[2 + c].m, kRed, j.Ult[c]);
         }
     };
     if (kind == 1) {
@@ -283,13 +293,38 @@ void CapacityDiagram::Draw_StrengthDiagramLoads(int kind, const GirderRecord &gi
     }
 }
 
+void CapacityDiagram::Draw_DiagramLine(double q1, double m1, double q2, double m2, const QColor &color, int width)
+{
+    mainPlot(m_surface, m_scale).line(q1, m1, q2, m2, color, width);
+}
+
+void CapacityDiagram::Draw_DiagramPoint(double q, double m, const QColor &color)
+{
+    mainPlot(m_surface, m_scale).dot(q, m, color);
+}
+
+void CapacityDiagram::Show_DiagramQLabel(int index, double value, int position)
+{
+    mainPlot(m_surface, m_scale).qLabel(index, value, position);
+}
+
+void CapacityDiagram::Show_DiagramMLabel(int index, double value, double position)
+{
+    mainPlot(m_surface, m_scale).mLabel(index, value, position);
+}
+
+void CapacityDiagram::Show_DiagramValueLabel(int index, double q, double m)
+{
+    mainPlot(m_surface, m_scale).valueLabel(index, q, m);
+}
+
 void CapacityDiagram::cross(double x, double y, double half, const QColor &color)
 {
     m_surface.line(x - half, y - half, x + half, y + half, color, 3);
     m_surface.line(x - half, y + half, x + half, y - half, color, 3);
 }
 
-void CapacityDiagram::longMarker(double q, double m, const QColor &color, bool passed)
+void CapacityDiagram::Draw_LongMarker(double q, double m, const QColor &color, bool passed)
 {
     const double x = Get_DiagramX(q), y = Get_DiagramY(m);
     if (!passed) {
@@ -300,7 +335,7 @@ void CapacityDiagram::longMarker(double q, double m, const QColor &color, bool p
         m_surface.line(x + k, y - 60, x + k, y + 60, color, 1);
 }
 
-void CapacityDiagram::shortMarker(double q, double m, const QColor &color, bool passed)
+void CapacityDiagram::Draw_ShortMarker(double q, double m, const QColor &color, bool passed)
 {
     const double x = Get_DiagramX(q), y = Get_DiagramY(m);
     if (!passed)
@@ -309,7 +344,7 @@ void CapacityDiagram::shortMarker(double q, double m, const QColor &color, bool 
         m_surface.point(x, y, color, 8);
 }
 
-void CapacityDiagram::ultMarker(double q, double m, const QColor &color, bool passed)
+void CapacityDiagram::Draw_UltMarker(double q, double m, const QColor &color, bool passed)
 {
     const double x = Get_DiagramX(q), y = Get_DiagramY(m);
     if (!passed) {

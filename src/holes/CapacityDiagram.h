@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
 // The moment-shear capacity diagram of an opening: shear Q (kN) to the
@@ -73,14 +74,28 @@ public:
     double stepQ() const { return m_stepQ; }
     double stepM() const { return m_stepM; }
 
+    // Drawing steps in diagram values (Q kN, M kN·m) at the current scale.
+    void Draw_DiagramLine(double q1, double m1, double q2, double m2, const QColor &color, int width);
+    void Draw_DiagramPoint(double q, double m, const QColor &color);
+    void Show_DiagramQLabel(int index, double value, int position);
+    void Show_DiagramMLabel(int index, double value, double position);
+    void Show_DiagramValueLabel(int index, double q, double m);
+    // The design-point markers; a point that failed its check is a cross.
+    void Draw_LongMarker(double q, double m, const QColor &color, bool passed);
+    void Draw_ShortMarker(double q, double m, const QColor &color, bool passed);
+    void Draw_UltMarker(double q, double m, const QColor &color, bool passed);
+
     static double Get_AxisStep(double value) { return value / 4; }
+    // Smallest first; the smallest scale candidate is the one taken.
+    template <std::size_t N>
+    static void Sort_Ascending(std::array<double, N> &values)
+    {
+        std::sort(values.begin(), values.end());
+    }
     // A beam with short-term and ultimate checks: 大梁 fixed at both ends or one.
     static bool IsFrameBeam(const GirderRecord &girder);
 
 private:
-    void longMarker(double q, double m, const QColor &color, bool passed);
-    void shortMarker(double q, double m, const QColor &color, bool passed);
-    void ultMarker(double q, double m, const QColor &color, bool passed);
     void cross(double x, double y, double half, const QColor &color);
 
     DiagramSurface &m_surface;
