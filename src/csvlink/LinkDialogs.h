@@ -44,6 +44,17 @@ public:
     bool prpCancel() const { return m_cancel; }
     void setPrpCancel(bool cancel) { m_cancel = cancel; }
     const modMain::LinkImportSettings &settings() const { return m_settings; }
+    // The settings one by one; meaningful once OK has passed.
+    double prpValue_VQ_Pitch_S() const { return m_settings.PitchS; }
+    double prpValue_VQ_Pitch_SRC() const { return m_settings.PitchSRC; }
+    double prpValue_Hole_Input_U_1() const { return m_settings.MainU; }
+    double prpValue_Hole_Input_D_1() const { return m_settings.MainD; }
+    double prpValue_Hole_Input_U_2() const { return m_settings.SubU; }
+    double prpValue_Hole_Input_D_2() const { return m_settings.SubD; }
+    quint8 prpCheck_Use_S() const { return m_settings.UseS; }
+    quint8 prpCheck_Use_R() const { return m_settings.UseR; }
+    quint8 prpCheck_Use_RS() const { return m_settings.UseRS; }
+    quint8 prpCheck_Use_B() const { return m_settings.UseB; }
     void cmdOK_Click();
     void cmdCancel_Click();
 

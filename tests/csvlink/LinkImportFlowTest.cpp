@@ -176,6 +176,10 @@ TEST_F(LinkImportFlow, SettingsDialog)
         d.findChild<QLineEdit *>(q("txtHole_Input_D_2"))->setText(q("6"));
         d.findChild<QCheckBox *>(q("chkUseTypeB"))->setChecked(false);
         d.cmdOK_Click();
+        EXPECT_FALSE(d.prpCancel());
+        EXPECT_EQ(d.prpValue_VQ_Pitch_S(), 2);
+        EXPECT_EQ(d.prpValue_Hole_Input_D_2(), 6);
+        EXPECT_EQ(d.prpCheck_Use_B(), 0);
     };
     const std::optional<modMain::LinkImportSettings> s = dlgCSVImport_Setting::ShowOver(nullptr);
     ASSERT_TRUE(s);
