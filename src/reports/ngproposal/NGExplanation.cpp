@@ -47,7 +47,7 @@ NGWalk Walk_NGOpenings(const clsVELKORData &store, const QVector<NGGirderEntry> 
             Note_NGPresence(walk.Present, info);
             // A pitch fault counts whether the opening passes otherwise or not.
             if (info.Kind == NGKind::Pitch || info.PitchToo) {
-                walk.Present.Pitch = true;
+                walk.Present.PitchNG = true;
                 if (!info.OKModel.isEmpty())
                     walk.PitchModels << ModelText{sleeve.SleeveID, info.OKModel};
             }
@@ -56,25 +56,25 @@ NGWalk Walk_NGOpenings(const clsVELKORData &store, const QVector<NGGirderEntry> 
     return walk;
 }
 
-NGRowList Build_ExplanationRows(const NGPresence &p, const QString &pitchRemedy)
+NGRowList Build_ExplanationRows(const NGKindsPresent &p, const QString &pitchRemedy)
 {
     NGRowList rows;
     add(rows, "NG種類", "要因", "対処方法または説明");
-    if (p.Eccentricity)
+    if (p.EccentricityNG)
         add(rows, "e_NG", "高さ", "高さEを \"Eの範囲\" へ変更して下さい。");
-    if (p.Lh && !p.LhReason[1] && !p.LhReason[2] && !p.LhReason[3])
+    if (p.LhNG && !p.LhCause1 && !p.LhCause2 && !p.LhCause3)
         add(rows, "Lh_NG", "耐力", "耐力が不足するため、\"Lhの範囲\" へ変更して下さい。");
-    if (p.LhReason[1])
+    if (p.LhCause1)
         add(rows, "Lh_NG※1", "耐力", "耐力が不足するため、\"Lhの範囲\" へ変更して下さい。");
-    if (p.LhReason[2]) {
+    if (p.LhCause2) {
         add(rows, "Lh_NG※2", "塑性化領域",
             "塑性化領域内の規定を満たさないため、塑性化領域外となる \"Lhの範囲\" へ変更して下さい。");
         QStringList notes;
-        if (p.ThreeHoles)
+        if (p.PlasticHoles3)
             notes << q("(孔3箇所以上)：塑性化領域内の孔数を2箇所以下としてください。");
-        if (p.TwoHoles)
+        if (p.PlasticHoles2)
             notes << q("(孔2箇所以上)：塑性化領域内の孔数を1箇所以下としてください。");
-        if (p.DiameterSum)
+        if (p.PlasticDiaSum)
             notes << q("(孔径合計＞2/3D)：塑性化領域内の孔径の合計を2/3D 以下としてください。");
         NGTableRow &row = rows.last();
         row.Remedy2Gap = !notes.isEmpty();
@@ -82,15 +82,15 @@ NGRowList Build_ExplanationRows(const NGPresence &p, const QString &pitchRemedy)
         row.Extra1 = notes.value(1);
         row.Extra2 = notes.value(2);
     }
-    if (p.LhReason[3])
+    if (p.LhCause3)
         add(rows, "Lh_NG※3", "納まり", "梁端部の納まり規定より、\"Lhの範囲\" へ変更して下さい。");
-    if (p.Pitch)
+    if (p.PitchNG)
         add(rows, "P_NG", "ピッチ", pitchRemedy);
-    if (p.Axial)
+    if (p.AxialNG)
         add(rows, "N_NG", "軸力範囲", "設計用軸力Nが適用範囲(-0.25Ny≦N≦+0.25Ny)を超えています。");
-    if (p.BeamDepth)
+    if (p.DepthNG)
         add(rows, "はり成_NG", "はり成", "鉄骨はり成が適用範囲(S造:2400mm以下、SRC造:1200mm以下)を超えています。");
-    if (p.WidthThickness)
+    if (p.WidthThicknessNG)
         add(rows, "幅厚比NG", "幅厚比", "幅厚比(h/tw≦95)が適用範囲を超えています。");
     struct Reason
     {
@@ -106,7 +106,7 @@ NGRowList Build_ExplanationRows(const NGPresence &p, const QString &pitchRemedy)
         {"NG※6", "その他", "その他の規定を満たさないため、適用できません。（孔径を下げて適用できる場合があります）"},
     };
     for (int r = 1; r <= 6; ++r) {
-        if (p.NGReason[size_t(r)])
+        if (p.ngCause(r))
             add(rows, reasons[r - 1].judge, reasons[r - 1].cause, reasons[r - 1].remedy);
     }
     return rows;

@@ -20,7 +20,7 @@ struct ModelText
 
 struct NGWalk
 {
-    NGPresence Present;
+    NGKindsPresent Present;
     QVector<ModelText> Models;      // the ring text of every NG opening that has one
     QVector<ModelText> PitchModels; // the passing ring of pitch-NG openings
 };
@@ -30,7 +30,7 @@ struct NGWalk
 NGWalk Walk_NGOpenings(const clsVELKORData &store, const QVector<NGGirderEntry> &ngGirders);
 
 // The explanation rows, the heading row first.
-NGRowList Build_ExplanationRows(const NGPresence &present, const QString &pitchRemedy);
+NGRowList Build_ExplanationRows(const NGKindsPresent &present, const QString &pitchRemedy);
 
 // The title, and the table when some kind was met.
 void Print_ExplanationTable(print::ReportContext &context, const NGRowList &rows);

@@ -21,39 +21,39 @@ QString num(double v)
 
 } // namespace
 
-void Note_NGPresence(NGPresence &p, const modMain::HoleNGInfo &info)
+void Note_NGPresence(NGKindsPresent &p, const modMain::HoleNGInfo &info)
 {
     switch (info.Kind) {
-    case NGKind::Eccentricity: p.Eccentricity = true; break;
-    case NGKind::WidthThickness: p.WidthThickness = true; break;
-    case NGKind::Pitch: p.Pitch = true; break;
-    case NGKind::BeamDepth: p.BeamDepth = true; break;
-    case NGKind::Axial: p.Axial = true; break;
+    case NGKind::Eccentricity: p.EccentricityNG = true; break;
+    case NGKind::WidthThickness: p.WidthThicknessNG = true; break;
+    case NGKind::Pitch: p.PitchNG = true; break;
+    case NGKind::BeamDepth: p.DepthNG = true; break;
+    case NGKind::Axial: p.AxialNG = true; break;
     case NGKind::Lh:
-        p.Lh = true;
+        p.LhNG = true;
         for (const quint8 reason : info.Notes1) {
             if (reason >= 1 && reason <= 3)
-                p.LhReason[reason] = true;
+                *p.lhCause(reason) = true;
             if (reason == 2) {
-                p.ThreeHoles = p.ThreeHoles || info.Result.PZCountNG == 1;
-                p.DiameterSum = p.DiameterSum || info.Result.PZDiameterNG == 1;
-                p.TwoHoles = p.TwoHoles || info.Result.PZCountSRCNG == 1;
+                p.PlasticHoles3 = p.PlasticHoles3 || info.Result.PZCountNG == 1;
+                p.PlasticDiaSum = p.PlasticDiaSum || info.Result.PZDiameterNG == 1;
+                p.PlasticHoles2 = p.PlasticHoles2 || info.Result.PZCountSRCNG == 1;
             }
         }
         break;
     case NGKind::General:
         for (const quint8 reason : info.Notes2) {
             if (reason >= 1 && reason <= 6)
-                p.NGReason[reason] = true;
+                *p.ngCause(reason) = true;
         }
         break;
     default: break;
     }
 }
 
-NGPresence Evaluate_NGPresence(const clsVELKORData &store, const QVector<NGGirderEntry> &ngGirders)
+NGKindsPresent Evaluate_NGPresence(const clsVELKORData &store, const QVector<NGGirderEntry> &ngGirders)
 {
-    NGPresence p;
+    NGKindsPresent p;
     for (const NGGirderEntry &entry : ngGirders) {
         GirderRecord girder;
         if (!store.Get_Girder(entry.GirderID, girder))
@@ -97,21 +97,21 @@ QString Get_PitchRemedyText(const FloorRecord &f, bool hasS, bool hasSRC, const 
     return q("連続孔のピッチ P≧") + sText + q(" かつ連続孔の端空き間隔を") + widthText + q("mm 確保して下さい。");
 }
 
-RemedyList Build_RemedyList(const NGPresence &p, const QuantityRun &run)
+RemedyList Build_RemedyList(const NGKindsPresent &p, const QuantityRun &run)
 {
     RemedyList list;
     Add_CountItem(list, q("NG種類"), q("対処方法または説明"));
-    if (p.Eccentricity)
+    if (p.EccentricityNG)
         Add_CountItem(list, q("e_NG"), q("高さEを \"Eの範囲\" へ変更して下さい。"));
-    if (p.LhReason[1])
+    if (p.LhCause1)
         Add_CountItem(list, q("Lh_NG※1"), q("耐力が不足するため、\"Lhの範囲\" へ変更して下さい。"));
-    if (p.LhReason[2]) {
+    if (p.LhCause2) {
         QString text = q("塑性化領域内の規定を満たさないため、塑性化領域外となる \"Lhの範囲\" へ変更して下さい。");
         // The details go on lines of their own in the same cell.
         const std::pair<bool, const char *> details[] = {
-            {p.ThreeHoles, "(孔3箇所以上)：塑性化領域内の孔数を2箇所以下としてください。"},
-            {p.TwoHoles, "(孔2箇所以上)：塑性化領域内の孔数を1箇所以下としてください。"},
-            {p.DiameterSum, "(孔径合計＞2/3D)：塑性化領域内の孔径の合計を2/3D 以下としてください。"},
+            {p.PlasticHoles3, "(孔3箇所以上)：塑性化領域内の孔数を2箇所以下としてください。"},
+            {p.PlasticHoles2, "(孔2箇所以上)：塑性化領域内の孔数を1箇所以下としてください。"},
+            {p.PlasticDiaSum, "(孔径合計＞2/3D)：塑性化領域内の孔径の合計を2/3D 以下としてください。"},
         };
         for (const auto &[set, line] : details) {
             if (set) {
@@ -121,16 +121,16 @@ RemedyList Build_RemedyList(const NGPresence &p, const QuantityRun &run)
         }
         Add_CountItem(list, q("Lh_NG※2"), text);
     }
-    if (p.LhReason[3])
+    if (p.LhCause3)
         Add_CountItem(list, q("Lh_NG※3"), q("梁端部の納まり規定より、\"Lhの範囲\" へ変更して下さい。"));
-    if (p.Pitch)
+    if (p.PitchNG)
         Add_CountItem(list, q("P_NG"), Get_PitchRemedyText(run.Project, run.Quantities.HasSBeam,
                                                            run.Quantities.HasSRCBeam, run.WidthText));
-    if (p.Axial)
+    if (p.AxialNG)
         Add_CountItem(list, q("N_NG "), q("設計用軸力Nが適用範囲(-0.25Ny≦N≦+0.25Ny)を超えています。"));
-    if (p.BeamDepth)
+    if (p.DepthNG)
         Add_CountItem(list, q("はり成_NG "), q("鉄骨はり成が適用範囲(S造:2400mm以下、SRC造:1200mm以下)を超えています。"));
-    if (p.WidthThickness)
+    if (p.WidthThicknessNG)
         Add_CountItem(list, q("幅厚比NG"), q("幅厚比(h/tw≦95)が適用範囲を超えています。"));
     const char *const reasons[] = {
         "",
@@ -142,13 +142,13 @@ RemedyList Build_RemedyList(const NGPresence &p, const QuantityRun &run)
         "その他の規定を満たさないため､適用できません｡(孔径を下げて適用できる場合があります)",
     };
     for (int r = 1; r <= 6; ++r) {
-        if (p.NGReason[size_t(r)])
+        if (p.ngCause(r))
             Add_CountItem(list, QStringLiteral("NG※%1").arg(r), q(reasons[r]));
     }
     return list;
 }
 
-void Print_NGSection(QuantityRun &run, const NGPresence &presence)
+void Print_NGSection(QuantityRun &run, const NGKindsPresent &presence)
 {
     print::PrintSurface &p = run.printer();
     const RemedyList list = Build_RemedyList(presence, run);

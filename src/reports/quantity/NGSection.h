@@ -14,11 +14,11 @@ namespace modPrint {
 
 
 // Notes the kind and reasons of one opening as the reports judge it.
-void Note_NGPresence(NGPresence &presence, const modMain::HoleNGInfo &info);
+void Note_NGPresence(NGKindsPresent &presence, const modMain::HoleNGInfo &info);
 
 // Studies every NG opening of the run's NG beams again; an ID that finds no
 // record is passed over.
-NGPresence Evaluate_NGPresence(const clsVELKORData &store, const QVector<NGGirderEntry> &ngGirders);
+NGKindsPresent Evaluate_NGPresence(const clsVELKORData &store, const QVector<NGGirderEntry> &ngGirders);
 
 // The rows of the remedy table: kinds and texts, the heading first.
 struct RemedyList
@@ -31,9 +31,9 @@ void Add_CountItem(RemedyList &list, const QString &label, const QString &text);
 
 // The pitch a P_NG opening must keep, from the project's pitch settings.
 QString Get_PitchRemedyText(const FloorRecord &project, bool hasS, bool hasSRC, const QString &widthText);
-RemedyList Build_RemedyList(const NGPresence &presence, const QuantityRun &run);
+RemedyList Build_RemedyList(const NGKindsPresent &presence, const QuantityRun &run);
 
 // Prints the section: its heading, the sentences and the remedy table.
-void Print_NGSection(QuantityRun &run, const NGPresence &presence);
+void Print_NGSection(QuantityRun &run, const NGKindsPresent &presence);
 
 } // namespace modPrint

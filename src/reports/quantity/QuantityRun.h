@@ -11,13 +11,36 @@ namespace modPrint {
 
 // Which NG kinds and reasons the NG openings of the NG beams show when
 // studied again: Lh reasons 1 to 3, NG reasons 1 to 6.
-struct NGPresence
+// The NG kinds met among the NG openings of one run; a walk only ever sets them.
+struct NGKindsPresent
 {
-    bool Eccentricity = false, WidthThickness = false, Pitch = false, BeamDepth = false, Axial = false;
-    bool Lh = false;
-    std::array<bool, 4> LhReason{};
-    bool ThreeHoles = false, TwoHoles = false, DiameterSum = false;
-    std::array<bool, 7> NGReason{};
+    bool EccentricityNG = false, WidthThicknessNG = false, PitchNG = false, DepthNG = false, AxialNG = false;
+    bool LhNG = false;
+    bool LhCause1 = false, LhCause2 = false, LhCause3 = false;
+    bool PlasticHoles3 = false, PlasticDiaSum = false, PlasticHoles2 = false;
+    bool NGCause1 = false, NGCause2 = false, NGCause3 = false, NGCause4 = false, NGCause5 = false, NGCause6 = false;
+
+    // The cause flags by their codes (Lh 1 to 3, NG 1 to 6); other codes have none.
+    bool *lhCause(int code)
+    {
+        bool *const flags[] = {&LhCause1, &LhCause2, &LhCause3};
+        return code >= 1 && code <= 3 ? flags[code - 1] : nullptr;
+    }
+    bool lhCause(int code) const
+    {
+        const bool flags[] = {LhCause1, LhCause2, LhCause3};
+        return code >= 1 && code <= 3 && flags[code - 1];
+    }
+    bool *ngCause(int code)
+    {
+        bool *const flags[] = {&NGCause1, &NGCause2, &NGCause3, &NGCause4, &NGCause5, &NGCause6};
+        return code >= 1 && code <= 6 ? flags[code - 1] : nullptr;
+    }
+    bool ngCause(int code) const
+    {
+        const bool flags[] = {NGCause1, NGCause2, NGCause3, NGCause4, NGCause5, NGCause6};
+        return code >= 1 && code <= 6 && flags[code - 1];
+    }
 };
 
 struct QuantityRun
@@ -39,7 +62,7 @@ struct QuantityRun
     bool Flag700R = false;
     // The count table as read back.
     QVector<print::QuantityRow> Rows;
-    NGPresence Presence; // for section 2
+    NGKindsPresent Presence; // for section 2
 
     print::PrintSurface &printer() const { return *Context->Printer; }
     // The page setup of every page of the report.

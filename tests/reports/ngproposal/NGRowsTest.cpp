@@ -169,18 +169,18 @@ TEST(NGRows, OpeningsWithoutARemedyGetNoRow)
 
 TEST(NGExplanation, RowsOfTheKindsMet)
 {
-    NGPresence p;
-    p.Lh = true;
-    p.LhReason[1] = true;
+    NGKindsPresent p;
+    p.LhNG = true;
+    p.LhCause1 = true;
     NGRowList rows = Build_ExplanationRows(p, q("pitch"));
     ASSERT_EQ(rows.size(), 2); // a plain Lh_NG row only without a numbered one
     EXPECT_EQ(rows[1].Judge, q("Lh_NG※1"));
 
-    p = NGPresence{};
-    p.LhReason[3] = p.LhReason[2] = true;
-    p.ThreeHoles = p.TwoHoles = p.DiameterSum = true;
-    p.Pitch = p.BeamDepth = true;
-    p.NGReason[2] = true;
+    p = NGKindsPresent{};
+    p.LhCause3 = p.LhCause2 = true;
+    p.PlasticHoles3 = p.PlasticHoles2 = p.PlasticDiaSum = true;
+    p.PitchNG = p.DepthNG = true;
+    p.NGCause2 = true;
     rows = Build_ExplanationRows(p, q("pitch"));
     QStringList judges;
     for (const NGTableRow &r : rows)
@@ -197,7 +197,7 @@ TEST(NGExplanation, RowsOfTheKindsMet)
     surface.StartDoc();
     Print_ExplanationTable(context, rows);
     // Only Q_NG or plastic-zone openings: the title and no table.
-    Print_ExplanationTable(context, Build_ExplanationRows(NGPresence{}, q("pitch")));
+    Print_ExplanationTable(context, Build_ExplanationRows(NGKindsPresent{}, q("pitch")));
     surface.EndDoc();
     const print::Page &page = surface.pages()[0];
     ASSERT_EQ(page.Tables.size(), 1);

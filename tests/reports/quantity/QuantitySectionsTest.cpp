@@ -51,11 +51,11 @@ TEST(QuantitySections, PitchRemedyTexts)
 TEST(QuantitySections, RemedyTableListsTheKindsMetInItsOwnOrder)
 {
     testsupport::guiApp();
-    NGPresence presence;
-    presence.WidthThickness = presence.Eccentricity = true;
-    presence.LhReason[2] = true;
-    presence.ThreeHoles = presence.TwoHoles = presence.DiameterSum = true;
-    presence.NGReason[5] = true;
+    NGKindsPresent presence;
+    presence.WidthThicknessNG = presence.EccentricityNG = true;
+    presence.LhCause2 = true;
+    presence.PlasticHoles3 = presence.PlasticHoles2 = presence.PlasticDiaSum = true;
+    presence.NGCause5 = true;
     print::PrintSurface surface;
     print::ReportContext context;
     context.startDocument(surface, PrintSetting{});
@@ -78,7 +78,7 @@ TEST(QuantitySections, RemedyTableListsTheKindsMetInItsOwnOrder)
     print::PrintSurface plain;
     context.startDocument(plain, PrintSetting{});
     plain.StartDoc();
-    Print_NGSection(run, NGPresence{});
+    Print_NGSection(run, NGKindsPresent{});
     plain.EndDoc();
     EXPECT_TRUE(plain.pages()[0].Tables.isEmpty());
     EXPECT_EQ(plain.pages()[0].Texts.size(), 2);
