@@ -1154,12 +1154,15 @@ bool zPBFlex7::eventFilter(QObject *watched, QEvent *event)
             attachRules(m_text, false);
         Draw_CurrentLine();
     }
-    if (event->type() == QEvent::MouseButtonPress && m_grid && watched == m_grid->viewport() && m_multiSelect) {
-        auto *e = static_cast<QMouseEvent *>(event);
-        if (e->button() == Qt::LeftButton) {
-            const Qt::KeyboardModifiers m = e->modifiers();
+    if (event->type() == QEvent::MouseButtonPress && m_grid && m_multiSelect
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        // A click on the row titles starts selecting rows; Shift or Ctrl on
+        // the cells keeps that mode, a plain click returns to editing.
+        const Qt::KeyboardModifiers m = static_cast<QMouseEvent *>(event)->modifiers();
+        if (watched == m_grid->verticalHeader()->viewport())
+            ChangeSelectMode(2);
+        else if (watched == m_grid->viewport())
             ChangeSelectMode((m & (Qt::ShiftModifier | Qt::ControlModifier)) ? 2 : 1);
-        }
     }
     return false;
 }

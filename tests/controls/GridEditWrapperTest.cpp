@@ -397,3 +397,16 @@ TEST_F(GridWindow, ToolTipsOverTheTitles)
     QApplication::sendEvent(grid->viewport(), &move);
     EXPECT_TRUE(grid->horizontalHeader()->toolTip().isEmpty());
 }
+
+TEST_F(GridWindow, MouseSwitchesBetweenRowsAndCells)
+{
+    grid->verticalHeader()->show();
+    flex.setPrpMultiSelect(true);
+    const QPoint cell(grid->columnViewportPosition(1) + 5, grid->rowViewportPosition(1) + 5);
+    QTest::mousePress(grid->verticalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, cell.y()));
+    EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectRows);
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, cell);
+    EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectRows);
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectItems);
+}
