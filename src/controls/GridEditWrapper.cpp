@@ -2,6 +2,7 @@
 
 #include "controls/EditBoxWrapper.h"
 #include "controls/EnterNavigation.h"
+#include "controls/VbColor.h"
 #include "core/ComProc.h"
 #include "core/NumberText.h"
 #include "core/VbMath.h"
@@ -51,11 +52,6 @@ int shiftOf(Qt::KeyboardModifiers m)
 {
     return (m & Qt::ShiftModifier ? kShift : 0) | (m & Qt::ControlModifier ? kCtrl : 0)
         | (m & Qt::AltModifier ? kAlt : 0);
-}
-
-QColor colourOf(qint32 bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
 // The number a text begins with ("1,234" begins with 1).
@@ -586,9 +582,9 @@ QDate zPBFlex7::Get_DateFromText(const QString &text, bool &ok)
 QPixmap zPBFlex7::Draw_ColorImage(qint32 colour, int row)
 {
     const QColor back = m_grid ? m_grid->palette().color(QPalette::Base) : QColor(Qt::white);
-    QColor fill = colour == -1 ? back : colourOf(colour);
+    QColor fill = colour == -1 ? back : controls::vbColor(colour);
     if ((colour == 0 || colour == 0xFFFFFF) && m_stdColorNo != -1)
-        fill = colourOf(m_stdColorNo);
+        fill = controls::vbColor(m_stdColorNo);
     const int side = m_grid && row >= fixedRows() && row - fixedRows() < m_grid->rowCount()
         ? std::max(4, m_grid->rowHeight(row - fixedRows()))
         : 16;

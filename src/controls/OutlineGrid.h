@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/VbColor.h"
+
 #include <QColor>
 #include <QString>
 #include <QTableView>
@@ -106,11 +108,3 @@ private:
     bool m_editable = false;
 };
 
-namespace controls {
-
-// A colour written as the number of a BGR colour value (blue in the high
-// byte), as the grid keeps and stores row colours: 12648384 is (192,255,192).
-QColor vbColor(int value);
-int vbColorValue(const QColor &color);
-
-} // namespace controls

@@ -18,6 +18,13 @@ inline constexpr int vbFalse = 0;
 // state; a failure is reported through an empty optional, never as inf/NaN.
 namespace core {
 
+// A colour number from its parts, red in the low byte, as tables and
+// settings store colours.
+constexpr int Rgb(int r, int g, int b)
+{
+    return r | (g << 8) | (b << 16);
+}
+
 // Truncation towards zero (Fix(-2.5) is -2).
 double Fix(double x);
 

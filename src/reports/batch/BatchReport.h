@@ -45,11 +45,6 @@ struct BatchRun
     void resetNoNote();
 };
 
-// A colour as the table cells take it: red in the low byte.
-constexpr int vbColour(int r, int g, int b)
-{
-    return r | (g << 8) | (b << 16);
-}
 
 // The heading of a group's page: figure, title, legends on its first page,
 // the table's heading row on every page; the table is left open.

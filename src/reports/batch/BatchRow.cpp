@@ -4,6 +4,7 @@
 #include "catalog/RingTypes.h"
 #include "core/ComProc.h"
 #include "core/NumberText.h"
+#include "core/VbMath.h"
 #include "engine/Material.h"
 #include "engine/RangeText.h"
 #include "engine/ResultCodes.h"
@@ -661,18 +662,18 @@ bool Print_BatchRow(BatchRun &run, const GirderRecord &girder, const SleeveRecor
 
     // Shading of an S beam with axial force, and of hand-given stresses.
     if (g.Structure != 2 && g.AxialPL == 1) {
-        p.setTableCell(print::CellBack, r, 1, r, 16, vbColour(230, 230, 230));
+        p.setTableCell(print::CellBack, r, 1, r, 16, core::Rgb(230, 230, 230));
         run.RowShadeUsed = true;
         run.NoteRows = run.NoShadeUsed ? 4 : 3;
     } else if (g.Structure != 2 && g.AxialVQ == 1) {
-        p.setTableCell(print::CellBack, r, 1, vbColour(255, 255, 0));
+        p.setTableCell(print::CellBack, r, 1, core::Rgb(255, 255, 0));
         run.NoShadeUsed = true;
         run.NoteRows = run.RowShadeUsed ? 4 : 3;
     }
     if (sleeve.AutoStress == 0) {
         run.JudgeShadeUsed = true;
         run.NoNote = q("注意:表中の網掛け部(No)の梁は") + run.ProductWord + q("補強で設計用軸力を考慮して検討しています。");
-        p.setTableCell(print::CellBack, r, 16, vbColour(0, 255, 255));
+        p.setTableCell(print::CellBack, r, 16, core::Rgb(0, 255, 255));
     }
     return true;
 }

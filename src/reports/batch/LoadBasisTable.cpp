@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogGlobals.h"
 #include "core/ComProc.h"
+#include "core/VbMath.h"
 #include "evaluation/PitchNG.h"
 #include "model/GirSectionData.h"
 #include "model/PrintTexts.h"
@@ -222,11 +223,11 @@ void writeRow(BatchRun &run, TablePage &page, int r, const GirderRecord &g, bool
     }
 
     if (g.Structure != 2 && g.AxialPL == 1) {
-        p.setTableCell(print::CellBack, r, 1, r, 16, vbColour(230, 230, 230));
+        p.setTableCell(print::CellBack, r, 1, r, 16, core::Rgb(230, 230, 230));
         run.RowShadeUsed = true;
         run.NoteRows = run.NoShadeUsed ? 3 : 2;
     } else if (g.Structure != 2 && g.AxialVQ == 1) {
-        p.setTableCell(print::CellBack, r, 1, vbColour(255, 255, 0));
+        p.setTableCell(print::CellBack, r, 1, core::Rgb(255, 255, 0));
         run.NoShadeUsed = true;
         run.NoteRows = run.RowShadeUsed ? 3 : 2;
     }

@@ -1,7 +1,9 @@
 #include "reports/installrange/InstallRangeReport.h"
+#include "core/VbMath.h"
 #include "reports/installrange/RangeCells.h"
 
 #include "catalog/CatalogGlobals.h"
+#include "controls/VbColor.h"
 #include "core/CADProc.h"
 #include "core/ComProc.h"
 #include "core/NumberText.h"
@@ -36,15 +38,6 @@ const QString kNone = QStringLiteral(" 　　－");
 const QString kNoModel = QStringLiteral("　型式なし");
 const QString kNotApplicable = QStringLiteral("　適用不可");
 
-int vb(int r, int g, int b)
-{
-    return r | (g << 8) | (b << 16);
-}
-
-QColor colour(int value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
 
 enum class Family { First, SRC3, Main3, Other3, Main2nd, Other2nd, Second };
 
@@ -110,7 +103,7 @@ void line(Run &run, double x1, double y1, double x2, double y2)
 void fill(Run &run, double x1, double y1, double x2, double y2, int colourValue)
 {
     print::PrintSurface &p = run.p();
-    p.setFillColor(colour(colourValue));
+    p.setFillColor(controls::vbColor(colourValue));
     p.setFillStyle(0);
     p.setPenWidth(1);
     p.setPenColor(Qt::black);
@@ -513,9 +506,9 @@ struct Fills
 Fills fillsOf(const Run &run)
 {
     const bool c = run.setting.ColorPrint;
-    const int grey = vb(180, 180, 180), white = vb(255, 255, 255);
-    return {c ? vb(255, 204, 153) : grey, c ? vb(255, 153, 204) : grey, c ? vb(204, 255, 255) : white,
-            c ? vb(255, 249, 189) : grey, c ? vb(255, 249, 189) : white, white, grey};
+    const int grey = core::Rgb(180, 180, 180), white = core::Rgb(255, 255, 255);
+    return {c ? core::Rgb(255, 204, 153) : grey, c ? core::Rgb(255, 153, 204) : grey, c ? core::Rgb(204, 255, 255) : white,
+            c ? core::Rgb(255, 249, 189) : grey, c ? core::Rgb(255, 249, 189) : white, white, grey};
 }
 
 void backgrounds(Run &run, const Sheet &s, int n, bool secondRow)
@@ -552,7 +545,7 @@ void backgrounds(Run &run, const Sheet &s, int n, bool secondRow)
             parts << std::tuple{C + 5000, C + 8000, f.pink};
         break;
     case Family::Second:
-        parts = {{C, C + 4000, secondRow ? (run.setting.ColorPrint ? vb(255, 249, 189) : f.white) : f.paleYellow},
+        parts = {{C, C + 4000, secondRow ? (run.setting.ColorPrint ? core::Rgb(255, 249, 189) : f.white) : f.paleYellow},
                  {C + 4000, C + 8000, f.pink}};
         break;
     }

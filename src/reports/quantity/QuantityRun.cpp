@@ -1,6 +1,7 @@
 #include "reports/quantity/QuantityRun.h"
 
 #include "core/NumberText.h"
+#include "core/VbMath.h"
 #include "print/PrintSurface.h"
 #include "reports/quantity/QuantityRows.h"
 #include "state/Globals.h"
@@ -32,7 +33,7 @@ bool Chk_QuantityRowShown(const QuantityDiameterGroup &g, const QuantityItem &it
 
 int QuantityShade(const QuantityRun &run)
 {
-    return run.Setting.ColorPrint ? vbRgb(204, 255, 255) : vbRgb(180, 180, 180);
+    return run.Setting.ColorPrint ? core::Rgb(204, 255, 255) : core::Rgb(180, 180, 180);
 }
 
 void Read_QuantityPart(QuantityRun &run)

@@ -69,11 +69,6 @@ struct QuantityRun
     void pageSetup() const;
 };
 
-// A colour as the table cells take it: red in the low byte.
-constexpr int vbRgb(int r, int g, int b)
-{
-    return r | (g << 8) | (b << 16);
-}
 
 // Small steps both layouts of section 1 take alike.
 // Whether an item gets a row: a counted diameter, a shown item, and a B+S

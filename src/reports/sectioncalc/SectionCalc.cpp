@@ -3,6 +3,7 @@
 #include "catalog/CatalogGlobals.h"
 #include "catalog/RingTypes.h"
 #include "core/ComProc.h"
+#include "core/VbMath.h"
 #include "engine/MQInteraction.h"
 #include "engine/ResultCodes.h"
 #include "engine/ResultPrint.h"
@@ -29,10 +30,6 @@ QString q(const char *s)
     return QString::fromUtf8(s);
 }
 
-constexpr int vbColour(int r, int g, int b)
-{
-    return r | (g << 8) | (b << 16);
-}
 
 const QString kDash = QStringLiteral("-");
 
@@ -273,11 +270,11 @@ void Print_SectionCalcColumn(print::ReportContext &c, const clsVELKORData &store
     cell(62, g.Structure == 2 ? q("※3") : (g.AxialPL == 1 || g.AxialVQ == 1) ? q("※4") : kDash);
 
     if (g.Structure != 2 && g.AxialPL == 1)
-        p.setTableCell(print::CellBack, 1, col, 62, col, vbColour(230, 230, 230));
+        p.setTableCell(print::CellBack, 1, col, 62, col, core::Rgb(230, 230, 230));
     else if (g.Structure != 2 && g.AxialVQ == 1)
-        p.setTableCell(print::CellBack, 1, col, vbColour(255, 255, 0));
+        p.setTableCell(print::CellBack, 1, col, core::Rgb(255, 255, 0));
     if (s.AutoStress == 0)
-        p.setTableCell(print::CellBack, 61, col, vbColour(0, 255, 255));
+        p.setTableCell(print::CellBack, 61, col, core::Rgb(0, 255, 255));
 }
 
 void Print_SectionCalcTable(print::ReportContext &c, const print::ReportRequest &request, bool continueFlag)
