@@ -5,6 +5,7 @@
 #include "catalog/RolledSections.h"
 #include "controls/EditBoxWrapper.h"
 #include "controls/EnterNavigation.h"
+#include "controls/FocusOutCall.h"
 #include "controls/OutlineGrid.h"
 #include "core/ComProc.h"
 #include "core/NumberText.h"
@@ -90,24 +91,6 @@ void select(QComboBox *combo, int index)
         combo->setCurrentIndex(index);
 }
 
-// Calls back when its control loses the focus.
-class FocusOut : public QObject
-{
-public:
-    FocusOut(QObject *parent, std::function<void()> call) : QObject(parent), m_call(std::move(call)) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            m_call();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_call;
-};
-
 } // namespace
 
 SectionPanel::SectionPanel(frmMain &window) : QObject(&window), m_window(window)
@@ -126,7 +109,7 @@ SectionPanel::SectionPanel(frmMain &window) : QObject(&window), m_window(window)
                 [this, part](const QString &text) { mobjEditBox_cboSize_Validate(part, text); });
         // Installed after the wrapper: the combo snaps to a list item before
         // the wrapper reads its text on leaving.
-        combo(c.size)->installEventFilter(new FocusOut(this, [this, part] { cboSize_LostFocus(part); }));
+        combo(c.size)->installEventFilter(new controls::FocusOutCall(this, [this, part] { cboSize_LostFocus(part); }));
         connect(qobject_cast<QPushButton *>(control(c.button)), &QPushButton::clicked, this,
                 [this, part] { cmdBH_Click(part); });
         connect(combo(c.flange), &QComboBox::currentIndexChanged, this, [this, part] { cboZai_Click(part, true); });

@@ -54,19 +54,6 @@ int shiftOf(Qt::KeyboardModifiers m)
         | (m & Qt::AltModifier ? kAlt : 0);
 }
 
-// The number a text begins with ("1,234" begins with 1).
-double leadingNumber(const QString &text)
-{
-    const QString t = text.trimmed();
-    qsizetype end = 0;
-    while (end < t.size() && (t[end].isDigit() || t[end] == QLatin1Char('.') || (end == 0 && (t[end] == QLatin1Char('-') || t[end] == QLatin1Char('+')))))
-        ++end;
-    for (qsizetype n = end; n > 0; --n)
-        if (const std::optional<double> v = core::ParseDecimal(QStringView(t).left(n)))
-            return *v;
-    return 0;
-}
-
 bool isNumber(const QString &text)
 {
     return core::ParseDecimal(text.trimmed()).has_value();
@@ -1237,8 +1224,8 @@ void zPBFlex7::Input_Commit()
         if (a.isEmpty() || old.isEmpty() || !isNumber(a) || !isNumber(QString(old).remove(QLatin1Char(','))))
             return true;
         const double oldValue = m_rules->prpCommaFlag ? zPBComProc::CDblSafe(QString(old).remove(QLatin1Char(',')))
-                                                      : leadingNumber(old);
-        const double newValue = m_rules->prpCommaFlag ? zPBComProc::CDblSafe(a) : leadingNumber(a);
+                                                      : core::LeadingNumber(old);
+        const double newValue = m_rules->prpCommaFlag ? zPBComProc::CDblSafe(a) : core::LeadingNumber(a);
         if (newValue == oldValue) {
             if (comboKind)
                 resetCombo();
@@ -1247,6 +1234,28 @@ void zPBFlex7::Input_Commit()
         return true;
     };
 
+    // The colour and date kinds: the rules first, then an accepted empty
+    // text, which commits as -1.
+    enum class Step { Stop, Empty, Go };
+    const auto colourOrDateText = [&](QString &t) {
+        if (!m_rules || !m_text)
+            return Step::Stop;
+        attachRules(m_text, false);
+        check = m_rules->ChkValid();
+        if (!check) {
+            m_text->setText(old);
+            return Step::Stop;
+        }
+        t = m_text->text();
+        if (!t.isEmpty() || !m_rules->prpNullStringOK)
+            return Step::Go;
+        if (t == old)
+            return Step::Stop;
+        ans = QVariant::fromValue<qint16>(-1);
+        written = QString();
+        write = true;
+        return Step::Empty;
+    };
     switch (m_type) {
     case None:
     case Button:
@@ -1305,23 +1314,12 @@ void zPBFlex7::Input_Commit()
         break;
     }
     case Color: {
-        if (!m_rules || !m_text)
+        QString t;
+        const Step step = colourOrDateText(t);
+        if (step == Step::Stop)
             return;
-        attachRules(m_text, false);
-        check = m_rules->ChkValid();
-        if (!check) {
-            m_text->setText(old);
-            return;
-        }
-        const QString t = m_text->text();
-        if (t.isEmpty() && m_rules->prpNullStringOK) {
-            if (t == old)
-                return;
-            ans = QVariant::fromValue<qint16>(-1);
-            written = QString();
-            write = true;
+        if (step == Step::Empty)
             break;
-        }
         const qint32 n = (!m_stdColorText.isEmpty() && t == m_stdColorText) ? 0xFFFFFF : Get_ColorFromText(t);
         if (n == -1) {
             check = false;
@@ -1337,23 +1335,12 @@ void zPBFlex7::Input_Commit()
         break;
     }
     case Date: {
-        if (!m_rules || !m_text)
+        QString t;
+        const Step step = colourOrDateText(t);
+        if (step == Step::Stop)
             return;
-        attachRules(m_text, false);
-        check = m_rules->ChkValid();
-        if (!check) {
-            m_text->setText(old);
-            return;
-        }
-        const QString t = m_text->text();
-        if (t.isEmpty() && m_rules->prpNullStringOK) {
-            if (t == old)
-                return;
-            ans = QVariant::fromValue<qint16>(-1);
-            written = QString();
-            write = true;
+        if (step == Step::Empty)
             break;
-        }
         const QDate d = Get_DateFromText(t, check);
         m_text->setText(check ? d.toString(qtDateFormat(m_dateFormat)) : old);
         if (check)

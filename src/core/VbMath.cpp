@@ -192,4 +192,20 @@ std::optional<double> ParseDecimal(QStringView text)
     return value;
 }
 
+double LeadingNumber(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    const qsizetype start = i;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        ++i;
+    bool point = false;
+    while (i < text.size() && (isDigit(text[i]) || (text[i] == QLatin1Char('.') && !point))) {
+        point = point || text[i] == QLatin1Char('.');
+        ++i;
+    }
+    return ParseDecimal(text.mid(start, i - start)).value_or(0);
+}
+
 } // namespace core

@@ -56,4 +56,9 @@ std::optional<std::int64_t> ToCurrency(double x);
 // hexadecimal prefixes and full-width digits are not numbers here.
 std::optional<double> ParseDecimal(QStringView text);
 
+// The number a text begins with: leading blanks, an optional sign, digits
+// with at most one "."; what follows is ignored ("1,234" is 1, "150φ" is
+// 150). 0 when the text begins with no number.
+double LeadingNumber(QStringView text);
+
 } // namespace core

@@ -1,8 +1,10 @@
 #include "holes/OpeningPanel.h"
 
 #include "controls/EditBoxWrapper.h"
+#include "controls/FocusOutCall.h"
 #include "controls/OutlineGrid.h"
 #include "core/ComProc.h"
+#include "core/VbMath.h"
 #include "evaluation/EvaluationDriver.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
@@ -28,43 +30,7 @@ bool ticked(QWidget *w)
     return box && box->checkState() == Qt::Checked;
 }
 
-// Calls back when its combo loses the focus.
-class FocusOut : public QObject
-{
-public:
-    FocusOut(QObject *parent, std::function<void()> call) : QObject(parent), m_call(std::move(call)) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            m_call();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_call;
-};
-
 } // namespace
-
-double LeadingNumber(const QString &text)
-{
-    int i = 0;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    const int start = i;
-    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-        ++i;
-    bool point = false;
-    while (i < text.size() && (text[i].isDigit() || (text[i] == QLatin1Char('.') && !point))) {
-        point = point || text[i] == QLatin1Char('.');
-        ++i;
-    }
-    bool ok = false;
-    const double value = text.mid(start, i - start).toDouble(&ok);
-    return ok ? value : 0;
-}
 
 int SnapIndex(const QStringList &items, const QString &typed)
 {
@@ -72,13 +38,13 @@ int SnapIndex(const QStringList &items, const QString &typed)
         return -1;
     if (typed.isEmpty())
         return 0;
-    const double d = LeadingNumber(typed);
+    const double d = core::LeadingNumber(typed);
     for (int i = 0; i < items.size(); ++i) {
-        if (LeadingNumber(items[i]) == d)
+        if (core::LeadingNumber(items[i]) == d)
             return i;
     }
     for (int i = 0; i < items.size(); ++i) {
-        if (LeadingNumber(items[i]) >= d)
+        if (core::LeadingNumber(items[i]) >= d)
             return i;
     }
     return int(items.size()) - 1;
@@ -93,7 +59,7 @@ OpeningPanel::OpeningPanel(frmMain &window) : QObject(&window), m_window(window)
     diameters->setEditable(true);
     diameters->setInsertPolicy(QComboBox::NoInsert);
     connect(diameters, &QComboBox::activated, this, &OpeningPanel::cboVelkorHole_Click);
-    diameters->installEventFilter(new FocusOut(this, [this] { cboVelkorHole_LostFocus(); }));
+    diameters->installEventFilter(new controls::FocusOutCall(this, [this] { cboVelkorHole_LostFocus(); }));
     connect(diameters->lineEdit(), &QLineEdit::returnPressed, this, &OpeningPanel::cboVelkorHole_LostFocus);
 
     connect(qobject_cast<QCheckBox *>(in.control(QStringLiteral("chkSekkei2"))), &QCheckBox::toggled, this,

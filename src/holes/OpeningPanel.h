@@ -14,9 +14,6 @@ namespace holes {
 // item not smaller, else the last; an empty text the first item; -1 for an
 // empty list.
 int SnapIndex(const QStringList &items, const QString &typed);
-// The number a text starts with (blanks before it skipped, anything after
-// it ignored); 0 when it starts with none.
-double LeadingNumber(const QString &text);
 
 // The opening panel's handlers beyond the position and the height: the
 // diameter, computed or hand-given stresses, the ten stress boxes, the joint

@@ -138,3 +138,16 @@ TEST(VbMath, ParseDecimal)
     for (const char *text : notNumbers)
         EXPECT_FALSE(core::ParseDecimal(QString::fromUtf8(text))) << text;
 }
+
+TEST(VbMath, LeadingNumber)
+{
+    const struct {
+        const char *text;
+        double expected;
+    } cases[] = {
+        {"1,234", 1}, {"  -2.5mm", -2.5}, {"150φ", 150}, {"1.2.3", 1.2}, {".5", 0.5},
+        {"", 0},      {".", 0},           {"-", 0},      {"abc", 0},     {"１２", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(core::LeadingNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+}

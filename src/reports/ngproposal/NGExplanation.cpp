@@ -32,27 +32,17 @@ void add(NGRowList &rows, const char *judge, const char *cause, const char *reme
 NGWalk Walk_NGOpenings(const clsVELKORData &store, const QVector<NGGirderEntry> &ngGirders)
 {
     NGWalk walk;
-    for (const NGGirderEntry &entry : ngGirders) {
-        GirderRecord girder;
-        if (!store.Get_Girder(entry.GirderID, girder))
-            continue;
-        for (const qint32 id : entry.NGHoleIDs) {
-            SleeveRecord sleeve;
-            if (!store.Get_Sleeve(id, sleeve))
-                continue;
-            modMain::HoleNGInfo info;
-            modMain::Get_HoleNGInfo(store, girder, sleeve, info);
-            if (!info.Model.isEmpty())
-                walk.Models << ModelText{sleeve.SleeveID, info.Model};
-            Note_NGPresence(walk.Present, info);
-            // A pitch fault counts whether the opening passes otherwise or not.
-            if (info.Kind == NGKind::Pitch || info.PitchToo) {
-                walk.Present.PitchNG = true;
-                if (!info.OKModel.isEmpty())
-                    walk.PitchModels << ModelText{sleeve.SleeveID, info.OKModel};
-            }
+    ForEach_NGOpening(store, ngGirders, [&](const SleeveRecord &sleeve, const modMain::HoleNGInfo &info) {
+        if (!info.Model.isEmpty())
+            walk.Models << ModelText{sleeve.SleeveID, info.Model};
+        Note_NGPresence(walk.Present, info);
+        // A pitch fault counts whether the opening passes otherwise or not.
+        if (info.Kind == NGKind::Pitch || info.PitchToo) {
+            walk.Present.PitchNG = true;
+            if (!info.OKModel.isEmpty())
+                walk.PitchModels << ModelText{sleeve.SleeveID, info.OKModel};
         }
-    }
+    });
     return walk;
 }
 

@@ -51,9 +51,9 @@ void Note_NGPresence(NGKindsPresent &p, const modMain::HoleNGInfo &info)
     }
 }
 
-NGKindsPresent Evaluate_NGPresence(const clsVELKORData &store, const QVector<NGGirderEntry> &ngGirders)
+void ForEach_NGOpening(const clsVELKORData &store, const QVector<NGGirderEntry> &ngGirders,
+                       const std::function<void(const SleeveRecord &, const modMain::HoleNGInfo &)> &visit)
 {
-    NGKindsPresent p;
     for (const NGGirderEntry &entry : ngGirders) {
         GirderRecord girder;
         if (!store.Get_Girder(entry.GirderID, girder))
@@ -64,9 +64,17 @@ NGKindsPresent Evaluate_NGPresence(const clsVELKORData &store, const QVector<NGG
                 continue;
             modMain::HoleNGInfo info;
             modMain::Get_HoleNGInfo(store, girder, sleeve, info);
-            Note_NGPresence(p, info);
+            visit(sleeve, info);
         }
     }
+}
+
+NGKindsPresent Evaluate_NGPresence(const clsVELKORData &store, const QVector<NGGirderEntry> &ngGirders)
+{
+    NGKindsPresent p;
+    ForEach_NGOpening(store, ngGirders, [&](const SleeveRecord &, const modMain::HoleNGInfo &info) {
+        Note_NGPresence(p, info);
+    });
     return p;
 }
 

@@ -6,18 +6,23 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class clsVELKORData;
 
 // Section 2 of the quantity table, "2.検討結果": the NG kinds met in the
 // selected beams and what to do about each.
 namespace modPrint {
 
-
 // Notes the kind and reasons of one opening as the reports judge it.
 void Note_NGPresence(NGKindsPresent &presence, const modMain::HoleNGInfo &info);
 
-// Studies every NG opening of the run's NG beams again; an ID that finds no
-// record is passed over.
+// Studies every NG opening of the listed NG beams again, in list order; an
+// ID that finds no record is passed over.
+void ForEach_NGOpening(const clsVELKORData &store, const QVector<NGGirderEntry> &ngGirders,
+                       const std::function<void(const SleeveRecord &, const modMain::HoleNGInfo &)> &visit);
+
+// The NG kinds of those openings.
 NGKindsPresent Evaluate_NGPresence(const clsVELKORData &store, const QVector<NGGirderEntry> &ngGirders);
 
 // The rows of the remedy table: kinds and texts, the heading first.
