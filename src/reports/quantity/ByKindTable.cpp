@@ -48,35 +48,22 @@ bool Layout_ByKindTable(QuantityRun &run)
         }
         run.RowNumber = 2;
 
-        for (const QuantityDiameterGroup &g : run.Groups.Groups) {
-            int firstRow = 0;
-            for (int j = 1; j <= g.ItemCount(); ++j) {
-                const QuantityItem &item = g.Items[j];
-                if (!Chk_QuantityRowShown(g, item))
+        Add_QuantityItemRows(run, cols, [&](const QuantityItem &item, int row) {
+            qint64 total = 0;
+            for (int f = 0; f < floors; ++f) {
+                if (item.FloorCounts.value(f) <= 0)
                     continue;
-                const int row = ++run.RowNumber;
-                p.setTableCell(print::Rows, -1, -1, -1, -1, row);
-                p.setTableCell(print::CellAlign, row, 1, row, 2, 7);
-                p.setTableCell(print::CellAlign, row, 3, row, cols, 8);
-                if (firstRow == 0)
-                    firstRow = row;
-                Set_QuantityItemCells(run, g, j, row, firstRow, cols);
-                qint64 total = 0;
-                for (int f = 0; f < floors; ++f) {
-                    if (item.FloorCounts.value(f) <= 0)
-                        continue;
-                    if (f >= s && f <= e) {
-                        if (const qint32 main = item.MainBeamCounts.value(f); main > 0)
-                            p.setTableCell(print::CellText, row, mainCol(f), QString::number(main));
-                        if (const qint32 sub = item.SubBeamCounts.value(f); sub > 0)
-                            p.setTableCell(print::CellText, row, mainCol(f) + 1, QString::number(sub));
-                    }
-                    total += item.FloorCounts.value(f);
+                if (f >= s && f <= e) {
+                    if (const qint32 main = item.MainBeamCounts.value(f); main > 0)
+                        p.setTableCell(print::CellText, row, mainCol(f), QString::number(main));
+                    if (const qint32 sub = item.SubBeamCounts.value(f); sub > 0)
+                        p.setTableCell(print::CellText, row, mainCol(f) + 1, QString::number(sub));
                 }
-                if (last && total > 0)
-                    p.setTableCell(print::CellText, row, 2 * n + 3, QString::number(total));
+                total += item.FloorCounts.value(f);
             }
-        }
+            if (last && total > 0)
+                p.setTableCell(print::CellText, row, 2 * n + 3, QString::number(total));
+        });
 
         const int row = ++run.RowNumber;
         p.setTableCell(print::Rows, -1, -1, -1, -1, row);

@@ -39,32 +39,19 @@ bool Layout_CombinedTable(QuantityRun &run)
             p.setTableCell(print::CellText, 1, n + 3, QStringLiteral("計"));
         run.RowNumber = 1;
 
-        for (const QuantityDiameterGroup &g : run.Groups.Groups) {
-            int firstRow = 0;
-            for (int j = 1; j <= g.ItemCount(); ++j) {
-                const QuantityItem &item = g.Items[j];
-                if (!Chk_QuantityRowShown(g, item))
+        Add_QuantityItemRows(run, cols, [&](const QuantityItem &item, int row) {
+            qint64 total = 0;
+            for (int f = 0; f < floors; ++f) {
+                const qint32 count = item.FloorCounts.value(f);
+                if (count <= 0)
                     continue;
-                const int row = ++run.RowNumber;
-                p.setTableCell(print::Rows, -1, -1, -1, -1, row);
-                p.setTableCell(print::CellAlign, row, 1, row, 2, 7);
-                p.setTableCell(print::CellAlign, row, 3, row, cols, 8);
-                if (firstRow == 0)
-                    firstRow = row;
-                Set_QuantityItemCells(run, g, j, row, firstRow, cols);
-                qint64 total = 0;
-                for (int f = 0; f < floors; ++f) {
-                    const qint32 count = item.FloorCounts.value(f);
-                    if (count <= 0)
-                        continue;
-                    if (f >= s && f <= e)
-                        p.setTableCell(print::CellText, row, f - s + 3, QString::number(count));
-                    total += count;
-                }
-                if (last && total > 0)
-                    p.setTableCell(print::CellText, row, n + 3, QString::number(total));
+                if (f >= s && f <= e)
+                    p.setTableCell(print::CellText, row, f - s + 3, QString::number(count));
+                total += count;
             }
-        }
+            if (last && total > 0)
+                p.setTableCell(print::CellText, row, n + 3, QString::number(total));
+        });
 
         const int row = ++run.RowNumber;
         p.setTableCell(print::Rows, -1, -1, -1, -1, row);

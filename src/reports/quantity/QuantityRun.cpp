@@ -74,4 +74,26 @@ void Set_QuantityItemCells(QuantityRun &run, const QuantityDiameterGroup &g, int
     }
 }
 
+void Add_QuantityItemRows(QuantityRun &run, int lastCol,
+                          const std::function<void(const QuantityItem &item, int row)> &counts)
+{
+    print::PrintSurface &p = run.printer();
+    for (const QuantityDiameterGroup &g : run.Groups.Groups) {
+        int firstRow = 0;
+        for (int j = 1; j <= g.ItemCount(); ++j) {
+            const QuantityItem &item = g.Items[j];
+            if (!Chk_QuantityRowShown(g, item))
+                continue;
+            const int row = ++run.RowNumber;
+            p.setTableCell(print::Rows, -1, -1, -1, -1, row);
+            p.setTableCell(print::CellAlign, row, 1, row, 2, 7);
+            p.setTableCell(print::CellAlign, row, 3, row, lastCol, 8);
+            if (firstRow == 0)
+                firstRow = row;
+            Set_QuantityItemCells(run, g, j, row, firstRow, lastCol);
+            counts(item, row);
+        }
+    }
+}
+
 } // namespace modPrint

@@ -5,6 +5,7 @@
 #include "reports/quantity/RingQuantities.h"
 
 #include <array>
+#include <functional>
 
 // The working state of one run of the quantity table, shared by its steps.
 namespace modPrint {
@@ -84,6 +85,11 @@ void Break_AfterQuantityPart(QuantityRun &run);
 // the group's rows, and red NG rows in colour printing.
 void Set_QuantityItemCells(QuantityRun &run, const QuantityDiameterGroup &group, int position, int row,
                            int firstRow, int lastCol);
+// One row for every shown item of the run's groups, after the rows so far:
+// added, aligned, its diameter and name cells set; `counts` writes the count
+// cells of the row.
+void Add_QuantityItemRows(QuantityRun &run, int lastCol,
+                          const std::function<void(const QuantityItem &item, int row)> &counts);
 
 // Section 1 with main and secondary beams counted together; in collect mode
 // the document is discarded after the last part and true is given.
