@@ -133,39 +133,31 @@ CsvRecord CsvReader::ReadLineInternal(const QString &text)
     return record;
 }
 
+bool CsvReader::State_Delimiter(QChar c)
+{
+    if (c == QLatin1Char('\r'))
+        m_state = 8;
+    else if (c == QLatin1Char(','))
+        m_state = 7;
+    else if (c == QLatin1Char('"'))
+        m_state = 3;
+    else
+        return false;
+    return true;
+}
+
 void CsvReader::State_FieldStart(QString &field, QChar c)
 {
-    if (c == QLatin1Char('\r')) {
-        m_state = 8;
+    if (State_Delimiter(c))
         return;
-    }
-    if (c == QLatin1Char(',')) {
-        m_state = 7;
-        return;
-    }
-    if (c == QLatin1Char('"')) {
-        m_state = 3;
-        return;
-    }
     m_state = 2;
     field += c;
 }
 
 void CsvReader::State_Unquoted(QString &field, QChar c)
 {
-    if (c == QLatin1Char('\r')) {
-        m_state = 8;
-        return;
-    }
-    if (c == QLatin1Char(',')) {
-        m_state = 7;
-        return;
-    }
-    if (c == QLatin1Char('"')) {
-        m_state = 3;
-        return;
-    }
-    field += c;
+    if (!State_Delimiter(c))
+        field += c;
 }
 
 void CsvReader::State_QuoteOpen(QString &field, QChar c)
@@ -181,18 +173,8 @@ void CsvReader::State_QuoteOpen(QString &field, QChar c)
 void CsvReader::State_QuoteAtStart(QString &field, QChar c)
 {
     field += QLatin1Char('"');
-    if (c == QLatin1Char('\r')) {
-        m_state = 8;
+    if (State_Delimiter(c))
         return;
-    }
-    if (c == QLatin1Char(',')) {
-        m_state = 7;
-        return;
-    }
-    if (c == QLatin1Char('"')) {
-        m_state = 3;
-        return;
-    }
     m_state = 2;
     field += c;
 }

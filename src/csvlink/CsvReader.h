@@ -59,6 +59,8 @@ public:
     int parserState() const { return m_state; }
 
 private:
+    // A line end, comma or quote moves the state on; true when c was one.
+    bool State_Delimiter(QChar c);
     void State_FieldStart(QString &field, QChar c);
     void State_Unquoted(QString &field, QChar c);
     void State_QuoteOpen(QString &field, QChar c);

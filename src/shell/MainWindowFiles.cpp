@@ -215,27 +215,9 @@ int frmMain::OpenProjectFile(const QString &path)
     if (!modMain::PassesVersionGate(formatVersion, dbVersion) && AskOldVersion() != 1)
         return refuse();
 
-    gclsVelkorData = std::move(store);
     gstrProjectFilePath = file;
     gintFileKind = kind;
-    QApplication::processEvents();
-    gclsVelkorData->setPrpExamineSys(true);
-    gclsVelkorData->Set_DataChanged(false);
-
-    ResetFloorTabs();
-    shell::MigrateLoadedData(*gclsVelkorData, formatVersion,
-                             m_hooks.evaluate ? m_hooks.evaluate : shell::EvaluateForMigration, makeProgress().get());
-    gclsVelkorData->Set_DataChanged(false);
-
-    m_state.RowByCode = true;
-    RefreshGirderList(QString());
-    ShowFirstBeam();
-    FloorRecord first;
-    gclsVelkorData->Get_Floor(1, first, true);
-    if (m_state.StudyMode != first.StudyMode + 1)
-        m_tools->setListIndex(QStringLiteral("cboMode"), first.StudyMode);
-    m_state.RowByCode = false;
-    gclsVelkorData->Set_DataChanged(false);
+    AcceptLoadedProject(std::move(store), formatVersion);
     updateCaption();
     return 0;
 }
@@ -261,6 +243,8 @@ int frmMain::OpenProjectCsv(const QString &file, int kind)
 void frmMain::AcceptLoadedProject(std::unique_ptr<clsVELKORData> store, qint32 version)
 {
     gclsVelkorData = std::move(store);
+    // The window repaints over the new project before the long bring-up-to-date.
+    QApplication::processEvents();
     gclsVelkorData->setPrpExamineSys(true);
     gclsVelkorData->Set_DataChanged(false);
     ResetFloorTabs();
