@@ -65,22 +65,16 @@ void dlg挿入::Load(const clsVELKORData &second, qint32 currentFloorId)
     m_result = 2;
     m_list->setRowCount(0);
     // In the other project's tab order, every floor ticked.
-    for (qint32 k = 1; k <= second.Get_FloorCount(); ++k) {
-        for (qint32 i = 1; i <= second.Get_FloorCount(); ++i) {
-            FloorRecord floor;
-            if (!second.Get_Floor(i, floor, true) || floor.OrderNo != k)
-                continue;
-            const int row = m_list->rowCount();
-            m_list->insertRow(row);
-            auto *tick = new QTableWidgetItem;
-            tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-            tick->setCheckState(Qt::Checked);
-            tick->setData(Qt::UserRole, floor.FloorID);
-            m_list->setItem(row, 0, tick);
-            m_list->setItem(row, 1, new QTableWidgetItem(floor.FloorName));
-            m_list->setItem(row, 2, new QTableWidgetItem(QString::number(floor.GirderIDs.size())));
-            break;
-        }
+    for (const FloorRecord &floor : FloorsInTabOrder(second)) {
+        const int row = m_list->rowCount();
+        m_list->insertRow(row);
+        auto *tick = new QTableWidgetItem;
+        tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        tick->setCheckState(Qt::Checked);
+        tick->setData(Qt::UserRole, floor.FloorID);
+        m_list->setItem(row, 0, tick);
+        m_list->setItem(row, 1, new QTableWidgetItem(floor.FloorName));
+        m_list->setItem(row, 2, new QTableWidgetItem(QString::number(floor.GirderIDs.size())));
     }
 }
 

@@ -42,18 +42,11 @@ namespace modMain {
 IdList Get_AllGirderList(const clsVELKORData &store)
 {
     IdList ids;
-    const qint32 floors = store.Get_FloorCount();
-    for (qint32 k = 1; k <= floors; ++k) {
-        for (qint32 i = 1; i <= floors; ++i) {
-            FloorRecord floor;
-            if (!store.Get_Floor(i, floor, true) || floor.OrderNo != k)
-                continue;
-            for (const qint32 id : floor.GirderIDs) {
-                GirderRecord g;
-                if (store.Get_Girder(id, g))
-                    ids << id;
-            }
-            break;
+    for (const FloorRecord &floor : FloorsInTabOrder(store)) {
+        for (const qint32 id : floor.GirderIDs) {
+            GirderRecord g;
+            if (store.Get_Girder(id, g))
+                ids << id;
         }
     }
     return ids;

@@ -376,3 +376,19 @@ void clsVELKORData::setNGInfo(QVector<NGInfoEntry> entries, qint32 value)
     m_tables.ngInfo = std::move(entries);
     m_tables.ngInfoValue = value;
 }
+
+QVector<FloorRecord> FloorsInTabOrder(const clsVELKORData &store)
+{
+    QVector<FloorRecord> floors;
+    const qint32 count = store.Get_FloorCount();
+    for (qint32 position = 1; position <= count; ++position) {
+        for (qint32 i = 1; i <= count; ++i) {
+            FloorRecord floor;
+            if (store.Get_Floor(i, floor, true) && floor.OrderNo == position) {
+                floors << floor;
+                break;
+            }
+        }
+    }
+    return floors;
+}

@@ -218,3 +218,7 @@ qint32 clsVELKORData::Get_RingModelList(const QVector<Ring> &table, qint32 count
     }
     return qint32(out.size() - 1);
 }
+
+// The floors in tab order: for each position 1 to the floor count, the first
+// floor whose OrderNo is that position; a position no floor holds is left out.
+QVector<FloorRecord> FloorsInTabOrder(const clsVELKORData &store);

@@ -306,19 +306,12 @@ void dlg印刷::Form_Load()
     m_setting.SelectionRows = read.SelectionRows;
 
     // The floors in tab order.
-    const qint32 count = m_store.Get_FloorCount();
-    for (qint32 position = 1; position <= count; ++position) {
-        for (qint32 i = 1; i <= count; ++i) {
-            FloorRecord floor;
-            if (!m_store.Get_Floor(i, floor, true) || floor.OrderNo != position)
-                continue;
-            auto *item = new QListWidgetItem(floor.FloorName, m_floors);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-            item->setCheckState(floor.PrintFlag == 1 ? Qt::Checked : Qt::Unchecked);
-            item->setData(Qt::UserRole, floor.FloorID);
-            m_floorIds << floor.FloorID;
-            break;
-        }
+    for (const FloorRecord &floor : FloorsInTabOrder(m_store)) {
+        auto *item = new QListWidgetItem(floor.FloorName, m_floors);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(floor.PrintFlag == 1 ? Qt::Checked : Qt::Unchecked);
+        item->setData(Qt::UserRole, floor.FloorID);
+        m_floorIds << floor.FloorID;
     }
     m_loading = false;
     if (m_floors->count() > 0)
@@ -460,20 +453,13 @@ void dlg印刷::Set_GirList()
 IdList dlg印刷::Get_PrintGirderList() const
 {
     IdList ids;
-    const qint32 count = m_store.Get_FloorCount();
-    for (qint32 position = 1; position <= count; ++position) {
-        for (qint32 i = 1; i <= count; ++i) {
-            FloorRecord floor;
-            if (!m_store.Get_Floor(i, floor, true) || floor.OrderNo != position)
-                continue;
-            if (floor.PrintFlag == 1) {
-                for (const qint32 id : floor.GirderIDs) {
-                    GirderRecord g;
-                    if (m_store.Get_Girder(id, g) && g.PrintFlag == 1)
-                        ids << id;
-                }
-            }
-            break;
+    for (const FloorRecord &floor : FloorsInTabOrder(m_store)) {
+        if (floor.PrintFlag != 1)
+            continue;
+        for (const qint32 id : floor.GirderIDs) {
+            GirderRecord g;
+            if (m_store.Get_Girder(id, g) && g.PrintFlag == 1)
+                ids << id;
         }
     }
     return ids;

@@ -71,13 +71,8 @@ void Collect_RingQuantities(const clsVELKORData &store, QuantityGroupList &list,
     r.AxialPLFlag = 0;
     r.AxialVQFlag = 0;
     r.NGGirders.clear();
-    const qint32 floors = store.Get_FloorCount();
-    for (qint32 position = 1; position <= floors; ++position) {
-        FloorRecord floor;
-        bool found = false;
-        for (qint32 i = 1; i <= floors && !found; ++i)
-            found = store.Get_Floor(i, floor, true) && floor.OrderNo == position;
-        if (!found || floor.PrintFlag != 1)
+    for (const FloorRecord &floor : FloorsInTabOrder(store)) {
+        if (floor.PrintFlag != 1)
             continue;
 
         const int p = r.PrintedFloorCount();
