@@ -267,6 +267,17 @@ qint32 clsVELKORData::Add_SleeveCore(SleeveRecord &sleeve, bool keepNumbers, qin
     return sleeve.SleeveID;
 }
 
+bool clsVELKORData::Add_SleeveRaw(const SleeveRecord &sleeve)
+{
+    if (sleeve.SleeveID <= 0 || sleeveIndex(sleeve.SleeveID) >= 0)
+        return false;
+    m_dataChanged = true;
+    m_tables.sleeveIdCounter = std::max(m_tables.sleeveIdCounter, sleeve.SleeveID);
+    m_tables.sleeves.append(sleeve);
+    m_sleeveIndex.appended(sleeve.SleeveID, int(m_tables.sleeves.size() - 1));
+    return true;
+}
+
 bool clsVELKORData::Get_Sleeve(qint32 key, SleeveRecord &sleeve, bool byIndex) const
 {
     const int at = byIndex ? key - 1 : sleeveIndex(key);

@@ -126,6 +126,10 @@ public:
     qint32 Get_SleeveCount() const { return qint32(m_tables.sleeves.size()); }
     qint32 Add_SleeveNo(SleeveRecord &sleeve, qint32 no1, qint32 no2, const zKVF5 *draw = nullptr);
     qint32 Add_Sleeve(SleeveRecord &sleeve, const zKVF5 *draw = nullptr);
+    // Appends the record as it is, ID and numbers kept, without entering it
+    // in its beam's list. A record whose ID is not positive or already taken
+    // is refused, and later adds never give its ID again.
+    bool Add_SleeveRaw(const SleeveRecord &sleeve);
     bool Get_Sleeve(qint32 key, SleeveRecord &sleeve, bool byIndex = false) const;
     // Every stored opening marks the project modified, whatever mark says:
     // its beam is stored again with its openings re-sorted.

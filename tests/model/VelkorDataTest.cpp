@@ -128,6 +128,28 @@ TEST_F(Store, IdsAreNeverGivenTwiceAndFloorsKeepTheirOrder)
     EXPECT_EQ(addSleeve(g + 1, 100), s + 1);
 }
 
+TEST_F(Store, RawOpeningsStayOutOfTheirBeamsList)
+{
+    const qint32 g = addGirder(addFloor());
+    const qint32 listed = addSleeve(g, 100);
+    SleeveRecord raw;
+    raw.GirderID = g;
+    raw.SleeveID = 7;
+    raw.SleeveNo1 = 40;
+    EXPECT_TRUE(store.Add_SleeveRaw(raw));
+    EXPECT_FALSE(store.Add_SleeveRaw(raw)); // the ID is taken
+    raw.SleeveID = 0;
+    EXPECT_FALSE(store.Add_SleeveRaw(raw));
+
+    SleeveRecord found;
+    ASSERT_TRUE(store.Get_Sleeve(7, found));
+    EXPECT_EQ(found.SleeveNo1, 40);
+    GirderRecord girder;
+    ASSERT_TRUE(store.Get_Girder(g, girder));
+    EXPECT_EQ(girder.SleeveIDs, (IdList{listed}));
+    EXPECT_EQ(addSleeve(g, 200), 8);
+}
+
 TEST_F(Store, NumbersAreKeptOrTakenFromTheirCounters)
 {
     const qint32 f = addFloor();
