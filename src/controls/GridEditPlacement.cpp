@@ -1,6 +1,7 @@
 #include "controls/GridEditWrapper.h"
 
 #include "controls/EnterNavigation.h"
+#include "controls/Twips.h"
 #include "core/VbMath.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ QRect zPBFlex7::cellRect(int row, int col) const
             if ((rr < top || cc < left) && rr + m_grid->rowSpan(rr, cc) > r && cc + m_grid->columnSpan(rr, cc) > c)
                 top = std::min(top, rr), left = std::min(left, cc);
     const int x = m_grid->columnViewportPosition(left), y = m_grid->rowViewportPosition(top);
-    const int g = m_gridLineWidth / 15;
+    const int g = controls::toPixels(m_gridLineWidth);
     return QRect(x, y, m_grid->columnWidth(c) - g, m_grid->rowHeight(r) - g);
 }
 
@@ -135,7 +136,7 @@ void zPBFlex7::arrange(bool fill)
     const QRect cell = cellRect(m_row, m_col);
     const int w = cell.width(), h = cell.height();
     const int b = int(core::RoundHalfEven(1.25 * h));
-    const int g = m_gridLineWidth / 15;
+    const int g = controls::toPixels(m_gridLineWidth);
     const auto place = [](QWidget *widget, int x, int y, int width, int height) {
         if (widget) {
             widget->setGeometry(x, y, std::max(0, width), std::max(0, height));

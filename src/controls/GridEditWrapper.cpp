@@ -1,6 +1,7 @@
 #include "controls/GridEditWrapper.h"
 
 #include "controls/EnterNavigation.h"
+#include "controls/Twips.h"
 #include "controls/VbColor.h"
 #include "core/ComProc.h"
 
@@ -104,7 +105,7 @@ void zPBFlex7::setPrpFlex(QTableWidget *grid)
     m_grid = grid;
     if (!grid)
         return;
-    m_gridLineWidth = grid->showGrid() ? 15 : 0;
+    m_gridLineWidth = grid->showGrid() ? int(controls::toTwips(1)) : 0;
     if (m_frame)
         m_frame->setParent(grid->viewport());
     grid->installEventFilter(this);
@@ -246,7 +247,7 @@ void zPBFlex7::setPrpCurrentLine(QWidget *marker)
     if (!marker)
         return;
     marker->setEnabled(false);
-    marker->setFixedHeight(std::max(0, 2 * m_gridLineWidth / 15));
+    marker->setFixedHeight(std::max(0, controls::toPixels(2 * m_gridLineWidth)));
     marker->hide();
 }
 

@@ -1,6 +1,7 @@
 #include "csvlink/LinkDialogs.h"
 
 #include "catalog/CatalogGlobals.h"
+#include "controls/Twips.h"
 #include "core/ComProc.h"
 #include "state/Globals.h"
 #include "state/MessageSink.h"
@@ -27,19 +28,14 @@ QString q(const char *s)
     return QString::fromUtf8(s);
 }
 
-int tw(double twips)
-{
-    return int(twips / 15);
-}
-
 template <typename W>
 W *named(W *widget, const char *name, double x, double y, double w = 0, double h = 0)
 {
     widget->setObjectName(q(name));
     if (w > 0)
-        widget->setGeometry(tw(x), tw(y), tw(w), tw(h));
+        widget->setGeometry(controls::toPixels(x), controls::toPixels(y), controls::toPixels(w), controls::toPixels(h));
     else
-        widget->move(tw(x), tw(y));
+        widget->move(controls::toPixels(x), controls::toPixels(y));
     return widget;
 }
 
@@ -74,7 +70,7 @@ dlgCSVStart::dlgCSVStart(QWidget *owner) : QDialog(owner)
 {
     setObjectName(q("dlgCSVStart"));
     setWindowTitle(q("免責事項"));
-    setFixedSize(tw(7440), tw(4620));
+    setFixedSize(controls::toPixels(7440), controls::toPixels(4620));
     auto *text = named(new QPlainTextEdit(this), "txtMes", 105, 150, 7215, 3495);
     text->setReadOnly(true);
     text->setPlainText(q("この機能は、他の設計システムで作成されたデータ連動CSVファイルを読み込み、新しい物件データを作成します。\n\n"
@@ -82,14 +78,14 @@ dlgCSVStart::dlgCSVStart(QWidget *owner) : QDialog(owner)
                          "ご確認ください。\n\n"
                          "読み込んだデータに基づく検討結果の採否は、設計者のご判断によるものとします。"));
     auto *question = named(new QLabel(this), "imgQuestion", 105, 3795, 2200, 600);
-    question->setPixmap(plate(q("同意いただけますか？"), QColor(70, 70, 70), tw(2200), tw(600)));
+    question->setPixmap(plate(q("同意いただけますか？"), QColor(70, 70, 70), controls::toPixels(2200), controls::toPixels(600)));
     auto *ok = named(new QPushButton(this), "btnOK", 2385, 3870, 2415, 510);
-    ok->setIcon(QIcon(plate(q("同意する"), QColor(30, 110, 60), tw(2300), tw(420))));
-    ok->setIconSize(QSize(tw(2300), tw(420)));
+    ok->setIcon(QIcon(plate(q("同意する"), QColor(30, 110, 60), controls::toPixels(2300), controls::toPixels(420))));
+    ok->setIconSize(QSize(controls::toPixels(2300), controls::toPixels(420)));
     ok->setAccessibleName(q("同意する"));
     auto *cancel = named(new QPushButton(this), "btnCancel", 4905, 3870, 2415, 510);
-    cancel->setIcon(QIcon(plate(q("同意しない"), QColor(150, 40, 40), tw(2300), tw(420))));
-    cancel->setIconSize(QSize(tw(2300), tw(420)));
+    cancel->setIcon(QIcon(plate(q("同意しない"), QColor(150, 40, 40), controls::toPixels(2300), controls::toPixels(420))));
+    cancel->setIconSize(QSize(controls::toPixels(2300), controls::toPixels(420)));
     cancel->setAccessibleName(q("同意しない"));
     connect(ok, &QPushButton::clicked, this, [this] { btnOK_Click(); });
     connect(cancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
@@ -128,7 +124,7 @@ dlgCSVImport_Setting::dlgCSVImport_Setting(QWidget *owner) : QDialog(owner)
 {
     setObjectName(q("dlgCSVImport_Setting"));
     setWindowTitle(q("インポート条件設定"));
-    setFixedSize(tw(7830), tw(4395));
+    setFixedSize(controls::toPixels(7830), controls::toPixels(4395));
     named(new QLabel(q("連続孔ピッチ P≧"), this), "Label1(0)", 510, 240);
     auto *fraS = named(new QGroupBox(q("孔径比"), this), "fraS", 2070, 210, 2775, 1245);
     named(new QLabel(q("S造"), fraS), "Label6", 270, 360);
@@ -371,13 +367,13 @@ QTableWidget *noticeGrid(QWidget *parent, const char *name, double y)
     grid->setFocusPolicy(Qt::NoFocus);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setColumnWidth(0, tw(350));
+    grid->setColumnWidth(0, controls::toPixels(350));
     grid->horizontalHeader()->setStretchLastSection(true);
     // The six rows fit the grid's height.
     grid->verticalHeader()->setMinimumSectionSize(8);
-    grid->verticalHeader()->setDefaultSectionSize(tw(1425) / 6 - 1);
+    grid->verticalHeader()->setDefaultSectionSize(controls::toPixels(1425) / 6 - 1);
     for (int r = 0; r < grid->rowCount(); ++r)
-        grid->setRowHeight(r, tw(1425) / 6 - 1);
+        grid->setRowHeight(r, controls::toPixels(1425) / 6 - 1);
     return grid;
 }
 
@@ -394,7 +390,7 @@ dlgCSVImport_Check::dlgCSVImport_Check(const modMain::LinkCsvData &data, QWidget
     setObjectName(q("dlgCSVImport_Check"));
     setWindowTitle(q("インポート一覧"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    resize(tw(11130), tw(8355));
+    resize(controls::toPixels(11130), controls::toPixels(8355));
     QFont grids(q("IPAPGothic"));
     grids.setPointSize(9);
     m_rows = named(new QTableWidget(this), "grdDisp_Data", 120, 90, 10935, 3255);
@@ -403,7 +399,7 @@ dlgCSVImport_Check::dlgCSVImport_Check(const modMain::LinkCsvData &data, QWidget
     m_rows->setSelectionMode(QAbstractItemView::SingleSelection);
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rows->verticalHeader()->hide();
-    m_rows->verticalHeader()->setDefaultSectionSize(tw(300));
+    m_rows->verticalHeader()->setDefaultSectionSize(controls::toPixels(300));
     m_legend = named(new QWidget(this), "legend", 120, 3420, 8500, 300);
     auto *line = new QHBoxLayout(m_legend);
     line->setContentsMargins(0, 0, 0, 0);
@@ -476,7 +472,7 @@ void dlgCSVImport_Check::Form_Load()
     m_rows->setRowCount(n);
     m_rows->setHorizontalHeaderLabels(titles);
     for (int c = 0; c < 8; ++c)
-        m_rows->setColumnWidth(c, tw(widths[c]));
+        m_rows->setColumnWidth(c, controls::toPixels(widths[c]));
     for (int i = 0; i < n; ++i) {
         const GirderRecord &g = m_data.Girders[i];
         const SectionRecord &s = g.SectionCentre;
@@ -523,7 +519,7 @@ void dlgCSVImport_Check::Show_GirderNotices(int row)
     m_girder->clearContents();
     m_girder->setRowCount(6);
     for (int r = 0; r < 6; ++r)
-        m_girder->setRowHeight(r, tw(1425) / 6 - 1);
+        m_girder->setRowHeight(r, controls::toPixels(1425) / 6 - 1);
     const QVector<int> notices = m_check.rowNotices(row);
     for (int k = 0; k < notices.size(); ++k) {
         m_girder->setItem(k, 0, new QTableWidgetItem(RowIconPicture(m_check.noticeIcon(row, notices[k])), QString()));
@@ -576,19 +572,19 @@ void dlgCSVImport_Check::Form_Resize()
     // three buttons, and the data grid over the rest with its legend.
     // Sizes are of the inner window: the frame's allowances of the outer
     // rules (180 across, 600 down) are not part of it.
-    const int W = width(), H = height(), gap = tw(60), pad = tw(120);
+    const int W = width(), H = height(), gap = controls::toPixels(60), pad = controls::toPixels(120);
     m_ok->move(W - m_ok->width() - gap, H - m_ok->height() - gap);
-    m_girder->setGeometry(m_girder->x(), m_ok->y() - m_girder->height() - pad, std::max(0, W - tw(240)),
+    m_girder->setGeometry(m_girder->x(), m_ok->y() - m_girder->height() - pad, std::max(0, W - controls::toPixels(240)),
                           m_girder->height());
     m_girderTitle->move(m_girderTitle->x(), m_girder->y() - m_girderTitle->height() - gap);
-    m_all->setGeometry(m_all->x(), m_girderTitle->y() - m_all->height() - pad, std::max(0, W - tw(240)),
+    m_all->setGeometry(m_all->x(), m_girderTitle->y() - m_all->height() - pad, std::max(0, W - controls::toPixels(240)),
                        m_all->height());
     m_allTitle->move(m_allTitle->x(), m_all->y() - m_allTitle->height() - gap);
-    const int right = W - m_back->width() - tw(60);
+    const int right = W - m_back->width() - controls::toPixels(60);
     m_back->move(right, m_all->y() - m_back->height() - pad);
     m_on->move(right, m_back->y() - m_on->height() - gap);
     m_off->move(right, m_on->y() - m_off->height() - gap);
-    m_rows->setGeometry(m_rows->x(), m_rows->y(), std::max(0, W - tw(240)),
+    m_rows->setGeometry(m_rows->x(), m_rows->y(), std::max(0, W - controls::toPixels(240)),
                         std::max(0, m_off->y() - m_rows->y() - pad));
     m_legend->move(m_legend->x(), m_rows->y() + m_rows->height() + pad - gap);
 }

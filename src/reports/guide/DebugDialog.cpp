@@ -1,5 +1,6 @@
 #include "reports/guide/DebugDialog.h"
 
+#include "controls/Twips.h"
 #include "core/File.h"
 #include "core/ProgramFolder.h"
 #include "core/ShellEx.h"
@@ -32,11 +33,6 @@ QString q(const char *s)
     return QString::fromUtf8(s);
 }
 
-int tw(double twips)
-{
-    return int(twips / 15);
-}
-
 void message(const QString &text)
 {
     state::ShowMessage(gstrSystemName, text, state::MessageIcon::None, state::MessageButtons::Ok);
@@ -48,20 +44,20 @@ dlgDebug1::dlgDebug1(QWidget *owner) : QDialog(owner)
 {
     setObjectName(q("dlgDebug1"));
     setWindowTitle(q("Form1"));
-    resize(tw(12000), tw(9000));
+    resize(controls::toPixels(12000), controls::toPixels(9000));
     m_kind = new QComboBox(this);
     m_kind->setObjectName(q("cboKind"));
-    m_kind->setGeometry(tw(960), tw(120), tw(1800), tw(300));
+    m_kind->setGeometry(controls::toPixels(960), controls::toPixels(120), controls::toPixels(1800), controls::toPixels(300));
     auto *kindLabel = new QLabel(q("梁種類"), this);
-    kindLabel->setGeometry(tw(120), tw(150), tw(800), tw(240));
+    kindLabel->setGeometry(controls::toPixels(120), controls::toPixels(150), controls::toPixels(800), controls::toPixels(240));
     m_frame = new QGroupBox(this);
     m_frame->setObjectName(q("Frame1"));
-    m_frame->setGeometry(tw(3000), tw(0), tw(6600), tw(480));
+    m_frame->setGeometry(controls::toPixels(3000), controls::toPixels(0), controls::toPixels(6600), controls::toPixels(480));
     const char *captions[] = {"通常", "端部", "FD", "継手考慮", "片ピン"};
     for (int i = 0; i < 5; ++i) {
         m_options[i] = new QRadioButton(q(captions[i]), m_frame);
         m_options[i]->setObjectName(q("Option1(%1)").arg(i));
-        m_options[i]->setGeometry(tw(120 + 1280 * i), tw(120), tw(1240), tw(300));
+        m_options[i]->setGeometry(controls::toPixels(120 + 1280 * i), controls::toPixels(120), controls::toPixels(1240), controls::toPixels(300));
     }
     m_options[0]->setChecked(true);
     m_preview = new print::PagePreview;
@@ -75,7 +71,7 @@ dlgDebug1::dlgDebug1(QWidget *owner) : QDialog(owner)
     m_test = new QPushButton(q("印刷テスト"), this);
     m_test->setObjectName(q("cmdTest"));
     for (QPushButton *b : {m_test, m_test2})
-        b->resize(tw(1500), tw(420));
+        b->resize(controls::toPixels(1500), controls::toPixels(420));
     connect(m_test, &QPushButton::clicked, this, [this] { cmdTest_Click(); });
     connect(m_test2, &QPushButton::clicked, this, [this] { cmdTest2_Click(); });
     Form_Load();
@@ -113,11 +109,11 @@ void dlgDebug1::resizeEvent(QResizeEvent *event)
 
 void dlgDebug1::Form_Resize()
 {
-    const int gap = tw(60);
+    const int gap = controls::toPixels(60);
     m_test->move(width() - gap - m_test->width(), height() - gap - m_test->height());
     m_test2->move(m_test->x() - gap - m_test2->width(), m_test->y());
     auto *scroll = findChild<QScrollArea *>(q("VSPrinter1Scroll"));
-    const int top = tw(600);
+    const int top = controls::toPixels(600);
     if (scroll)
         scroll->setGeometry(0, top, std::max(0, width()), std::max(0, m_test->y() - gap - top));
     // Room for the vertical scroll bar, so that the pages never scroll sideways.
