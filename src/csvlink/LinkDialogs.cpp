@@ -1,6 +1,7 @@
 #include "csvlink/LinkDialogs.h"
 
 #include "catalog/CatalogGlobals.h"
+#include "controls/PicturePlate.h"
 #include "controls/Twips.h"
 #include "core/ComProc.h"
 #include "state/Globals.h"
@@ -39,29 +40,6 @@ W *named(W *widget, const char *name, double x, double y, double w = 0, double h
     return widget;
 }
 
-// A picture of the two answer buttons and of the question: a rounded plate
-// with its label.
-QPixmap plate(const QString &text, const QColor &colour, int w, int h)
-{
-    QPixmap pixmap(w, h);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawRoundedRect(QRectF(1, 1, w - 2, h - 2), 6, 6);
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setPixelSize(h / 2);
-    f.setBold(true);
-    // The label fits the plate, whatever its length.
-    while (f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(text) > w - 8)
-        f.setPixelSize(f.pixelSize() - 1);
-    p.setFont(f);
-    p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, text);
-    return pixmap;
-}
-
 } // namespace
 
 // --- disclaimer -------------------------------------------------------------------
@@ -78,13 +56,16 @@ dlgCSVStart::dlgCSVStart(QWidget *owner) : QDialog(owner)
                          "ご確認ください。\n\n"
                          "読み込んだデータに基づく検討結果の採否は、設計者のご判断によるものとします。"));
     auto *question = named(new QLabel(this), "imgQuestion", 105, 3795, 2200, 600);
-    question->setPixmap(plate(q("同意いただけますか？"), QColor(70, 70, 70), controls::toPixels(2200), controls::toPixels(600)));
+    question->setPixmap(controls::PicturePlate(q("同意いただけますか？"), QColor(70, 70, 70), controls::toPixels(2200),
+                                               controls::toPixels(600)));
     auto *ok = named(new QPushButton(this), "btnOK", 2385, 3870, 2415, 510);
-    ok->setIcon(QIcon(plate(q("同意する"), QColor(30, 110, 60), controls::toPixels(2300), controls::toPixels(420))));
+    ok->setIcon(QIcon(
+        controls::PicturePlate(q("同意する"), QColor(30, 110, 60), controls::toPixels(2300), controls::toPixels(420))));
     ok->setIconSize(QSize(controls::toPixels(2300), controls::toPixels(420)));
     ok->setAccessibleName(q("同意する"));
     auto *cancel = named(new QPushButton(this), "btnCancel", 4905, 3870, 2415, 510);
-    cancel->setIcon(QIcon(plate(q("同意しない"), QColor(150, 40, 40), controls::toPixels(2300), controls::toPixels(420))));
+    cancel->setIcon(QIcon(
+        controls::PicturePlate(q("同意しない"), QColor(150, 40, 40), controls::toPixels(2300), controls::toPixels(420))));
     cancel->setIconSize(QSize(controls::toPixels(2300), controls::toPixels(420)));
     cancel->setAccessibleName(q("同意しない"));
     connect(ok, &QPushButton::clicked, this, [this] { btnOK_Click(); });

@@ -1,13 +1,17 @@
 #include "shell/ShellDialogs.h"
 
+#include "controls/PicturePlate.h"
 #include "controls/Twips.h"
 #include "state/Globals.h"
 #include "core/VbMath.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -45,6 +49,46 @@ QPixmap methodPicture(bool ringPlate)
 QString twoDigits(int n)
 {
     return (QStringLiteral("0") + QString::number(n)).right(2);
+}
+
+// The band across the top of the terms window, with its title.
+QPixmap termsHeader(const QSize &size)
+{
+    QPixmap pixmap(size);
+    QPainter p(&pixmap);
+    QLinearGradient band(0, 0, size.width(), 0);
+    band.setColorAt(0, QColor(30, 110, 60));
+    band.setColorAt(1, QColor(200, 230, 210));
+    p.fillRect(pixmap.rect(), band);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(std::max(8, controls::toPixels(300)));
+    p.setFont(f);
+    p.drawText(QRect(controls::toPixels(150), 0, size.width(), controls::toPixels(600)), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("利用規約"));
+    return pixmap;
+}
+
+// The question at the bottom left of the terms window; the picture starts
+// left of the window, so its text is placed in the part that shows.
+QPixmap bottomLeftPicture(const QSize &size, int shownFrom, int shownTo)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(30, 110, 60));
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(std::max(8, size.height() / 3));
+    const QRect shown(shownFrom, 0, shownTo - shownFrom, size.height());
+    const QString text = QStringLiteral("同意いただけますか？");
+    while (f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(text) > shown.width() - 8)
+        f.setPixelSize(f.pixelSize() - 1);
+    p.setFont(f);
+    p.drawText(shown, Qt::AlignCenter, text);
+    return pixmap;
 }
 
 } // namespace
@@ -106,14 +150,70 @@ TermsDialog::TermsDialog(QWidget *parent) : QDialog(parent)
     text->setPlainText(shell::TermsText());
     text->setGeometry(controls::TwipsRect{120, 600, 7215, 3495}.toPixels());
 
-    auto *ok = new QPushButton(QStringLiteral("同意する"), this);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setGeometry(controls::TwipsRect{2400, 4320, 2415, 510}.toPixels());
-    auto *cancel = new QPushButton(QStringLiteral("同意しない"), this);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    cancel->setGeometry(controls::TwipsRect{4920, 4320, 2415, 510}.toPixels());
-    connect(ok, &QPushButton::clicked, this, [this] { answer(true); });
-    connect(cancel, &QPushButton::clicked, this, [this] { answer(false); });
+    auto *header = new QLabel(this);
+    header->setObjectName(QStringLiteral("Image1(1)"));
+    header->setGeometry(controls::TwipsRect{0, 0, 8880, 960}.toPixels());
+    header->setPixmap(termsHeader(header->size()));
+    header->lower();
+    auto *question = new QLabel(this);
+    question->setObjectName(QStringLiteral("Image1(0)"));
+    question->setGeometry(controls::TwipsRect{-700, 4250, 3825, 600}.toPixels());
+    // The visible part of the picture ends before the first button.
+    question->setPixmap(bottomLeftPicture(question->size(), controls::toPixels(700), controls::toPixels(3100)));
+
+    const QSize plate = controls::toPixels(2300, 420);
+    const struct
+    {
+        const char *name, *label;
+        QColor colour;
+    } pictures[] = {
+        {"imgOK1", "同意する", QColor(30, 110, 60)},
+        {"imgOK2", "同意する", QColor(45, 150, 85)},
+        {"imgNG1", "同意しない", QColor(150, 40, 40)},
+        {"imgNG2", "同意しない", QColor(195, 60, 60)},
+    };
+    for (const auto &picture : pictures) {
+        auto *image = new QLabel(this);
+        image->setObjectName(QString::fromLatin1(picture.name));
+        image->setPixmap(controls::PicturePlate(QString::fromUtf8(picture.label), picture.colour, plate.width(),
+                                                plate.height()));
+        image->hide();
+    }
+
+    m_ok = new QPushButton(this);
+    m_ok->setObjectName(QStringLiteral("btnOK"));
+    m_ok->setAccessibleName(QStringLiteral("同意する"));
+    m_ok->setGeometry(controls::TwipsRect{2400, 4320, 2415, 510}.toPixels());
+    m_cancel = new QPushButton(this);
+    m_cancel->setObjectName(QStringLiteral("btnCancel"));
+    m_cancel->setAccessibleName(QStringLiteral("同意しない"));
+    m_cancel->setGeometry(controls::TwipsRect{4920, 4320, 2415, 510}.toPixels());
+    for (QPushButton *button : {m_ok, m_cancel}) {
+        button->setIconSize(plate);
+        button->installEventFilter(this);
+    }
+    showPicture(m_ok, "imgOK1");
+    showPicture(m_cancel, "imgNG1");
+    connect(m_ok, &QPushButton::clicked, this, [this] { answer(true); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { answer(false); });
+}
+
+void TermsDialog::showPicture(QPushButton *button, const char *picture)
+{
+    if (const auto *image = findChild<QLabel *>(QString::fromLatin1(picture)))
+        button->setIcon(QIcon(image->pixmap()));
+}
+
+bool TermsDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool enter = event->type() == QEvent::Enter;
+    if (enter || event->type() == QEvent::Leave) {
+        if (watched == m_ok)
+            showPicture(m_ok, enter ? "imgOK2" : "imgOK1");
+        else if (watched == m_cancel)
+            showPicture(m_cancel, enter ? "imgNG2" : "imgNG1");
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TermsDialog::answer(bool accepted)

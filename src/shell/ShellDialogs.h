@@ -37,10 +37,15 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // The buttons show their pointer-over pictures while the pointer is on them.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void answer(bool accepted);
+    void showPicture(QPushButton *button, const char *picture);
     bool m_answered = false;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
 };
 
 // The about box (dlgバージョン), "バージョン情報".

@@ -80,6 +80,19 @@ TEST_F(Shell, TermsAndAbout)
     TermsDialog terms;
     EXPECT_EQ(terms.size(), controls::toPixels(7470, 5040));
     terms.show();
+    // The buttons show their pictures, the pointer-over one while the pointer is on them.
+    auto *ok = terms.findChild<QPushButton *>(q("btnOK"));
+    const auto picture = [&](const char *name) {
+        return terms.findChild<QLabel *>(q(name))->pixmap().toImage();
+    };
+    const auto shown = [&] { return ok->icon().pixmap(ok->iconSize()).toImage(); };
+    EXPECT_FALSE(terms.findChild<QLabel *>(q("imgOK2"))->isVisible());
+    EXPECT_EQ(shown(), picture("imgOK1"));
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(ok, &enter);
+    EXPECT_EQ(shown(), picture("imgOK2"));
+    QApplication::sendEvent(ok, &leave);
+    EXPECT_EQ(shown(), picture("imgOK1"));
     terms.close(); // Alt+F4 and the close box do nothing
     EXPECT_TRUE(terms.isVisible());
     QTest::keyClick(&terms, Qt::Key_Escape);
