@@ -171,14 +171,31 @@ constexpr Caption kCheckedBoxes[] = {
     {"chk等分布荷重", "txtToubun"},      {"chk右端部継手距離", "txtJointDisRG"},
 };
 
-// The caption label of an input: "lbl" and its name, but for those the
-// panels' rules address by their own names.
+// The caption label of an input: "lbl" and its name, but for the labels the
+// panels' rules address by names of their own.
 QString labelName(const QString &control)
 {
-    if (control == QLatin1String("txtHolePos"))
-        return QStringLiteral("lblHolePos");
-    if (control == QLatin1String("txtJointDisLF"))
-        return QStringLiteral("lbl継手距離");
+    static const Caption own[] = {
+        {"txtHolePos", "lblHolePos"},
+        {"txtJointDisLF", "lbl継手距離"},
+        {"txtHenshin", "lblHenshin"},
+        {"cboZaiF", "lblStdF"},
+        {"cboZaiW", "lblStdW"},
+        {"cboZaiLF_F", "lblStdLF_F"},
+        {"cboZaiLF_W", "lblStdLF_W"},
+        {"cboZaiRG_F", "lblStdRG_F"},
+        {"cboZaiRG_W", "lblStdRG_W"},
+        {"txtRCHarisei", "lblRCHarisei"},
+        {"txtRCHariseiLF", "lblRCHariseiLF"},
+        {"txtRCHariseiRG", "lblRCHariseiRG"},
+        {"txtLw", "lbltxtFutanHaba"},
+        {"cboSizeLF", "lbl端部部材(0)"},
+        {"cboSizeRG", "lbl右端部部材(0)"},
+    };
+    for (const Caption &c : own) {
+        if (control == QString::fromUtf8(c.control))
+            return QString::fromUtf8(c.text);
+    }
     return QStringLiteral("lbl") + control;
 }
 

@@ -453,10 +453,12 @@ TEST_F(Commands, InputLockOfLinkedData)
     EXPECT_TRUE(lock.savedToolState(q("mnuHelpVersion")));
     lock.Release();
 
-    // Linked data locks the panels and the edit tools.
+    // Linked data locks the panels, their captions included, and the edit tools.
     gclsVelkorData->Set_LinkFlag(true);
     w->ApplyInputLock();
     EXPECT_FALSE(name->isEnabled());
+    EXPECT_FALSE(w->findChild<QWidget *>(q("lblStdF"))->isEnabled());
+    EXPECT_FALSE(w->findChild<QWidget *>(q("lbl端部部材(0)"))->isEnabled());
     EXPECT_FALSE(t.enabled(q("cboMode")));
     EXPECT_TRUE(lock.savedToolState(q("cboMode")));
     // A rule that enables a locked control takes effect and is remembered.
