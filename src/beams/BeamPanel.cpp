@@ -129,7 +129,7 @@ void BeamPanel::applyEndVisibility()
                              "lblZaiRGF_F", "lblZaiRGF_W", "chkTerpar_R"})
         setShown(name, finish);
     // On the guide figure: the joint distance.
-    for (const char *name : {"lblLt", "txtLtLabel"}) {
+    for (const char *name : {"lblMinMax(5)", "txtLtLabel"}) {
         if (QWidget *w = m_window.panelControl(u(name)))
             w->setVisible(ends);
     }

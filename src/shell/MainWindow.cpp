@@ -236,7 +236,7 @@ void frmMain::buildControls()
     m_posText = guideLabel("txtHolePosLabel", "", 360);
     m_posText->move(controls::toPixels(900), controls::toPixels(360));
     // The beam's joint distance and span echoed on the figure.
-    m_guideLabels = {guideLabel("lblLt", "Lt =", 660), guideLabel("txtLtLabel", "", 660),
+    m_guideLabels = {guideLabel("lblMinMax(5)", "Lt =", 660), guideLabel("txtLtLabel", "", 660),
                      guideLabel("lblSpan", "Lo =", 960), guideLabel("txtSpanLabel", "", 960)};
     m_guideLabels[1]->move(controls::toPixels(900), controls::toPixels(660));
     m_guideLabels[3]->move(controls::toPixels(900), controls::toPixels(960));
