@@ -39,6 +39,7 @@
 #include <QTabWidget>
 #include <QFont>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using controls::TwipsRect;
@@ -81,6 +82,10 @@ frmMain::frmMain(const QString &commandLine, Hooks hooks)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("無題 - ベルコールⅡ工法検討システム4"));
+    auto *termsTimer = new QTimer(this);
+    termsTimer->setObjectName(QStringLiteral("tmr利用規約"));
+    termsTimer->setInterval(300);
+    connect(termsTimer, &QTimer::timeout, this, &frmMain::tmr利用規約_Timer);
     buildControls();
     Form_Load();
 }
@@ -423,6 +428,27 @@ void frmMain::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
 }
 
+void frmMain::ShowTerms()
+{
+    if (m_hooks.showTerms) {
+        m_hooks.showTerms(this);
+    } else {
+        TermsDialog terms(this);
+        terms.exec();
+    }
+}
+
+void frmMain::tmr利用規約_Timer()
+{
+    if (auto *timer = findChild<QTimer *>(QStringLiteral("tmr利用規約")))
+        timer->stop();
+    ShowTerms();
+    if (gblnTermsAccepted != vbTrue) {
+        m_unloaded = Form_Unload();
+        close();
+    }
+}
+
 void frmMain::Form_Activate()
 {
     if (m_state.ActivateStage != 1)
@@ -430,12 +456,7 @@ void frmMain::Form_Activate()
     m_state.ActivateStage = 2;
     AdjustStressLayout();
     ShowFirstBeam();
-    if (m_hooks.showTerms) {
-        m_hooks.showTerms(this);
-    } else {
-        TermsDialog terms(this);
-        terms.exec();
-    }
+    ShowTerms();
     if (gblnTermsAccepted != vbTrue) {
         // Declining ends the program, without asking about the new project.
         m_unloaded = Form_Unload();

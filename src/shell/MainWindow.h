@@ -310,6 +310,11 @@ private:
     void buildControls();
     void Form_Load();
     void Form_Activate();
+    // The terms of use, modally; the answer lands in gblnTermsAccepted.
+    void ShowTerms();
+    // The terms timer: disabled from the start and enabled by nothing; its
+    // tick would repeat the terms sequence of the first activation.
+    void tmr利用規約_Timer();
     void Form_Paint();
     // False keeps the window open.
     bool Form_Unload();

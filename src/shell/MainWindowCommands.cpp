@@ -100,12 +100,7 @@ void frmMain::registerCommands()
         about.exec();
     });
     setCommand(QStringLiteral("mnuHelpKiyaku"), [this] {
-        if (m_hooks.showTerms) {
-            m_hooks.showTerms(this);
-        } else {
-            TermsDialog terms(this);
-            terms.exec();
-        }
+        ShowTerms();
         if (gblnTermsAccepted == 0)
             close();
     });

@@ -19,6 +19,7 @@
 #include "shell/Translation.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QDir>
 #include <QComboBox>
 #include <QLabel>
@@ -217,6 +218,23 @@ TEST_F(Shell, DecliningTheTermsEndsTheProgram)
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(Shell, TermsTimerIsIdleAndATickAsksAgain)
+{
+    auto w = window();
+    w->show();
+    QApplication::processEvents();
+    auto *timer = w->findChild<QTimer *>(q("tmr利用規約"));
+    ASSERT_TRUE(timer);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 300);
+    gblnTermsAccepted = 0;
+    timer->start(0);
+    QTest::qWait(20);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(gblnTermsAccepted, vbTrue); // asked again, accepted
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(Shell, CommandLineFileThatIsNoProjectLeavesANewProject)
