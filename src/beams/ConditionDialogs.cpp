@@ -132,7 +132,10 @@ dlg設計条件::dlg設計条件(QWidget *parent) : QDialog(parent)
         {"txtSendannOuryokuWari", "せん断応力の割増"}, {"txtAlphaF", "終局応力の割増"}, {"txtZeta", "検定比指定"}};
     row = 6;
     for (const auto &[name, text] : factors) {
-        sl->addWidget(new QLabel(u(text), service), row, 0);
+        auto *caption = new QLabel(u(text), service);
+        // "txtZeta" is captioned by "lblZeta".
+        caption->setObjectName(QStringLiteral("lbl") + u(name).mid(3));
+        sl->addWidget(caption, row, 0);
         sl->addWidget(edit(service, name), row, 1);
         ++row;
     }

@@ -112,6 +112,8 @@ TEST_F(Conditions, OkReachesEveryBeamAndTheBeamShown)
     auto *commands = w->findChild<beams::ConditionCommands *>();
     commands->showConditions = [](dlg設計条件 &dialog) {
         EXPECT_FALSE(dialog.serviceView());
+        for (const char *caption : {"lblSendannOuryokuWari", "lblAlphaF", "lblZeta"})
+            EXPECT_TRUE(dialog.findChild<QLabel *>(q(caption))) << caption;
         qobject_cast<QLineEdit *>(dialog.control(q("txtVQ_Pitch_1")))->setText(q("1.8"));
         qobject_cast<QLineEdit *>(dialog.control(q("txtHole_Input_Value_1")))->setText(q("550"));
         dialog.cmdOK_Click();
