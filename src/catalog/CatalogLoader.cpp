@@ -178,6 +178,15 @@ const QString kWebProjection = QStringLiteral("72_WEB面からの突出寸法");
 const QString kClear1 = QStringLiteral("73_リングクリア１");
 const QString kClear2 = QStringLiteral("74_リングクリア２");
 
+// The placement dimensions both named tables may carry; absent ones read 0.
+void readPlacementDims(const NamedColumns &columns, const Row &row, RingRecord &ring)
+{
+    ring.OuterDia = columns.number(row, kOuterDia);
+    ring.WebProjection = columns.number(row, kWebProjection);
+    ring.Clear1 = columns.number(row, kClear1);
+    ring.Clear2 = columns.number(row, kClear2);
+}
+
 // The A, B and R models (and free-text ones) of table "VQ", read by name.
 bool readRingModels(const catalog::Database &db, QVector<RingRecord> &rings, bool &unknownKind)
 {
@@ -225,10 +234,7 @@ bool readRingModels(const catalog::Database &db, QVector<RingRecord> &rings, boo
         ring.A = columns.number(row, "a");
         ring.PilotHole = columns.number(row, pilotHole);
         ring.Weight = columns.number(row, weight);
-        ring.OuterDia = columns.number(row, kOuterDia);
-        ring.WebProjection = columns.number(row, kWebProjection);
-        ring.Clear1 = columns.number(row, kClear1);
-        ring.Clear2 = columns.number(row, kClear2);
+        readPlacementDims(columns, row, ring);
         rings.append(ring);
     }
     return true;
@@ -274,10 +280,7 @@ bool readPModels(const catalog::Database &db, QVector<RingRecord> &rings, bool &
         ring.PW2 = columns.number(row, "w2");
         ring.PAP = columns.number(row, "AP");
         ring.PDs = columns.number(row, ds);
-        ring.OuterDia = columns.number(row, kOuterDia);
-        ring.WebProjection = columns.number(row, kWebProjection);
-        ring.Clear1 = columns.number(row, kClear1);
-        ring.Clear2 = columns.number(row, kClear2);
+        readPlacementDims(columns, row, ring);
         rings.append(ring);
     }
     return true;
