@@ -57,9 +57,7 @@ void Add_BlankLine(ReportContext &c)
 
 void Print_TextAt(ReportContext &c, double x, double y, const QString &text)
 {
-    c.Printer->setCurrentX(x);
-    c.Printer->setCurrentY(y);
-    c.Printer->Text(text);
+    c.Printer->TextAt(x, y, text);
 }
 
 void Set_RemarkCell(ReportContext &c, int row, const QString &text, double size)

@@ -147,6 +147,13 @@ public:
     void setTextAngle(int tenths) { m_angle = tenths; }
     // The text at the current position, no line break; x moves past it.
     void Text(const QString &text);
+    // The same at (x, y).
+    void TextAt(double x, double y, const QString &text)
+    {
+        m_x = x;
+        m_y = y;
+        Text(text);
+    }
     // The text at the left margin, then a line break ("" an empty line).
     void Paragraph(const QString &text);
     // The height of one line of the text in the current font.

@@ -15,13 +15,6 @@ QString q(const char *s)
     return QString::fromUtf8(s);
 }
 
-void textAt(print::PrintSurface &p, double x, double y, const QString &text)
-{
-    p.setCurrentX(x);
-    p.setCurrentY(y);
-    p.Text(text);
-}
-
 const char *const kHeaders[] = {"No",   "階名", "通り", "梁符号", "梁サイズ", "bF", "d",       "E",
                                 "Lo",   "Lh",   "RC梁成", "適用型式\r\n(仮型式)", "Eの範囲", "Lhの範囲", "その他", "判定"};
 
@@ -58,42 +51,42 @@ void Print_BatchHeading(print::ReportContext &c, bool type4, int figureKind, int
                       {900, 12950, 2800, "ed"}, {900, 14750, 2550, "鉄骨梁成"}, {900, 14970, 2500, "RC梁成"}};
         for (const Label &l : std::as_const(labels)) {
             p.setTextAngle(l.angle);
-            textAt(p, l.x, l.y, q(l.text));
+            p.TextAt(l.x, l.y, q(l.text));
         }
         p.setTextAngle(0);
         p.setFontSize(10);
         const char *const titles[] = {"", "S造【大梁】検討", "S造【片持梁】検討", "S造【小梁】検討", "SRC造【大梁】検討",
                                       "SRC造【片持梁】検討", "SRC造【小梁】検討"};
         if (group >= 1 && group <= 6)
-            textAt(p, 1100, 1000, q(titles[group]));
+            p.TextAt(1100, 1000, q(titles[group]));
         const bool src = figureKind == 3 || figureKind == 4;
         if (src)
-            textAt(p, 5500, 1000,
+            p.TextAt(5500, 1000,
                    q("本検討は、S造部分の耐力検討のみです。RC部の耐力やSRC梁における貫通孔補強耐力の検討は別途ご確認下さい。"));
-        textAt(p, 1300, 1400, q("記号の説明"));
-        textAt(p, 1400, 1600, q("bF：梁のF値[N/㎜2](ﾌﾗﾝｼﾞ/ｳｪﾌﾞ)"));
-        textAt(p, 1400, 1800, q("d：貫通孔径[㎜]"));
-        textAt(p, 1400, 2000, src ? q("E：鉄骨梁天端から孔中心までの高さ[㎜]") : q("E：梁天端から孔中心までの高さ[㎜]"));
-        textAt(p, 1400, 2200, q("Lo：梁内法寸法[㎜]"));
-        textAt(p, 1400, 2400, q("Lh：梁端から孔中心までの寸法[㎜]"));
-        textAt(p, 1400, 2600, type4 ? q("適用型式：サルドーラ型式名") : q("適用型式：ベルコール型式名"));
-        textAt(p, 1400, 2800, q("仮型式：高さEまたは位置Lhを変更した場合の適用型式"));
-        textAt(p, 5500, 1400, q("注記部の説明"));
-        textAt(p, 5600, 1600, q("Eの範囲：適用型式(または仮型式)での設置可能範囲[mm]"));
-        textAt(p, 5600, 1800, q("Lhの範囲：適用型式(または仮型式)での設置可能範囲[mm]"));
-        textAt(p, 5600, 2000, q("連続孔：連続孔のピッチが規定外の場合にP_NGと出力されます"));
+        p.TextAt(1300, 1400, q("記号の説明"));
+        p.TextAt(1400, 1600, q("bF：梁のF値[N/㎜2](ﾌﾗﾝｼﾞ/ｳｪﾌﾞ)"));
+        p.TextAt(1400, 1800, q("d：貫通孔径[㎜]"));
+        p.TextAt(1400, 2000, src ? q("E：鉄骨梁天端から孔中心までの高さ[㎜]") : q("E：梁天端から孔中心までの高さ[㎜]"));
+        p.TextAt(1400, 2200, q("Lo：梁内法寸法[㎜]"));
+        p.TextAt(1400, 2400, q("Lh：梁端から孔中心までの寸法[㎜]"));
+        p.TextAt(1400, 2600, type4 ? q("適用型式：サルドーラ型式名") : q("適用型式：ベルコール型式名"));
+        p.TextAt(1400, 2800, q("仮型式：高さEまたは位置Lhを変更した場合の適用型式"));
+        p.TextAt(5500, 1400, q("注記部の説明"));
+        p.TextAt(5600, 1600, q("Eの範囲：適用型式(または仮型式)での設置可能範囲[mm]"));
+        p.TextAt(5600, 1800, q("Lhの範囲：適用型式(または仮型式)での設置可能範囲[mm]"));
+        p.TextAt(5600, 2000, q("連続孔：連続孔のピッチが規定外の場合にP_NGと出力されます"));
         const bool joints = figureKind == 1 || figureKind == 3;
         if (joints) {
-            textAt(p, 5600, 2200, q("その他：継手位置考慮した場合に継手位置までの寸法Ltが"));
-            textAt(p, 6375, 2400, q("出力されます"));
-            textAt(p, 6375, 2600, q("\"Lhの範囲\"に端部継手距離Ltが含まれる場合は、設置の際"));
+            p.TextAt(5600, 2200, q("その他：継手位置考慮した場合に継手位置までの寸法Ltが"));
+            p.TextAt(6375, 2400, q("出力されます"));
+            p.TextAt(6375, 2600, q("\"Lhの範囲\"に端部継手距離Ltが含まれる場合は、設置の際"));
         }
         if (figureKind >= 1 && figureKind <= 4) {
             const QString clearance = type4 ? q("サルドーラ端からガセット、スプライスプレート端までの距離Gを30mm以上確保して下さい")
                                       : gintVelkorSelectMode >= 17
                                           ? q("ベルコール端からガセット、スプライスプレート端までの距離Gを20mm以上確保して下さい")
                                           : q("ベルコール端からガセット、スプライスプレート端までの距離Gを50mm以上確保して下さい");
-            textAt(p, 6375, joints ? 2800 : 3000, clearance);
+            p.TextAt(6375, joints ? 2800 : 3000, clearance);
         }
         p.setCurrentX(6375);
         p.setCurrentY(3000);

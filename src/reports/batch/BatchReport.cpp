@@ -18,13 +18,6 @@ QString q(const char *s)
     return QString::fromUtf8(s);
 }
 
-void textAt(print::PrintSurface &p, double x, double y, const QString &text)
-{
-    p.setCurrentX(x);
-    p.setCurrentY(y);
-    p.Text(text);
-}
-
 const char *kRowNote1 = "注意:表中の網掛け部(行全体)の梁に設計用軸力が作用する場合は軸力負担用の補強が必要です。";
 const char *kRowNote2 = "     設計者にご確認の上、別途補強をしてください。";
 const char *kJudgeNote = "注意:表中の網掛け部(判定)の孔は指定応力で検討しています。";
@@ -60,12 +53,12 @@ void Close_BatchPage(BatchRun &run)
         notes = {QString(), judge};
     for (int i = 0; i < notes.size(); ++i) {
         if (!notes[i].isEmpty())
-            textAt(p, 1100, 10250 + 200 * i, notes[i]);
+            p.TextAt(1100, 10250 + 200 * i, notes[i]);
     }
     if (run.NGOnPage && run.NGNoDisp == 1) {
         p.setMarginBottom(-1);
         p.setMarginTop(-1);
-        textAt(p, 13600, 10450, q("判定欄のNG番号はCADデータ参照"));
+        p.TextAt(13600, 10450, q("判定欄のNG番号はCADデータ参照"));
     }
     print::Set_PageHeaderFooter(*run.Context, run.LinkFlag, gstrProductName + q("工法 選定表"), run.Project, run.Setting,
                                 1080, true);

@@ -23,13 +23,6 @@ QString q(const char *s)
 const QString kCrLf = QStringLiteral("\r\n");
 const char *kTitle = "等分布荷重（長期荷重）の設計条件";
 
-void textAt(print::PrintSurface &p, double x, double y, const QString &text)
-{
-    p.setCurrentX(x);
-    p.setCurrentY(y);
-    p.Text(text);
-}
-
 enum class Zone { General, Joint, Both };
 
 struct TablePage
@@ -45,7 +38,7 @@ void startPage(BatchRun &run, TablePage &page)
     run.NoteRows = 0;
     // "y 0" of the page-start title is the top of the printable area: the
     // top margin, just above the bracket it names.
-    textAt(p, 10730, 800, q("等分布荷重の決定要因（※印にて決定）"));
+    p.TextAt(10730, 800, q("等分布荷重の決定要因（※印にて決定）"));
     p.setPenWidth(1);
     p.DrawLine(10660, 1050, 10660, 1300);
     p.DrawLine(15580, 1050, 15580, 1300);
@@ -76,25 +69,25 @@ void closePage(BatchRun &run, TablePage &page, bool last)
     p.setTableCell(print::CellAlign, 1, 1, 51, 7, 7);
     p.EndTable();
     const int d = run.RowShadeUsed && run.NoShadeUsed ? 600 : (run.RowShadeUsed || run.NoShadeUsed) ? 400 : 0;
-    textAt(p, 1100, 10250 - d, q("※等分布荷重の決定要因（以下および「検討概要」参照、①～④のうち最も小さい荷重を採用）"));
-    textAt(p, 11000, 10250 - d, q("直接指定→wを直接入力"));
-    textAt(p, 1100, 10450 - d, q("①床荷重・負担幅→床荷重と荷重負担幅による"));
-    textAt(p, 5000, 10450 - d, q("②長期耐力→梁端部（小梁は中央部）が無孔梁長期許容耐力の○○%による"));
-    textAt(p, 11000, 10450 - d, q("応力算出→検討用設計応力の算出が自動/指定による"));
-    textAt(p, 1100, 10650 - d, q("③たわみ→梁のたわみが1/△△△による"));
-    textAt(p, 5000, 10650 - d, q("④Mp上限→塑性化領域の範囲外が塑性化しない上限による（大梁のみ）"));
-    textAt(p, 11000, 10650 - d,
+    p.TextAt(1100, 10250 - d, q("※等分布荷重の決定要因（以下および「検討概要」参照、①～④のうち最も小さい荷重を採用）"));
+    p.TextAt(11000, 10250 - d, q("直接指定→wを直接入力"));
+    p.TextAt(1100, 10450 - d, q("①床荷重・負担幅→床荷重と荷重負担幅による"));
+    p.TextAt(5000, 10450 - d, q("②長期耐力→梁端部（小梁は中央部）が無孔梁長期許容耐力の○○%による"));
+    p.TextAt(11000, 10450 - d, q("応力算出→検討用設計応力の算出が自動/指定による"));
+    p.TextAt(1100, 10650 - d, q("③たわみ→梁のたわみが1/△△△による"));
+    p.TextAt(5000, 10650 - d, q("④Mp上限→塑性化領域の範囲外が塑性化しない上限による（大梁のみ）"));
+    p.TextAt(11000, 10650 - d,
            run.Project.KataPinMode < 26 ? q("注）梁が片ピンの時の荷重負担幅は、実負担幅×1/2を仮定") : QString());
     const QString noNote = q("注意:表中の網掛け部(Noのみ)の梁は") + run.ProductWord + q("補強で設計用軸力を考慮して検討しています。");
     if (run.RowShadeUsed && run.NoShadeUsed) {
-        textAt(p, 1100, 10250, q("注意:表中の網掛け部(行全体)の梁に設計用軸力が作用する場合は軸力負担用の補強が必要です。"));
-        textAt(p, 1100, 10450, q("     設計者にご確認の上、別途補強をしてください。"));
-        textAt(p, 1100, 10650, noNote);
+        p.TextAt(1100, 10250, q("注意:表中の網掛け部(行全体)の梁に設計用軸力が作用する場合は軸力負担用の補強が必要です。"));
+        p.TextAt(1100, 10450, q("     設計者にご確認の上、別途補強をしてください。"));
+        p.TextAt(1100, 10650, noNote);
     } else if (run.RowShadeUsed) {
-        textAt(p, 1100, 10450, q("注意:表中の網掛け部(行全体)の梁に設計用軸力が作用する場合は軸力負担用の補強が必要です。"));
-        textAt(p, 1100, 10650, q("     設計者にご確認の上、別途補強をしてください。"));
+        p.TextAt(1100, 10450, q("注意:表中の網掛け部(行全体)の梁に設計用軸力が作用する場合は軸力負担用の補強が必要です。"));
+        p.TextAt(1100, 10650, q("     設計者にご確認の上、別途補強をしてください。"));
     } else if (run.NoShadeUsed) {
-        textAt(p, 1100, 10450, noNote);
+        p.TextAt(1100, 10450, noNote);
     }
     if (!last) {
         print::Set_PageHeaderFooter(*run.Context, run.LinkFlag, q(kTitle), run.Project, run.Setting, 1080, true);

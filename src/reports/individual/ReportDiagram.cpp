@@ -21,13 +21,6 @@ void font(print::PrintSurface &p, const char *name, double size, bool italic)
     p.setFontItalic(italic);
 }
 
-void textAt(print::PrintSurface &p, double x, double y, const QString &text)
-{
-    p.setCurrentX(x);
-    p.setCurrentY(y);
-    p.Text(text);
-}
-
 } // namespace
 
 void ReportDiagram::setSteps(double stepQ, double stepM)
@@ -60,14 +53,14 @@ void ReportDiagram::Print_TickLabelQ(int index, double value, qint32 whole)
     const QString text = core::NumberText(value);
     font(p(), "ＭＳ 明朝", 9, false);
     const double x = index == 0 ? ToPageX(whole) - 50 : ToPageX(whole) - int(text.size() / 2) * 90;
-    textAt(p(), x, ToPageY(0) + 40, text);
+    p().TextAt(x, ToPageY(0) + 40, text);
 }
 
 void ReportDiagram::Print_TickLabelM(int index, double value, qint32 whole)
 {
     const QString text = core::NumberText(value);
     font(p(), "ＭＳ 明朝", 9, false);
-    textAt(p(), ToPageX(0) - 50 - text.size() * 90, ToPageY(whole) - (index == 0 ? 180 : 90), text);
+    p().TextAt(ToPageX(0) - 50 - text.size() * 90, ToPageY(whole) - (index == 0 ? 180 : 90), text);
 }
 
 void ReportDiagram::Draw_CircleMarker(double q, double m, const QColor &colour, double radius)
@@ -147,15 +140,15 @@ void ReportDiagram::Print_CapacityLabel(int kind, const QString &main, const QSt
     const double x = ToPageX(q) + 50;
     const double y = ToPageY(m) - (kind <= 2 ? 250 : 200);
     font(p(), "Times New Roman", 9, true);
-    textAt(p(), x, y, main);
+    p().TextAt(x, y, main);
     font(p(), "Times New Roman", 6, true);
-    textAt(p(), x + 140, y + 90, subscript);
+    p().TextAt(x + 140, y + 90, subscript);
 }
 
 void Print_Text10(print::ReportContext &c, double x, double y, const QString &text)
 {
     font(*c.Printer, "ＭＳ 明朝", 10, false);
-    textAt(*c.Printer, x, y, text);
+    c.Printer->TextAt(x, y, text);
 }
 
 void Print_Text10Copy(print::ReportContext &c, double x, double y, const QString &text)
@@ -166,14 +159,14 @@ void Print_Text10Copy(print::ReportContext &c, double x, double y, const QString
 void Print_Symbol10(print::ReportContext &c, double x, double y, const QString &text)
 {
     font(*c.Printer, "Times New Roman", 10, true);
-    textAt(*c.Printer, x, y, text);
+    c.Printer->TextAt(x, y, text);
     font(*c.Printer, "ＭＳ 明朝", 9, false);
 }
 
 void Print_Subscript7(print::ReportContext &c, double x, double y, const QString &text)
 {
     font(*c.Printer, "Times New Roman", 7, true);
-    textAt(*c.Printer, x, y, text);
+    c.Printer->TextAt(x, y, text);
     font(*c.Printer, "ＭＳ 明朝", 9, false);
 }
 
