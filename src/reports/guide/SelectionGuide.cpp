@@ -104,8 +104,8 @@ void pageHead(print::ReportContext &context, const FloorRecord &project, const R
     p.setCurrentX(p.MarginLeft());
 }
 
-void specificationTables(print::ReportContext &context, const FloorRecord &project, const GirderRecord &girder,
-                         const RingCheckResult &r, const GuideCase &g, const QString &label)
+void designTables(print::ReportContext &context, const FloorRecord &project, const GirderRecord &girder,
+                  const RingCheckResult &r, const GuideCase &g, const QString &label)
 {
     print::PrintSurface &p = *context.Printer;
     p.Paragraph(q("１．設計仕様 ") + label + q("｜") + project.FloorName + q("｜") + girder.GridLines);
@@ -251,7 +251,7 @@ void Print_SelectionGuide(print::ReportContext &context, const FloorRecord &proj
     qint32 sleevePosition = 0, girderPosition = 0;
     const QString label = store ? store->Get_SleeveLabel(girder, sleeve.SleeveID, sleevePosition, girderPosition)
                                 : QString();
-    specificationTables(context, project, girder, r, g, label);
+    designTables(context, project, girder, r, g, label);
     notes(context, r, g);
 
     p.setFontSize(context.FontSize);

@@ -9,8 +9,8 @@
 class clsVELKORData;
 
 // The selection guide of one opening and its chosen ring: overview pages,
-// page head, design specification, the fit checks of the section and the
-// capacity sections, one document per opening. It prints what the engine
+// page head, the design table of the opening, section and ring, the fit
+// checks of the section and the capacity sections, one document per opening. It prints what the engine
 // computed for that ring; it evaluates nothing itself.
 namespace modPrint {
 

@@ -122,7 +122,7 @@ protected:
 
 } // namespace
 
-TEST_F(SelectionGuide, PagesHeadSpecificationAndFitChecks)
+TEST_F(SelectionGuide, PagesHeadDesignTableAndFitChecks)
 {
     print::PrintSurface surface;
     const RingCheckResult given = sRingResult();
@@ -155,17 +155,17 @@ TEST_F(SelectionGuide, PagesHeadSpecificationAndFitChecks)
     }
 
     ASSERT_GE(page.Tables.size(), 5);
-    const print::Table &spec = page.Tables[0];
-    EXPECT_EQ(spec.Widths.size(), 8);
-    EXPECT_EQ(row(spec, 0), (QStringList{q("検討箇所"), q("断面位置"), q("梁断面"), q("bF"), q("ベルコール型式"),
+    const print::Table &design = page.Tables[0];
+    EXPECT_EQ(design.Widths.size(), 8);
+    EXPECT_EQ(row(design, 0), (QStringList{q("検討箇所"), q("断面位置"), q("梁断面"), q("bF"), q("ベルコール型式"),
                                          q("E"), q("L0"), q("Lh")}));
-    EXPECT_EQ(row(spec, 1), (QStringList{q("G1"), q("補強部"), q("BH-600x200x11x17"), q("235"), q("200S"),
+    EXPECT_EQ(row(design, 1), (QStringList{q("G1"), q("補強部"), q("BH-600x200x11x17"), q("235"), q("200S"),
                                          q("300"), q("7200"), q("1500")}));
-    EXPECT_EQ(spec.Cells[1][2].FontSize, 0); // 16 characters keep the body size
+    EXPECT_EQ(design.Cells[1][2].FontSize, 0); // 16 characters keep the body size
     // The heading's line is clear of the table.
     for (const print::TextRun &run : page.Texts) {
         if (run.Text.startsWith(q("１．設計仕様"))) {
-            EXPECT_LT(run.Y, spec.Y);
+            EXPECT_LT(run.Y, design.Y);
         }
     }
 
@@ -361,11 +361,11 @@ TEST_F(SelectionGuide, SrcBeamWithNotesAndLimits)
                                 q("はり成が1200を超えるものはベルコール評定外となります。ベルコール採用の際は構造設計者へ確認して下さい。")}));
     EXPECT_TRUE(t.contains(q("   Drc：RCはり成    ed：RC面から貫通孔までの縁あき=180")));
     EXPECT_FALSE(t.contains(q("図１－２．ＳＰスティック")));
-    const print::Table &spec = page.Tables[0];
-    EXPECT_EQ(spec.Widths.size(), 9);
-    EXPECT_EQ(spec.Cells[1][8].Text, q("1500"));
-    EXPECT_EQ(spec.Cells[1][2].Text, q("BH-1200x400x16x32"));
-    EXPECT_EQ(spec.Cells[1][2].FontSize, 9);
+    const print::Table &design = page.Tables[0];
+    EXPECT_EQ(design.Widths.size(), 9);
+    EXPECT_EQ(design.Cells[1][8].Text, q("1500"));
+    EXPECT_EQ(design.Cells[1][2].Text, q("BH-1200x400x16x32"));
+    EXPECT_EQ(design.Cells[1][2].FontSize, 9);
     const print::Table &ecc = page.Tables[3];
     ASSERT_EQ(ecc.rows(), 6);
     EXPECT_EQ(ecc.Cells[1][0].Text, q("   1/2D-min{e1,e2,e3} ≦ E ≦ 1/2D+min{e1,e2,e3}  "));
