@@ -93,17 +93,10 @@ QFont font(const char *family, int pixels, bool bold = false)
     return f;
 }
 
-QImage blank(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    return image;
-}
-
 QImage checkBox(bool ticked, bool white)
 {
     // 200 twips square on the page: 60 dots at 432 dpi.
-    QImage image = blank(60, 60);
+    QImage image = BlankPicture(60, 60);
     image.setDotsPerMeterX(17008);
     image.setDotsPerMeterY(17008);
     QPainter p(&image);
@@ -120,7 +113,7 @@ QImage checkBox(bool ticked, bool white)
 
 QImage cover(const Entry &e)
 {
-    QImage image = blank(1627, 192);
+    QImage image = BlankPicture(1627, 192);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(QRect(0, 0, 1627, 192), QColor(230, 238, 248));
@@ -180,7 +173,7 @@ void paragraphs(QPainter &p, const QStringList &lines, int top, int width)
 QImage overview(const Entry &e)
 {
     const int w = 1395, h = 1930; // the page box, 11160 × 15440 twips
-    QImage image = blank(w, h);
+    QImage image = BlankPicture(w, h);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     heading(p, e, w);
@@ -206,7 +199,7 @@ QImage overview(const Entry &e)
 QImage appendix(const Entry &e)
 {
     const int w = 1250, h = 900;
-    QImage image = blank(w, h);
+    QImage image = BlankPicture(w, h);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     heading(p, e, w);
@@ -222,7 +215,7 @@ QImage appendix(const Entry &e)
 QImage zones(const Entry &e)
 {
     const int w = 1250, h = 420;
-    QImage image = blank(w, h);
+    QImage image = BlankPicture(w, h);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     heading(p, e, w);
@@ -248,7 +241,7 @@ QImage zones(const Entry &e)
 QImage headingFigure(const Entry &e)
 {
     const int w = 600, h = 300;
-    QImage image = blank(w, h);
+    QImage image = BlankPicture(w, h);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     beamElevation(p, QRectF(40, 60, 360, 180));
@@ -270,7 +263,7 @@ QImage formula(const Entry &e)
     // The boxes the report draws them in: 3900 × 3000 and 3900 × 1000 twips.
     const bool main = q(e.title) == q("大梁");
     const int w = 780, h = main ? 600 : 200;
-    QImage image = blank(w, h);
+    QImage image = BlankPicture(w, h);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -350,6 +343,13 @@ void DrawReportPicture(PrintSurface &surface, const QString &name, double x, dou
     const QImage picture = ReportPicture(name);
     if (!picture.isNull())
         surface.DrawPicture(picture, x, y, width, height, name);
+}
+
+QImage BlankPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return image;
 }
 
 } // namespace print

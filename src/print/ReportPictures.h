@@ -13,6 +13,8 @@ namespace print {
 
 class PrintSurface;
 
+// A white picture to draw a figure on.
+QImage BlankPicture(int width, int height);
 // The picture of that name; a null image for a name the store does not hold.
 QImage ReportPicture(const QString &name);
 // Every name the store holds.

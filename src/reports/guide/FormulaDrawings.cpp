@@ -2,6 +2,7 @@
 
 #include "print/FormulaText.h"
 #include "print/PrintSurface.h"
+#include "print/ReportPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -16,13 +17,6 @@ namespace {
 QString q(const char *s)
 {
     return QString::fromUtf8(s);
-}
-
-QImage blank(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    return image;
 }
 
 QFont mincho(double pixels)
@@ -377,7 +371,7 @@ void elevation(QPainter &p, int w, int h, bool cantilever, double px)
 
 QImage StressDiagrams(int width, int height, Support support, Loading loading)
 {
-    QImage image = blank(width, height);
+    QImage image = print::BlankPicture(width, height);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -390,7 +384,7 @@ QImage StressDiagrams(int width, int height, Support support, Loading loading)
 
 QImage DraftDrawing(int width, int height, Draft draft)
 {
-    QImage image = blank(width, height);
+    QImage image = print::BlankPicture(width, height);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -32,8 +32,7 @@ void Note_NGPresence(NGKindsPresent &p, const modMain::HoleNGInfo &info)
     case NGKind::Lh:
         p.LhNG = true;
         for (const quint8 reason : info.Notes1) {
-            if (reason >= 1 && reason <= 3)
-                *p.lhCause(reason) = true;
+            p.noteLhCause(reason);
             if (reason == 2) {
                 p.PlasticHoles3 = p.PlasticHoles3 || info.Result.PZCountNG == 1;
                 p.PlasticDiaSum = p.PlasticDiaSum || info.Result.PZDiameterNG == 1;
@@ -42,10 +41,8 @@ void Note_NGPresence(NGKindsPresent &p, const modMain::HoleNGInfo &info)
         }
         break;
     case NGKind::General:
-        for (const quint8 reason : info.Notes2) {
-            if (reason >= 1 && reason <= 6)
-                *p.ngCause(reason) = true;
-        }
+        for (const quint8 reason : info.Notes2)
+            p.noteNGCause(reason);
         break;
     default: break;
     }

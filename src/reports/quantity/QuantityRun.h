@@ -10,9 +10,8 @@
 // The working state of one run of the quantity table, shared by its steps.
 namespace modPrint {
 
-// Which NG kinds and reasons the NG openings of the NG beams show when
-// studied again: Lh reasons 1 to 3, NG reasons 1 to 6.
-// The NG kinds met among the NG openings of one run; a walk only ever sets them.
+// The NG kinds and causes met among the NG openings of one run, studied
+// again; a walk only ever sets them.
 struct NGKindsPresent
 {
     bool EccentricityNG = false, WidthThicknessNG = false, PitchNG = false, DepthNG = false, AxialNG = false;
@@ -21,21 +20,19 @@ struct NGKindsPresent
     bool PlasticHoles3 = false, PlasticDiaSum = false, PlasticHoles2 = false;
     bool NGCause1 = false, NGCause2 = false, NGCause3 = false, NGCause4 = false, NGCause5 = false, NGCause6 = false;
 
-    // The cause flags by their codes (Lh 1 to 3, NG 1 to 6); other codes have none.
-    bool *lhCause(int code)
+    // The cause flags by their codes (Lh 1 to 3, NG 1 to 6); other codes set
+    // and read nothing.
+    void noteLhCause(int code)
     {
         bool *const flags[] = {&LhCause1, &LhCause2, &LhCause3};
-        return code >= 1 && code <= 3 ? flags[code - 1] : nullptr;
+        if (code >= 1 && code <= 3)
+            *flags[code - 1] = true;
     }
-    bool lhCause(int code) const
-    {
-        const bool flags[] = {LhCause1, LhCause2, LhCause3};
-        return code >= 1 && code <= 3 && flags[code - 1];
-    }
-    bool *ngCause(int code)
+    void noteNGCause(int code)
     {
         bool *const flags[] = {&NGCause1, &NGCause2, &NGCause3, &NGCause4, &NGCause5, &NGCause6};
-        return code >= 1 && code <= 6 ? flags[code - 1] : nullptr;
+        if (code >= 1 && code <= 6)
+            *flags[code - 1] = true;
     }
     bool ngCause(int code) const
     {
