@@ -34,7 +34,7 @@ W *named(W *widget, const char *name, double x, double y, double w = 0, double h
 {
     widget->setObjectName(q(name));
     if (w > 0)
-        widget->setGeometry(controls::toPixels(x), controls::toPixels(y), controls::toPixels(w), controls::toPixels(h));
+        widget->setGeometry(controls::TwipsRect{x, y, w, h}.toPixels());
     else
         widget->move(controls::toPixels(x), controls::toPixels(y));
     return widget;

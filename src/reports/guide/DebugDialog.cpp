@@ -47,17 +47,17 @@ dlgDebug1::dlgDebug1(QWidget *owner) : QDialog(owner)
     resize(controls::toPixels(12000), controls::toPixels(9000));
     m_kind = new QComboBox(this);
     m_kind->setObjectName(q("cboKind"));
-    m_kind->setGeometry(controls::toPixels(960), controls::toPixels(120), controls::toPixels(1800), controls::toPixels(300));
+    m_kind->setGeometry(controls::TwipsRect{960, 120, 1800, 300}.toPixels());
     auto *kindLabel = new QLabel(q("梁種類"), this);
-    kindLabel->setGeometry(controls::toPixels(120), controls::toPixels(150), controls::toPixels(800), controls::toPixels(240));
+    kindLabel->setGeometry(controls::TwipsRect{120, 150, 800, 240}.toPixels());
     m_frame = new QGroupBox(this);
     m_frame->setObjectName(q("Frame1"));
-    m_frame->setGeometry(controls::toPixels(3000), controls::toPixels(0), controls::toPixels(6600), controls::toPixels(480));
+    m_frame->setGeometry(controls::TwipsRect{3000, 0, 6600, 480}.toPixels());
     const char *captions[] = {"通常", "端部", "FD", "継手考慮", "片ピン"};
     for (int i = 0; i < 5; ++i) {
         m_options[i] = new QRadioButton(q(captions[i]), m_frame);
         m_options[i]->setObjectName(q("Option1(%1)").arg(i));
-        m_options[i]->setGeometry(controls::toPixels(120 + 1280 * i), controls::toPixels(120), controls::toPixels(1240), controls::toPixels(300));
+        m_options[i]->setGeometry(controls::TwipsRect{120 + 1280.0 * i, 120, 1240, 300}.toPixels());
     }
     m_options[0]->setChecked(true);
     m_preview = new print::PagePreview;
