@@ -175,6 +175,17 @@ QString Get_LoadBasisText2(const GirderRecord &g, int basis)
     }
 }
 
+QString Get_SupportNote(const GirderRecord &g)
+{
+    if (g.SupportCode == 3)
+        return QStringLiteral("/片ピン");
+    if (g.SupportCode == 1 && g.Kind == 1)
+        return QStringLiteral("/両端固定");
+    if (g.SupportCode == 2 && g.Kind == 0)
+        return QStringLiteral("/両端ピン");
+    return QString();
+}
+
 QString Format_SafetyFactor(double checkRatio)
 {
     QString text = QString::number(zPBComProc::RoundCy(1 / checkRatio, 2, 0), 'f', 2);

@@ -55,6 +55,11 @@ QString Get_NGNoteText(int count, const QVector<quint8> &numbers, const QString 
 QString Get_LoadBasisText(const GirderRecord &girder, int basis);
 QString Get_LoadBasisText2(const GirderRecord &girder, int basis);
 
+// The support a beam's kind does not already imply, as the data blocks add
+// it to "S造/大梁": "/片ピン", "/両端固定" for a 小梁, "/両端ピン" for a 大梁,
+// else "".
+QString Get_SupportNote(const GirderRecord &girder);
+
 // The safety factor that a check ratio stands for: 1 / ratio to two decimals
 // (half away from zero) without a leading zero below 1: 1.25 gives ".80".
 QString Format_SafetyFactor(double checkRatio);

@@ -1,10 +1,13 @@
 #include "print/ReportRegistry.h"
 
+#include "model/ModelGlobals.h"
+#include "model/VelkorData.h"
 #include "print/PrintSurface.h"
 #include "state/ModMain.h"
 
 #include <array>
 #include <exception>
+#include <stdexcept>
 
 namespace print {
 
@@ -24,6 +27,14 @@ Writers &writers()
 }
 
 } // namespace
+
+const clsVELKORData &ReportRequest::ProjectStore() const
+{
+    const clsVELKORData *store = Store ? Store : gclsVelkorData.get();
+    if (!store)
+        throw std::runtime_error("物件データがありません。");
+    return *store;
+}
 
 void InstallReportWriter(ReportKind kind, ReportWriter writer)
 {

@@ -40,6 +40,9 @@ inline constexpr int kReportKinds = 8;
 struct ReportRequest
 {
     const clsVELKORData *Store = nullptr;
+    // The store to print: Store, else the project in force; a report
+    // without either fails with "物件データがありません。".
+    const clsVELKORData &ProjectStore() const;
     PrintSetting Setting;
     IdList GirderIds;
     // The study report and the NG proposal.

@@ -68,9 +68,7 @@ void Close_BatchPage(BatchRun &run)
 
 void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest &request, bool continueFlag)
 {
-    const clsVELKORData *store = request.Store ? request.Store : gclsVelkorData.get();
-    if (!store)
-        throw std::runtime_error("物件データがありません。");
+    const clsVELKORData *store = &request.ProjectStore();
     // The catalogue and the settings stay for the whole report: equal
     // engine runs are answered once.
     modDummy::RunCacheScope cache;

@@ -76,12 +76,7 @@ void Print_DataBlock(IndividualRun &run, IndividualPage &page)
     p.setPenWidth(3);
     QString kind = g.Structure == 1 ? q("S造") : g.Structure == 2 ? q("SRC造") : q(" ");
     kind += g.Kind == 0 ? q("/大梁") : g.Kind == 1 ? q("/小梁") : g.Kind == 2 ? q("/片持梁") : q("/ ");
-    if (g.SupportCode == 3)
-        kind += q("/片ピン");
-    else if (g.SupportCode == 1 && g.Kind == 1)
-        kind += q("/両端固定");
-    else if (g.SupportCode == 2 && g.Kind == 0)
-        kind += q("/両端ピン");
+    kind += Get_SupportNote(g);
     b.text(X1 + 1300, 2, kind);
 
     qint32 sleevePos = 0, girderPos = 0;

@@ -69,9 +69,7 @@ void Prepare_IndividualPage(const clsVELKORData &store, IndividualPage &page)
 void Print_IndividualStyle(print::ReportContext &context, const print::ReportRequest &request, bool onlyPrintable,
                            bool newPageFirst, bool continueFlag)
 {
-    const clsVELKORData *store = request.Store ? request.Store : gclsVelkorData.get();
-    if (!store)
-        throw std::runtime_error("物件データがありません。");
+    const clsVELKORData *store = &request.ProjectStore();
     // The catalogue and the settings stay for the whole report: equal
     // engine runs are answered once.
     modDummy::RunCacheScope cache;

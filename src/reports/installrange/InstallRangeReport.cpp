@@ -872,9 +872,7 @@ void page(Run &run, Sheet &s)
 
 void Print_InstallRangeTable(print::ReportContext &context, const print::ReportRequest &request, bool continueFlag)
 {
-    const clsVELKORData *store = request.Store ? request.Store : gclsVelkorData.get();
-    if (!store)
-        throw std::runtime_error("物件データがありません。");
+    const clsVELKORData *store = &request.ProjectStore();
     // The catalogue and the settings stay for the whole report: equal
     // engine runs are answered once.
     modDummy::RunCacheScope cache;

@@ -39,9 +39,7 @@ void step(Step &&run)
 
 void Print_NGProposal(print::ReportContext &context, const print::ReportRequest &request)
 {
-    const clsVELKORData *store = request.Store ? request.Store : gclsVelkorData.get();
-    if (!store)
-        throw std::runtime_error("物件データがありません。");
+    const clsVELKORData *store = &request.ProjectStore();
     // Every NG opening is studied several times over: equal engine runs are
     // answered once.
     modDummy::RunCacheScope cache;

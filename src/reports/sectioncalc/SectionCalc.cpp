@@ -52,12 +52,7 @@ void Print_SectionCalcColumn(print::ReportContext &c, const clsVELKORData &store
     cell(1, floor.FloorName + q("-") + label.section(QLatin1Char('-'), 0, 0));
     cell(2, g.GridLines);
     QString kind = (g.Structure == 2 ? q("SRC造") : q("S造")) + (g.Kind == 0 ? q("/大梁") : g.Kind == 1 ? q("/小梁") : q("/片持梁"));
-    if (g.SupportCode == 3)
-        kind += q("/片ピン");
-    else if (g.SupportCode == 1 && g.Kind == 1)
-        kind += q("/両端固定");
-    else if (g.SupportCode == 2 && g.Kind == 0)
-        kind += q("/両端ピン");
+    kind += Get_SupportNote(g);
     cell(3, kind);
     if (bytes(kind) >= 16)
         size(3, 7);
@@ -279,9 +274,7 @@ void Print_SectionCalcColumn(print::ReportContext &c, const clsVELKORData &store
 
 void Print_SectionCalcTable(print::ReportContext &c, const print::ReportRequest &request, bool continueFlag)
 {
-    const clsVELKORData *store = request.Store ? request.Store : gclsVelkorData.get();
-    if (!store)
-        throw std::runtime_error("物件データがありません。");
+    const clsVELKORData *store = &request.ProjectStore();
     // The catalogue and the settings stay for the whole report: equal
     // engine runs are answered once.
     modDummy::RunCacheScope cache;

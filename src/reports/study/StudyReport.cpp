@@ -53,9 +53,7 @@ void cover(print::PrintSurface &p, const FloorRecord &project, const print::Repo
 
 void Print_StudyReport(print::PrintSurface &p, const print::ReportRequest &request)
 {
-    const clsVELKORData *store = request.Store ? request.Store : gclsVelkorData.get();
-    if (!store)
-        throw std::runtime_error("物件データがありません。");
+    const clsVELKORData *store = &request.ProjectStore();
     print::ReportRequest r = request;
     r.Store = store;
     const bool linkFlag = store->Get_LinkFlag();
