@@ -72,11 +72,7 @@ void Print_GuideCapacitiesLong(print::ReportContext &context, const RingCheckRes
     Align(p, 6);
     Align(p, 8, 1, 1, 2, 1);
     Height(p, 750);
-    Cell(p, 1, 1, q("w="));
-    Cell(p, 1, 4, q("=") + Num(r.W) + (r.WCase == 0 ? q(" kN/m(直接指定による)") : q(" kN/m")));
-    Cell(p, 2, 1, q("I ="));
-    Cell(p, 2, 3, q("=") + Num(r.I) + q(" mm4"));
-    Cell(p, 2, 4, q("E = 205000 N/mm2"));
+    Cells_LoadAndStiffness(p, r);
     EndTable(context);
     // A one-pin cantilever has no load picture of its own: none is drawn.
     if (!onePinNew)

@@ -71,11 +71,7 @@ void Print_LongTermStresses(const CapacityRun &run)
     Align(p, 8, 1, 1, 4, 1);
     Height(p, 600);
     Span(p, 3, 2, 2);
-    Cell(p, 1, 1, q("w="));
-    Cell(p, 1, 4, q("=") + Num(r.W) + (r.WCase == 0 ? q(" kN/m(直接指定による)") : q(" kN/m")));
-    Cell(p, 2, 1, q("I ="));
-    Cell(p, 2, 3, q("=") + Num(r.I) + q(" mm4"));
-    Cell(p, 2, 4, q("E = 205000 N/mm2"));
+    Cells_LoadAndStiffness(p, r);
     EndTable(run.context);
     if (run.onePin && run.smallBeam)
         run.picture("S_w_KataPin", 1000, y1 - 100);

@@ -52,6 +52,16 @@ QString Num(double value)
     return core::NumberText(value);
 }
 
+void Cells_LoadAndStiffness(print::PrintSurface &p, const RingCheckResult &r)
+{
+    Cell(p, 1, 1, QStringLiteral("w="));
+    const QString unit = r.WCase == 0 ? QStringLiteral(" kN/m(直接指定による)") : QStringLiteral(" kN/m");
+    Cell(p, 1, 4, QStringLiteral("=") + Num(r.W) + unit);
+    Cell(p, 2, 1, QStringLiteral("I ="));
+    Cell(p, 2, 3, QStringLiteral("=") + Num(r.I) + QStringLiteral(" mm4"));
+    Cell(p, 2, 4, QStringLiteral("E = 205000 N/mm2"));
+}
+
 QString Ratio(double value)
 {
     return Format_Fixed2(value);

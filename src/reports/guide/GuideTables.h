@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/PageFrame.h"
+#include "engine/RingCheckResult.h"
 #include "print/PrintSurface.h"
 
 #include <QString>
@@ -20,6 +21,10 @@ void Align(print::PrintSurface &p, int align, int r1 = -1, int c1 = -1, int r2 =
 void Height(print::PrintSurface &p, double twips, int r1 = -1, int r2 = -1);
 void Span(print::PrintSurface &p, int row, int col, int columns);
 void RowSpan(print::PrintSurface &p, int row, int col, int rows);
+
+// The load and stiffness rows of the long-term stress tables: w in row 1,
+// I and E in row 2.
+void Cells_LoadAndStiffness(print::PrintSurface &p, const RingCheckResult &r);
 
 // A number in its shortest form (12, 12.5, -4.1).
 QString Num(double value);
