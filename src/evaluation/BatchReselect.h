@@ -13,7 +13,9 @@ class Progress;
 // ring, or its NG code with the note lists.
 namespace modDummy {
 
-void ReSelect_AllRing(clsVELKORData &store, state::Progress *progress = nullptr);
+// The beams' openings are evaluated on threads threads (0: one per core;
+// see BeamPass.h): the project ends the same with any number.
+void ReSelect_AllRing(clsVELKORData &store, state::Progress *progress = nullptr, int threads = 0);
 
 // prefix, "※" and the first count numbers joined by ","; "" for count 0.
 QString Make_NoteList(int count, const QVector<quint8> &numbers, const QString &prefix);

@@ -3,11 +3,15 @@
 #include "catalog/RingTypes.h"
 #include "engine/ResultCodes.h"
 #include "evaluation/BatchReselect.h"
+#include "evaluation/BeamPass.h"
 #include "evaluation/EngineService.h"
 #include "evaluation/EvaluationDriver.h"
 #include "model/GirSectionData.h"
 #include "model/VelkorData.h"
 #include "state/Progress.h"
+
+#include <utility>
+#include <vector>
 
 namespace modDummy {
 
@@ -95,86 +99,133 @@ QString GetReferenceNote(const RingCheckResult &r, const QString &kind)
     return QString();
 }
 
-void ReassignSleeves(clsVELKORData &store, ReassignMode mode, qint32 floorId, state::Progress *progress)
+namespace {
+
+// What the pass does with an opening: leaves it, or evaluates it and stores
+// the outcome, assigning the model whatever the verdict (force) or taking an
+// assigned model away (restore). It reads only the opening's own record,
+// which nothing before it in the pass changes.
+struct Plan
+{
+    bool Skip = true;
+    bool Force = false;
+    bool Restore = false;
+};
+
+Plan planOf(ReassignMode mode, const SleeveRecord &s)
+{
+    Plan plan;
+    if (s.RingLock != 0)
+        return plan;
+    if (mode == ReassignMode::AssignNG) {
+        if (s.NGCode == 0) {
+            if (s.AutoStress == 1)
+                return plan;
+            plan.Force = true; // hand-given stresses: assigned all the same
+        }
+    } else if (mode == ReassignMode::RestoreNG) {
+        if (s.NGAssigned != 1)
+            return plan;
+        plan.Restore = true;
+    }
+    plan.Skip = false;
+    return plan;
+}
+
+void reassign(SleeveRecord &s, const SleeveEvaluation &e, bool ngMode, const Plan &plan)
+{
+    if (e.OverallCode == 0 && !plan.Force) {
+        int k = 0;
+        for (int j = 1; j <= e.count() && k == 0; ++j) {
+            const SleeveCandidate &c = e.Candidates[j - 1];
+            if (c.Code == 0 && c.Type != modVelkor::RingType::BPlusS && !modVelkor::IsFreeTextType(c.Type))
+                k = j;
+        }
+        if (k != 0) {
+            const SleeveCandidate &c = e.Candidates[k - 1];
+            s.RingNo = c.Type;
+            s.RingSize = s.Diameter;
+            s.CandidateValue = c.Result.Lp;
+            s.NGCode = 0;
+            s.RingMark = c.Mark;
+            s.NoteText1.clear();
+            s.NoteText2.clear();
+        } else {
+            clear(s, e, e.Chosen);
+        }
+    } else if (!ngMode) {
+        clear(s, e, e.Chosen);
+    } else if (plan.Restore) {
+        clear(s, e, 0);
+        s.ReferenceNote.clear();
+        s.NGAssigned = 0;
+    } else {
+        const QString kind = modVelkorCalc::Get_NGName(e.OverallCode);
+        if (e.Chosen != 0) {
+            if (IsAssignable(kind, e.chosen()->Result))
+                assign(s, e, e.Chosen, kind);
+            else
+                clear(s, e, e.Chosen);
+        } else {
+            int k = 0;
+            for (int j = 1; j <= e.count() && k == 0; ++j) {
+                if (IsAssignable(kind, e.Candidates[j - 1].Result))
+                    k = j;
+            }
+            if (k != 0) {
+                assign(s, e, k, kind);
+                s.ShowFigOnNG = 1;
+            } else {
+                clear(s, e, 0);
+            }
+        }
+    }
+}
+
+struct BeamEvaluations
+{
+    QVector<qint32> SleeveIds;
+    QVector<SleeveEvaluation> Evaluations;
+};
+
+} // namespace
+
+void ReassignSleeves(clsVELKORData &store, ReassignMode mode, qint32 floorId, state::Progress *progress,
+                     int threads)
 {
     const bool ngMode = mode != ReassignMode::Reselect;
     const RunCacheScope runs;
+    const qint32 count = store.Get_GirderCount();
     state::ProgressReport report(progress, ngMode ? QStringLiteral("NG型式割当") : QStringLiteral("一括再引当て"),
-                                 store.Get_GirderCount());
-    for (qint32 i = 1; i <= store.Get_GirderCount(); ++i) {
-        report.step();
+                                 count);
+    std::vector<BeamEvaluations> beams(static_cast<std::size_t>(count));
+    const auto gather = [&](const clsVELKORData &project, qint32 item) {
         GirderRecord girder;
-        if (!store.Get_Girder(i, girder, true) || (floorId != 0 && girder.FloorID != floorId))
-            continue;
+        if (!project.Get_Girder(item + 1, girder, true) || (floorId != 0 && girder.FloorID != floorId))
+            return;
         modMain::Set_GirSectionData(girder);
-        for (const qint32 id : IdList(girder.SleeveIDs)) {
+        BeamEvaluations &beam = beams[std::size_t(item)];
+        for (const qint32 id : girder.SleeveIDs) {
             SleeveRecord s;
-            if (!store.Get_Sleeve(id, s) || s.RingLock != 0)
+            if (!project.Get_Sleeve(id, s) || planOf(mode, s).Skip)
                 continue;
-            bool force = false;
-            bool restore = false;
-            if (mode == ReassignMode::AssignNG) {
-                if (s.NGCode == 0) {
-                    if (s.AutoStress == 1)
-                        continue;
-                    force = true; // hand-given stresses: assigned all the same
-                }
-            } else if (mode == ReassignMode::RestoreNG) {
-                if (s.NGAssigned != 1)
-                    continue;
-                restore = true;
-            }
             SleeveEvaluation e;
-            Calc_SleeveAllRing(store, EvaluationCall{}, girder, s, e);
-            if (e.OverallCode == 0 && !force) {
-                int k = 0;
-                for (int j = 1; j <= e.count() && k == 0; ++j) {
-                    const SleeveCandidate &c = e.Candidates[j - 1];
-                    if (c.Code == 0 && c.Type != modVelkor::RingType::BPlusS && !modVelkor::IsFreeTextType(c.Type))
-                        k = j;
-                }
-                if (k != 0) {
-                    const SleeveCandidate &c = e.Candidates[k - 1];
-                    s.RingNo = c.Type;
-                    s.RingSize = s.Diameter;
-                    s.CandidateValue = c.Result.Lp;
-                    s.NGCode = 0;
-                    s.RingMark = c.Mark;
-                    s.NoteText1.clear();
-                    s.NoteText2.clear();
-                } else {
-                    clear(s, e, e.Chosen);
-                }
-            } else if (!ngMode) {
-                clear(s, e, e.Chosen);
-            } else if (restore) {
-                clear(s, e, 0);
-                s.ReferenceNote.clear();
-                s.NGAssigned = 0;
-            } else {
-                const QString kind = modVelkorCalc::Get_NGName(e.OverallCode);
-                if (e.Chosen != 0) {
-                    if (IsAssignable(kind, e.chosen()->Result))
-                        assign(s, e, e.Chosen, kind);
-                    else
-                        clear(s, e, e.Chosen);
-                } else {
-                    int k = 0;
-                    for (int j = 1; j <= e.count() && k == 0; ++j) {
-                        if (IsAssignable(kind, e.Candidates[j - 1].Result))
-                            k = j;
-                    }
-                    if (k != 0) {
-                        assign(s, e, k, kind);
-                        s.ShowFigOnNG = 1;
-                    } else {
-                        clear(s, e, 0);
-                    }
-                }
-            }
+            Calc_SleeveAllRing(project, EvaluationCall{}, girder, s, e);
+            beam.SleeveIds << id;
+            beam.Evaluations << std::move(e);
+        }
+    };
+    const auto apply = [&](qint32 item) {
+        const BeamEvaluations beam = std::exchange(beams[std::size_t(item)], {});
+        for (qsizetype k = 0; k < beam.SleeveIds.size(); ++k) {
+            SleeveRecord s;
+            if (!store.Get_Sleeve(beam.SleeveIds[k], s))
+                continue;
+            reassign(s, beam.Evaluations[k], ngMode, planOf(mode, s));
             store.Edit_Sleeve(s, nullptr, true);
         }
-    }
+    };
+    RunBeamPass(store, count, gather, apply, &report, threads);
 }
 
 } // namespace modDummy

@@ -21,8 +21,10 @@ enum class ReassignMode : quint8 {
 };
 
 // The pass over the beams of floorId (0: every floor); progress counts every
-// beam of the project.
-void ReassignSleeves(clsVELKORData &store, ReassignMode mode, qint32 floorId, state::Progress *progress = nullptr);
+// beam of the project. The openings are evaluated on threads threads (0: one
+// per core; see BeamPass.h): the project ends the same with any number.
+void ReassignSleeves(clsVELKORData &store, ReassignMode mode, qint32 floorId, state::Progress *progress = nullptr,
+                     int threads = 0);
 
 // Whether a candidate may be assigned to an opening of the NG kind given.
 bool IsAssignable(const QString &kind, const RingCheckResult &result);

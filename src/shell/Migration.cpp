@@ -2,16 +2,14 @@
 
 #include "core/ComProc.h"
 #include "evaluation/BatchReselect.h"
+#include "evaluation/BeamPass.h"
 #include "evaluation/EngineService.h"
 #include "evaluation/EvaluationDriver.h"
 #include "model/GirSectionData.h"
 #include "model/VelkorData.h"
 #include "model/records/FloorSettings.h"
 
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <thread>
+#include <utility>
 #include <vector>
 
 namespace shell {
@@ -276,30 +274,65 @@ void convert(clsVELKORData &store, FloorRecord first, const MigrationEvaluator &
     store.Edit_Floor(first, true);
 }
 
-// Brings beam g (by position) and its openings up to date in store.
-void refreshBeam(clsVELKORData &store, qint32 g, qint32 formatVersion, const MigrationEvaluator &evaluate)
+// A beam as its openings are evaluated, with the evaluations of its openings.
+struct RefreshedBeam
+{
+    bool Found = false;
+    GirderRecord Girder; // with the load-criterion defaults, before its sections are filled
+    struct Opening
+    {
+        qint32 Id = 0;
+        bool First = false; // first in the beam's list: the beam's design loads come from it
+        MigrationEvaluation Evaluation;
+    };
+    QVector<Opening> Openings; // those found, in the beam's order
+};
+
+// Beam g (by position) with the defaults of the format and the evaluations of
+// its openings, read from project.
+RefreshedBeam gatherBeam(const clsVELKORData &project, qint32 g, qint32 formatVersion,
+                         const MigrationEvaluator &evaluate)
 {
     const MinHoleRecord noConditions;
-    GirderRecord girder;
-    if (!store.Get_Girder(g, girder, true))
-        return;
+    RefreshedBeam beam;
+    if (!project.Get_Girder(g, beam.Girder, true))
+        return beam;
+    beam.Found = true;
     if (formatVersion <= 1234) {
+        GirderRecord &girder = beam.Girder;
         girder.UseFloorLoadW = 1;
         girder.LoadWidth = girder.Kind == 1 ? 3000 : girder.Span * 0.5;
         girder.UseCapacityW = 1;
         girder.CapacityPct = 100;
         girder.UseMpLimit = 1;
         girder.DeflectionRatio = girder.Kind >= 2 ? 250 : 300;
-        store.Edit_Girder(girder, true);
     }
-    modMain::Set_GirSectionData(girder);
-    const IdList ids = girder.SleeveIDs;
-    for (int k = 0; k < ids.size(); ++k) {
+    GirderRecord studied = beam.Girder;
+    modMain::Set_GirSectionData(studied);
+    for (qsizetype k = 0; k < studied.SleeveIDs.size(); ++k) {
         SleeveRecord sleeve;
-        if (!store.Get_Sleeve(ids[k], sleeve))
+        if (project.Get_Sleeve(studied.SleeveIDs[k], sleeve))
+            beam.Openings << RefreshedBeam::Opening{sleeve.SleeveID, k == 0,
+                                                    evaluateOpening(evaluate, project, studied, sleeve, noConditions)};
+    }
+    return beam;
+}
+
+// Brings the beam and its openings up to date in store.
+void applyBeam(clsVELKORData &store, const RefreshedBeam &beam, qint32 formatVersion)
+{
+    if (!beam.Found)
+        return;
+    GirderRecord girder = beam.Girder;
+    if (formatVersion <= 1234)
+        store.Edit_Girder(girder, true);
+    modMain::Set_GirSectionData(girder);
+    for (const RefreshedBeam::Opening &opening : beam.Openings) {
+        SleeveRecord sleeve;
+        if (!store.Get_Sleeve(opening.Id, sleeve))
             continue;
-        const MigrationEvaluation e = evaluateOpening(evaluate, store, girder, sleeve, noConditions);
-        if (k == 0 && e.count() > 0)
+        const MigrationEvaluation &e = opening.Evaluation;
+        if (opening.First && e.count() > 0)
             takeDesignLoads(store, girder, e);
         if (!sleeve.RingMark.isEmpty() && sleeve.RingLock == 1 && e.OverallCode == 0) {
             bool kept = false;
@@ -314,11 +347,9 @@ void refreshBeam(clsVELKORData &store, qint32 g, qint32 formatVersion, const Mig
     }
 }
 
-// The beams are independent of each other (an opening is judged with the
-// openings of its own beam only), so with the engine answering directly
-// they are refreshed on several threads: each works through beams on a copy
-// of the project, and the beams come back into the project in their order,
-// as one thread would have left them.
+// The beams are independent of each other, so with the engine answering
+// directly their openings are evaluated on several threads and the beams
+// come back into the project in their order, as one thread would leave them.
 void refresh(clsVELKORData &store, qint32 formatVersion, const MigrationEvaluator &evaluate,
              state::ProgressReport &report, int threads)
 {
@@ -326,61 +357,17 @@ void refresh(clsVELKORData &store, qint32 formatVersion, const MigrationEvaluato
     using Plain = MigrationEvaluation (*)(const clsVELKORData &, const GirderRecord &, const SleeveRecord &,
                                           const MinHoleRecord &);
     const Plain *plain = evaluate.target<Plain>();
-    const bool independent = plain && *plain == &EvaluateForMigration && modDummy::EngineAnswersDirectly();
-    if (threads <= 0)
-        threads = int(std::thread::hardware_concurrency());
-    threads = std::min(threads, int(count));
-    if (!independent || threads <= 1) {
-        for (qint32 g = 1; g <= count; ++g) {
-            report.step();
-            refreshBeam(store, g, formatVersion, evaluate);
-        }
-        return;
-    }
-
-    std::vector<clsVELKORData> copies(std::size_t(threads), store);
-    std::vector<std::vector<qint32>> shares;
-    shares.resize(std::size_t(threads));
-    std::atomic<qint32> next{1};
-    std::atomic<qint32> finished{0};
-    {
-        std::vector<std::jthread> workers;
-        for (int w = 0; w < threads; ++w) {
-            workers.emplace_back([&, w] {
-                for (qint32 g = next++; g <= count; g = next++) {
-                    refreshBeam(copies[std::size_t(w)], g, formatVersion, evaluate);
-                    shares[std::size_t(w)].push_back(g);
-                    ++finished;
-                }
-            });
-        }
-        // The progress is shown from this thread while the workers run.
-        qint32 reported = 0;
-        while (reported < count) {
-            const qint32 done = finished.load();
-            for (; reported < done; ++reported)
-                report.step();
-            if (reported < count)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    }
-    for (int w = 0; w < threads; ++w) {
-        const clsVELKORData &copy = copies[std::size_t(w)];
-        for (const qint32 g : shares[std::size_t(w)]) {
-            GirderRecord girder;
-            if (!copy.Get_Girder(g, girder, true))
-                continue;
-            for (const qint32 id : girder.SleeveIDs) {
-                SleeveRecord done;
-                SleeveRecord before;
-                if (copy.Get_Sleeve(id, done) && store.Get_Sleeve(id, before) && !(done == before))
-                    store.Edit_Sleeve(done, nullptr, true);
-            }
-            GirderRecord before;
-            if (store.Get_Girder(g, before, true) && !(girder == before))
-                store.Edit_Girder(girder, true);
-        }
-    }
+    // Another evaluator (a test's) may not answer on several threads.
+    if (!plain || *plain != &EvaluateForMigration)
+        threads = 1;
+    std::vector<RefreshedBeam> beams(static_cast<std::size_t>(count));
+    modDummy::RunBeamPass(
+        store, count,
+        [&](const clsVELKORData &project, qint32 item) {
+            beams[std::size_t(item)] = gatherBeam(project, item + 1, formatVersion, evaluate);
+        },
+        [&](qint32 item) { applyBeam(store, std::exchange(beams[std::size_t(item)], {}), formatVersion); },
+        &report, threads);
 }
 
 } // namespace

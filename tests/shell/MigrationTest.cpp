@@ -4,6 +4,7 @@
 #include "model/VelkorData.h"
 #include "state/Globals.h"
 #include "support/EngineState.h"
+#include "support/VariedProject.h"
 #include "evaluation/SleeveCalcInputBuild.h"
 
 #include <gtest/gtest.h>
@@ -244,45 +245,14 @@ TEST_F(Migration, AnOpeningOfDiameterZeroIsStudiedAs100mm)
 
 namespace {
 
-// Twelve girders that differ in span and section, three openings each of
-// differing diameter, against a catalogue of R and B rings: the beams are
-// refreshed on one thread and on four, with the engine itself answering.
+// The varied project refreshed on one thread and on four, with the engine
+// itself answering. Hand-given stresses take the first model that passes;
+// computed ones take the stresses of their model.
 TEST(MigrationThreads, ManyThreadsLeaveTheProjectAsOneDoes)
 {
-    testsupport::SetStandardEngineState();
-    gbytDBGeneration.fill(2);
-    modDummy::ResetParaIniLoaded();
-    modDummy::setParaIniReader(nullptr);
-    using testsupport::Ring;
-    testsupport::UseRings({Ring("150R", 9, 150, 28, 28, 5, 220), Ring("200R", 9, 200, 35, 35, 5.5, 285),
-                           Ring("200B", 10, 200, 41, 42, 8, 304), Ring("250R", 9, 250, 41, 41, 6, 348)});
+    testsupport::UseVariedProjectCatalogue();
     clsVELKORData original;
-    modDummy::Make_NewData(original);
-    GirderRecord model;
-    original.Get_Girder(1, model, true);
-    const char *sizes[] = {"600*200*11*17", "700*300*13*24", "500*200*10*16"};
-    for (int b = 0; b < 12; ++b) {
-        GirderRecord g = model;
-        g.SleeveIDs.clear();
-        g.GirderMark = q("G%1").arg(b + 1);
-        g.Span = 7200 + 600 * (b % 4);
-        g.SizeKind = 3;
-        g.Size = g.SizeStart = g.SizeEnd = q(sizes[b % 3]);
-        const qint32 id = original.Add_Girder(g);
-        for (int o = 0; o < 3; ++o) {
-            SleeveRecord s;
-            s.FloorID = g.FloorID;
-            s.GirderID = id;
-            s.Position = 1500 + 1800 * o;
-            s.Diameter = 150 + 50 * ((b + o) % 3);
-            s.Height = 250;
-            // Hand-given stresses take the first model that passes; computed
-            // ones take the stresses of their model.
-            s.AutoStress = o == 1 ? 1 : 0;
-            s.RingNo = o == 1 ? 9 : 0;
-            original.Add_Sleeve(s);
-        }
-    }
+    testsupport::AddVariedBeams(original);
 
     clsVELKORData one = original;
     clsVELKORData four = original;

@@ -1,0 +1,119 @@
+#include "evaluation/BeamPass.h"
+
+#include "evaluation/EngineService.h"
+#include "model/VelkorData.h"
+#include "state/Progress.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace modDummy {
+
+int BeamPassThreads(int threads, qint32 count)
+{
+    if (!EngineAnswersDirectly())
+        threads = 1;
+    else if (threads <= 0)
+        threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    return std::max(1, std::min(threads, int(count)));
+}
+
+void RunBeamPass(const clsVELKORData &project, qint32 count, const BeamGather &gather, const BeamApply &apply,
+                 state::ProgressReport *report, int threads)
+{
+    threads = BeamPassThreads(threads, count);
+    const auto applyItem = [&](qint32 item) {
+        if (report)
+            report->step();
+        apply(item);
+    };
+    if (threads <= 1) {
+        const clsVELKORData snapshot = project;
+        for (qint32 i = 0; i < count; ++i) {
+            gather(snapshot, i);
+            applyItem(i);
+        }
+        return;
+    }
+
+    // Each worker reads its own copy: the copies share the tables with the
+    // project until the applies change it, and each builds its own indexes.
+    const std::vector<clsVELKORData> snapshots(std::size_t(threads), project);
+    // Items gathered but not yet applied are held: a worker runs at most this
+    // far ahead of the applies.
+    const qint32 window = 4 * threads;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<char> gathered(static_cast<std::size_t>(count), 0);
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(count));
+    qint32 next = 0;
+    qint32 applied = 0;
+    bool stop = false;
+
+    const auto work = [&](const clsVELKORData &snapshot) {
+        for (;;) {
+            qint32 item = 0;
+            {
+                std::unique_lock held(lock);
+                changed.wait(held, [&] { return stop || next >= count || next < applied + window; });
+                if (stop || next >= count)
+                    return;
+                item = next++;
+            }
+            std::exception_ptr failure;
+            try {
+                gather(snapshot, item);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            {
+                const std::lock_guard held(lock);
+                gathered[std::size_t(item)] = 1;
+                failures[std::size_t(item)] = failure;
+                if (failure)
+                    stop = true;
+            }
+            changed.notify_all();
+        }
+    };
+
+    std::exception_ptr failure;
+    {
+        std::vector<std::jthread> workers;
+        workers.reserve(std::size_t(threads));
+        for (const clsVELKORData &snapshot : snapshots)
+            workers.emplace_back(work, std::cref(snapshot));
+        try {
+            for (qint32 i = 0; i < count; ++i) {
+                {
+                    std::unique_lock held(lock);
+                    changed.wait(held, [&] { return gathered[std::size_t(i)] != 0; });
+                    failure = failures[std::size_t(i)];
+                }
+                if (failure)
+                    break;
+                applyItem(i);
+                {
+                    const std::lock_guard held(lock);
+                    applied = i + 1;
+                }
+                changed.notify_all();
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        {
+            const std::lock_guard held(lock);
+            stop = true;
+        }
+        changed.notify_all();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+} // namespace modDummy

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+class clsVELKORData;
+namespace state {
+class ProgressReport;
+}
+
+// A pass over the beams of a project on every core: each beam's openings are
+// evaluated (gathered) on worker threads, and what the pass makes of them is
+// applied on the calling thread, beam after beam in their order. The beams
+// are independent of each other (an opening is judged with the openings of
+// its own beam only), so the project ends as one thread would leave it.
+namespace modDummy {
+
+// Gathers item i (0 to count - 1) from project, a copy of the project as it
+// was when the pass began: the gathers never see what the applies store. A
+// gather keeps what it found where the apply of the same item finds it.
+using BeamGather = std::function<void(const clsVELKORData &project, qint32 item)>;
+// Applies item i; called in the order of the items, each after its gather.
+using BeamApply = std::function<void(qint32 item)>;
+
+// The number of threads a pass runs on when asked for threads (0: one per
+// core): one while a service other than the engine answers the runs (it may
+// not answer on several threads), never more than there are items.
+int BeamPassThreads(int threads, qint32 count);
+
+// Runs the pass over count items of project: a step of the report (when
+// given) with each apply. A gather that throws stops the pass where a single
+// thread would have stopped: the items before it are applied, the error is
+// passed on. threads as for BeamPassThreads.
+void RunBeamPass(const clsVELKORData &project, qint32 count, const BeamGather &gather, const BeamApply &apply,
+                 state::ProgressReport *report = nullptr, int threads = 0);
+
+} // namespace modDummy

@@ -1,0 +1,86 @@
+#include "evaluation/BatchReselect.h"
+#include "evaluation/BeamPass.h"
+#include "evaluation/NGAssignment.h"
+
+#include "model/VelkorData.h"
+
+#include "support/VariedProject.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <numeric>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The applies come in the order of the items whatever order the gathers end
+// in; a gather that throws ends the pass after the items before it, and its
+// error comes out of the pass.
+TEST(BeamPass, AppliesInOrderAndStopsWhereOneThreadWould)
+{
+    const clsVELKORData project;
+    std::vector<int> gathered(40, 0);
+    std::vector<qint32> applied;
+    const auto gather = [&](const clsVELKORData &, qint32 item) {
+        // Early items take longest, so later ones are gathered first.
+        std::this_thread::sleep_for(std::chrono::microseconds(200 * (40 - item) % 3000));
+        if (item == 25)
+            throw std::runtime_error("gather failed");
+        gathered[std::size_t(item)] = item + 1;
+    };
+    const auto apply = [&](qint32 item) {
+        ASSERT_EQ(gathered[std::size_t(item)], item + 1);
+        applied.push_back(item);
+    };
+    for (const int threads : {1, 4}) {
+        applied.clear();
+        EXPECT_THROW(modDummy::RunBeamPass(project, 40, gather, apply, nullptr, threads), std::runtime_error);
+        std::vector<qint32> expected(25);
+        std::iota(expected.begin(), expected.end(), 0);
+        EXPECT_EQ(applied, expected) << threads << " threads";
+    }
+}
+
+// Every whole-project pass over the openings ends the varied project on four
+// threads as on one. The NG assignment runs after a re-selection, which
+// leaves it NG openings to assign to.
+TEST(BeamPass, PassesEndTheProjectAsOnOneThread)
+{
+    testsupport::UseVariedProjectCatalogue();
+    clsVELKORData original;
+    testsupport::AddVariedBeams(original);
+    using Pass = std::function<void(clsVELKORData &, int threads)>;
+    const struct
+    {
+        const char *name;
+        Pass pass;
+    } passes[] = {
+        {"ReSelect_AllRing", [](clsVELKORData &p, int threads) { modDummy::ReSelect_AllRing(p, nullptr, threads); }},
+        {"Reselect", [](clsVELKORData &p, int threads) {
+             modDummy::ReassignSleeves(p, modDummy::ReassignMode::Reselect, 0, nullptr, threads);
+         }},
+        {"AssignNG", [](clsVELKORData &p, int threads) {
+             modDummy::ReassignSleeves(p, modDummy::ReassignMode::Reselect, 0, nullptr, 1);
+             modDummy::ReassignSleeves(p, modDummy::ReassignMode::AssignNG, 0, nullptr, threads);
+         }},
+    };
+    for (const auto &[name, pass] : passes) {
+        clsVELKORData one = original;
+        clsVELKORData four = original;
+        pass(one, 1);
+        pass(four, 4);
+        const GirderSleeveSnapshot a = one.Get_GirderSleeveSnapshot();
+        const GirderSleeveSnapshot b = four.Get_GirderSleeveSnapshot();
+        EXPECT_FALSE(a.Sleeves == original.Get_GirderSleeveSnapshot().Sleeves) << name; // rings changed
+        EXPECT_TRUE(a.Girders == b.Girders) << name;
+        EXPECT_TRUE(a.Sleeves == b.Sleeves) << name;
+        EXPECT_EQ(one.Get_DataChanged(), four.Get_DataChanged()) << name;
+    }
+    testsupport::ClearEngineState();
+}
+
+} // namespace
