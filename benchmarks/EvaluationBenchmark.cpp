@@ -1,7 +1,11 @@
 // The evaluation driver on one opening, and the batch re-selection of a
-// generated project of 10,000 openings (five floors of girders, secondary
-// beams and cantilevers, diameters 150 to 250) on the sample catalogue.
+// project of 10,000 openings on the sample catalogue: the varied project
+// (no two beams alike) beside the single-thread evaluation of its openings,
+// and a project of beams alike by threes (girders, secondary beams and
+// cantilevers, diameters 150 to 250), where the run cache answers most runs.
 // Figures only.
+#include "VariedProject.h"
+
 #include "catalog/CatalogGlobals.h"
 #include "catalog/CatalogLoader.h"
 #include "core/ProgramFolder.h"
@@ -124,11 +128,44 @@ void reselectProject(benchmark::State &state)
     state.counters["with_ring"] = passing;
 }
 
+// The re-selection of the varied project, as 一括再引当て runs it.
+void reselectVaried(benchmark::State &state)
+{
+    loadSampleCatalogue();
+    PassClock clock;
+    int openings = 0;
+    int passing = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clsVELKORData store;
+        buildVariedProject(store);
+        forgetEarlierSearches();
+        state.ResumeTiming();
+        clock.start();
+        modDummy::ReSelect_AllRing(store);
+        clock.stop();
+        state.counters["searches"] = double(modVelkorCalc::CheckCacheCount());
+        state.PauseTiming();
+        openings = store.Get_SleeveCount();
+        passing = 0;
+        for (qint32 i = 1; i <= openings; ++i) {
+            SleeveRecord s;
+            store.Get_Sleeve(i, s, true);
+            passing += s.RingNo != 0 ? 1 : 0;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["openings"] = openings;
+    state.counters["with_ring"] = passing;
+    reportAgainstFloor(state, clock.perPass());
+}
+
 } // namespace
 
 BENCHMARK(evaluateOneOpening)->Unit(benchmark::kMicrosecond);
 // 5 floors x 100 beams x 20 openings: 10,000 openings.
 BENCHMARK(reselectProject)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(reselectVaried)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char **argv)
 {
