@@ -1,6 +1,8 @@
 #include "evaluation/BeamPass.h"
 
 #include "evaluation/EngineService.h"
+#include "evaluation/EvaluationDriver.h"
+#include "model/GirSectionData.h"
 #include "model/VelkorData.h"
 #include "state/Progress.h"
 
@@ -114,6 +116,26 @@ void RunBeamPass(const clsVELKORData &project, qint32 count, const BeamGather &g
     }
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void EvaluateIntoRunCache(const clsVELKORData &project, const IdList &girderIds, int threads)
+{
+    if (!RunCacheInForce())
+        return;
+    const auto gather = [&](const clsVELKORData &snapshot, qint32 item) {
+        GirderRecord girder;
+        if (!snapshot.Get_Girder(girderIds[item], girder))
+            return;
+        modMain::Set_GirSectionData(girder);
+        for (const qint32 id : girder.SleeveIDs) {
+            SleeveRecord sleeve;
+            if (!snapshot.Get_Sleeve(id, sleeve))
+                continue;
+            SleeveEvaluation e;
+            Calc_SleeveAllRing(snapshot, EvaluationCall{}, girder, sleeve, e);
+        }
+    };
+    RunBeamPass(project, qint32(girderIds.size()), gather, [](qint32) {}, nullptr, threads);
 }
 
 } // namespace modDummy

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/records/IdList.h"
+
 #include <QtGlobal>
 
 #include <functional>
@@ -34,5 +36,13 @@ int BeamPassThreads(int threads, qint32 count);
 // passed on. threads as for BeamPassThreads.
 void RunBeamPass(const clsVELKORData &project, qint32 count, const BeamGather &gather, const BeamApply &apply,
                  state::ProgressReport *report = nullptr, int threads = 0);
+
+// Every opening of the beams of girderIds (an ID the project does not hold
+// adds nothing) evaluated as the program evaluates it, its beam's sections
+// filled, into the run cache in force (see EngineService.h; without one
+// nothing is kept): work that then evaluates the same openings on one thread,
+// in an order of its own, finds every run answered. threads as for
+// BeamPassThreads.
+void EvaluateIntoRunCache(const clsVELKORData &project, const IdList &girderIds, int threads = 0);
 
 } // namespace modDummy

@@ -125,6 +125,11 @@ RunCacheScope::~RunCacheScope()
         cache().reset();
 }
 
+bool RunCacheInForce()
+{
+    return cache() != nullptr;
+}
+
 RunCacheCounts CurrentRunCacheCounts()
 {
     return cache() ? cache()->counts() : RunCacheCounts{};

@@ -63,6 +63,9 @@ private:
     bool m_owner;
 };
 
+// Whether a run cache scope is open.
+bool RunCacheInForce();
+
 // Runs answered by the cache in force, and runs passed on; zero outside a scope.
 struct RunCacheCounts
 {

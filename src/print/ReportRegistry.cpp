@@ -1,5 +1,7 @@
 #include "print/ReportRegistry.h"
 
+#include "evaluation/BeamPass.h"
+#include "evaluation/EngineService.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 #include "print/PrintSurface.h"
@@ -28,9 +30,14 @@ Writers &writers()
 
 } // namespace
 
+const clsVELKORData *ReportRequest::FindProjectStore() const
+{
+    return Store ? Store : gclsVelkorData.get();
+}
+
 const clsVELKORData &ReportRequest::ProjectStore() const
 {
-    const clsVELKORData *store = Store ? Store : gclsVelkorData.get();
+    const clsVELKORData *store = FindProjectStore();
     if (!store)
         throw std::runtime_error("物件データがありません。");
     return *store;
@@ -90,13 +97,48 @@ bool runGuarded(PrintSurface &surface, Run &&run)
     return false;
 }
 
-bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &request)
+// Whether the writer of a kind evaluates every opening of the request as the
+// program evaluates it. The quantity table and the NG proposal study only
+// the openings stored as NG, the install-range table its own placements, the
+// selection guide one opening; the study report holds the batch table and
+// the individual style in its first menu only.
+bool readsEveryOpening(ReportKind kind, const ReportRequest &request)
+{
+    switch (kind) {
+    case ReportKind::Individual:
+    case ReportKind::Batch:
+    case ReportKind::SectionCalc:
+        return true;
+    case ReportKind::Study:
+        return request.MenuMode == 1;
+    case ReportKind::Quantity:
+    case ReportKind::NGProposal:
+    case ReportKind::InstallRange:
+    case ReportKind::SelectionGuide:
+        return false;
+    }
+    return false;
+}
+
+bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &request, int threads)
 {
     // Every render starts from the same settings, so rendering twice gives
     // the same pages.
     surface = PrintSurface();
     const ReportWriter &writer = writers().byKind[size_t(kind)];
-    return writer && runGuarded(surface, [&] { writer(surface, request); });
+    if (!writer)
+        return false;
+    // The openings the writer reads are evaluated on every core first:
+    // laying out its pages in order on this thread, it finds them in the run
+    // cache, which lives as long as the writer runs.
+    // Without a project the writer says so itself.
+    const modDummy::RunCacheScope runs;
+    const clsVELKORData *store = readsEveryOpening(kind, request) ? request.FindProjectStore() : nullptr;
+    return runGuarded(surface, [&] {
+        if (store)
+            modDummy::EvaluateIntoRunCache(*store, request.GirderIds, threads);
+        writer(surface, request);
+    });
 }
 
 QVector<QuantityRow> CollectQuantityRows(PrintSurface &surface, const ReportRequest &request, bool *ok)

@@ -43,6 +43,8 @@ struct ReportRequest
     // The store to print: Store, else the project in force; a report
     // without either fails with "物件データがありません。".
     const clsVELKORData &ProjectStore() const;
+    // The same, or nullptr without either.
+    const clsVELKORData *FindProjectStore() const;
     PrintSetting Setting;
     IdList GirderIds;
     // The study report and the NG proposal.
@@ -87,8 +89,11 @@ void ClearReportWriters();
 // Renders the report onto the surface: a new document from the setting's
 // first page number. A writer that fails is stopped there: its document is
 // discarded, the error is said, and false is given; the project is not
-// touched by a report in any case.
-bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &request);
+// touched by a report in any case. A report that reads the evaluation of
+// every opening of the request has them evaluated on threads threads first
+// (0: one per core; see evaluation/BeamPass.h): its pages are the same with
+// any number.
+bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &request, int threads = 0);
 // The count rows of the quantity table; ok (when given) is false when no
 // collector is installed or the collect run failed (the error is said).
 QVector<QuantityRow> CollectQuantityRows(PrintSurface &surface, const ReportRequest &request, bool *ok = nullptr);
