@@ -1,22 +1,30 @@
 // The project file as the user meets it: the open road (byte complement,
 // reader, migration of every opening) and the save road (writer, complement,
 // copy over the target) on the generated project of 10,000 openings, with an
-// empty ring catalogue; and the open road with the sample catalogue on a
-// project of 10,000 openings of real diameters in real sections, which is
-// what a user waits for. Figures only; nothing is asserted.
+// empty ring catalogue; and with the sample catalogue the open road of a
+// project of beams alike (the run cache answers most runs) and of the varied
+// project (no two beams alike, what a user waits for), the latter also in
+// the main window (list and first beam included) and beside the
+// single-thread evaluation of its openings. Figures only; nothing is asserted.
 #include "LargeProject.h"
+#include "VariedProject.h"
 
+#include "beams/BeamList.h"
 #include "beams/DesignConditions.h"
+#include "holes/StudyDisplay.h"
 #include "core/ProgramFolder.h"
+#include "core/VbMath.h"
 #include "evaluation/BatchReselect.h"
 #include "model/ModelGlobals.h"
 #include "model/file/ProjectFileForm.h"
+#include "shell/MainWindow.h"
 #include "shell/Migration.h"
 #include "shell/ProjectFiles.h"
 #include "shell/Startup.h"
 #include "state/Globals.h"
+#include "state/MessageSink.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -69,19 +77,28 @@ void saveRoad(benchmark::State &state)
 }
 BENCHMARK(saveRoad)->Unit(benchmark::kMillisecond);
 
-// 5 floors of 100 built-up girders of 7.2 m, 20 openings each of 150, 200
-// or 250 mm at mid-depth; the sample catalogue in force. With spans that
-// differ, no two beams ask the engine alike.
+// The sample catalogue in force and a project saved as "real.KDX": 5 floors
+// of 100 built-up girders of 7.2 m alike, 20 openings each of 150, 200 or
+// 250 mm at mid-depth; or the varied project.
 struct RealFixture
 {
-    explicit RealFixture(bool spansDiffer)
+    explicit RealFixture(bool varied)
     {
         state::ResetGlobals();
         core::setProgramFolder(QCoreApplication::applicationDirPath());
         modMain::PrepareStartup(QStringLiteral("x"), {});
         core::setProgramFolder(dir.path());
         gclsVelkorData = std::make_unique<clsVELKORData>();
-        clsVELKORData &store = *gclsVelkorData;
+        if (varied)
+            buildVariedProject(*gclsVelkorData);
+        else
+            buildAlike(*gclsVelkorData);
+        gstrProjectFilePath = path();
+        gintFileKind = 1;
+        modMain::Save_ProjectFile(true);
+    }
+    static void buildAlike(clsVELKORData &store)
+    {
         store.setPrpExamineSys(true);
         for (int f = 0; f < kFloors; ++f) {
             FloorRecord floor;
@@ -93,7 +110,7 @@ struct RealFixture
                 GirderRecord g;
                 g.FloorID = floorId;
                 g.GirderMark = QStringLiteral("G%1").arg(b + 1);
-                g.Span = spansDiffer ? 7200 + 2 * (f * kBeamsPerFloor + b) : 7200;
+                g.Span = 7200;
                 g.SizeKind = 3;
                 g.Size = g.SizeStart = g.SizeEnd = QStringLiteral("600*200*11*17");
                 g.SupportCode = 1;
@@ -110,21 +127,28 @@ struct RealFixture
                 }
             }
         }
-        gstrProjectFilePath = dir.filePath(QStringLiteral("real.KDX"));
-        gintFileKind = 1;
-        modMain::Save_ProjectFile(true);
     }
+    QString path() const { return dir.filePath(QStringLiteral("real.KDX")); }
     QTemporaryDir dir;
 };
 
-void openRoadWithCatalogue(benchmark::State &state)
+RealFixture &realFixture(bool varied)
 {
     static RealFixture alike(false);
     static RealFixture differ(true);
-    RealFixture &f = state.range(0) == 0 ? alike : differ;
-    gstrProjectFilePath = f.dir.filePath(QStringLiteral("real.KDX"));
+    return varied ? differ : alike;
+}
+
+// Argument 0: beams alike; 1: the varied project.
+void openRoadWithCatalogue(benchmark::State &state)
+{
+    RealFixture &f = realFixture(state.range(0) != 0);
+    gstrProjectFilePath = f.path();
     const QString work = f.dir.filePath(QStringLiteral("Backup.dat"));
+    PassClock clock;
     for (auto _ : state) {
+        forgetEarlierSearches();
+        clock.start();
         clsVELKORData store;
         store.setPrpExamineSys(true);
         model::ProjectFileForm::complementFile(gstrProjectFilePath, work);
@@ -133,39 +157,74 @@ void openRoadWithCatalogue(benchmark::State &state)
         store.Read_DataFile(false, reserved, work, format, db, changed);
         shell::MigrateLoadedData(store, format);
         benchmark::DoNotOptimize(store.Get_GirderCount());
+        clock.stop();
     }
+    if (state.range(0) != 0)
+        reportAgainstFloor(state, clock.perPass());
 }
-// The design conditions' OK on the 10,000-opening project: floor record 1
-// and every beam stored, then every opening studied anew.
+BENCHMARK(openRoadWithCatalogue)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// File > Open of the varied project in the main window: read, migration,
+// the beam list filled and the first beam shown.
+void openInWindow(benchmark::State &state)
+{
+    RealFixture &f = realFixture(true);
+    state::RecordingMessageSink quiet;
+    state::ScopedMessageSink sink(quiet);
+    frmMain::Hooks hooks;
+    hooks.showTerms = [](QWidget *) { gblnTermsAccepted = vbTrue; };
+    frmMain window(QString(), hooks);
+    beams::AttachBeamList(window);
+    holes::AttachStudyDisplay(window);
+    window.show();
+    QApplication::processEvents();
+    PassClock clock;
+    for (auto _ : state) {
+        forgetEarlierSearches();
+        clock.start();
+        window.OpenProjectFile(f.path());
+        clock.stop();
+    }
+    reportAgainstFloor(state, clock.perPass());
+    gclsVelkorData->Set_DataChanged(false);
+    window.close();
+}
+BENCHMARK(openInWindow)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The design conditions' OK on the varied project: floor record 1 and every
+// beam stored, then every opening studied anew.
 void conditionsOK(benchmark::State &state)
 {
-    static RealFixture f(false);
-    gstrProjectFilePath = f.dir.filePath(QStringLiteral("real.KDX"));
+    RealFixture &f = realFixture(true);
     const QString work = f.dir.filePath(QStringLiteral("Backup.dat"));
     clsVELKORData store;
     store.setPrpExamineSys(true);
-    model::ProjectFileForm::complementFile(gstrProjectFilePath, work);
+    model::ProjectFileForm::complementFile(f.path(), work);
     qint32 reserved = 0, format = 0, db = 0;
     bool changed = false;
     store.Read_DataFile(false, reserved, work, format, db, changed);
     FloorRecord first;
     store.Get_Floor(1, first, true);
+    PassClock clock;
     for (auto _ : state) {
+        forgetEarlierSearches();
+        clock.start();
         first.PitchRatioS = first.PitchRatioS == 1.5 ? 2.0 : 1.5;
         beams::StoreConditions(store, first);
         modDummy::ReSelect_AllRing(store);
+        clock.stop();
     }
+    reportAgainstFloor(state, clock.perPass());
 }
 BENCHMARK(conditionsOK)->Unit(benchmark::kMillisecond)->Iterations(2);
-
-// Argument 0: beams alike; 1: every beam its own span.
-BENCHMARK(openRoadWithCatalogue)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     gclsVelkorData.reset();

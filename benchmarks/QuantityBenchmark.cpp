@@ -1,16 +1,11 @@
-// The quantity table of a generated project of 10,000 ringed openings (5
-// floors of 100 built-up girders, 20 openings of 150, 200 or 250 mm each)
-// with the sample catalogue in force: the printed report and the collect run
-// of the CSV files. Figures only.
-#include "LargeProject.h"
+// The quantity table of the varied project (10,000 ringed openings, no two
+// beams alike) with the sample catalogue in force: the printed report and
+// the collect run of the CSV files, as the program runs them, beside the
+// single-thread evaluation of the same openings. Figures only.
+#include "ReportFixture.h"
 
-#include "catalog/CatalogGlobals.h"
-#include "core/ProgramFolder.h"
-#include "model/GirSectionData.h"
 #include "print/PrintSurface.h"
 #include "reports/quantity/QuantityReport.h"
-#include "shell/Startup.h"
-#include "state/Globals.h"
 
 #include <QApplication>
 
@@ -18,84 +13,46 @@
 
 namespace {
 
-struct Fixture
+ReportFixture &fixture()
 {
-    Fixture()
-    {
-        state::ResetGlobals();
-        core::setProgramFolder(QCoreApplication::applicationDirPath());
-        modMain::PrepareStartup(QStringLiteral("x"), {});
-        store.setPrpExamineSys(true);
-        for (int f = 0; f < kFloors; ++f) {
-            FloorRecord floor;
-            floor.FloorName = QStringLiteral("%1FL").arg(f + 1);
-            floor.OrderNo = f + 1;
-            floor.PrintFlag = 1;
-            std::copy(gbytDBGeneration.cbegin(), gbytDBGeneration.cend(), floor.RingGeneration.begin());
-            const qint32 floorId = store.Add_Floor(floor);
-            for (int b = 0; b < kBeamsPerFloor; ++b) {
-                GirderRecord g;
-                g.FloorID = floorId;
-                g.GirderMark = QStringLiteral("G%1").arg(b + 1);
-                g.Span = 7200;
-                g.Structure = 1;
-                g.SizeKind = 3;
-                g.Size = g.SizeStart = g.SizeEnd = QStringLiteral("600*200*11*17");
-                g.PrintFlag = 1;
-                modMain::Set_GirSectionData(g);
-                const qint32 girderId = store.Add_Girder(g);
-                ids << girderId;
-                for (int o = 0; o < kOpeningsPerBeam; ++o) {
-                    SleeveRecord s;
-                    s.FloorID = floorId;
-                    s.GirderID = girderId;
-                    s.Position = 500 + 300 * o;
-                    s.Diameter = 150 + 50 * (o % 3);
-                    s.Height = 300;
-                    QVector<QString> marks;
-                    QVector<quint8> types;
-                    if (gclsVelkor.Get_MarkBySize(s.Diameter, marks, types) > 0) {
-                        s.RingMark = marks[1];
-                        s.RingNo = types[1];
-                        s.RingSize = s.Diameter;
-                    }
-                    store.Add_Sleeve(s);
-                }
-            }
-        }
-        request.Store = &store;
-        request.GirderIds = ids;
-    }
-    clsVELKORData store;
-    IdList ids;
-    print::ReportRequest request;
-};
+    static ReportFixture f(buildVariedProject);
+    reports::InstallQuantityReport();
+    return f;
+}
 
 void quantityTable(benchmark::State &state)
 {
-    static Fixture f;
+    ReportFixture &f = fixture();
+    PassClock clock;
     for (auto _ : state) {
+        forgetEarlierSearches();
+        clock.start();
         print::PrintSurface surface;
-        print::ReportContext context;
-        context.startDocument(surface, f.request.Setting);
-        modPrint::Print_QuantityTable(context, f.request, false);
+        print::RenderReport(print::ReportKind::Quantity, surface, f.request);
         benchmark::DoNotOptimize(surface.pages().size());
+        clock.stop();
     }
+    reportAgainstFloor(state, clock.perPass());
 }
-BENCHMARK(quantityTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(quantityTable)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void quantityRows(benchmark::State &state)
 {
-    static Fixture f;
+    ReportFixture &f = fixture();
     QVector<print::QuantityRow> rows;
+    PassClock clock;
     for (auto _ : state) {
+        forgetEarlierSearches();
+        clock.start();
         print::PrintSurface surface;
-        rows = modPrint::Collect_QuantityTable(surface, f.request);
+        rows = print::CollectQuantityRows(surface, f.request);
+        clock.stop();
     }
     state.counters["rows"] = rows.size();
     state.counters["counted"] = rows.isEmpty() ? 0 : rows.last().Cells.last().toInt();
+    reportAgainstFloor(state, clock.perPass());
 }
-BENCHMARK(quantityRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(quantityRows)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

@@ -18,12 +18,14 @@
 #include "model/VelkorData.h"
 #include "state/Globals.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <thread>
 
 namespace {
@@ -136,15 +138,24 @@ inline void forgetEarlierSearches()
     modVelkorCalc::Clear_CheckCache();
 }
 
-// Every opening of the store evaluated once on this thread, as the
-// whole-project passes evaluate it (the beam's sections filled, the program's
-// evaluation, equal runs answered once); seconds.
-inline double evaluateEveryOpening(const clsVELKORData &store)
+// The beams a pass takes of a project: every stride-th by position from the
+// first (stride 1: every beam).
+inline bool takenBeam(qint32 position, int stride)
+{
+    return (position - 1) % stride == 0;
+}
+
+// Every opening of the beams taken by stride evaluated once on this thread, as the whole-project passes
+// evaluate them (the beam's sections filled, the program's evaluation, equal
+// runs answered once); seconds.
+inline double evaluateOpenings(const clsVELKORData &store, int stride = 1)
 {
     forgetEarlierSearches();
     const auto start = std::chrono::steady_clock::now();
     const modDummy::RunCacheScope runs;
     for (qint32 g = 1; g <= store.Get_GirderCount(); ++g) {
+        if (!takenBeam(g, stride))
+            continue;
         GirderRecord girder;
         store.Get_Girder(g, girder, true);
         modMain::Set_GirSectionData(girder);
@@ -160,7 +171,8 @@ inline double evaluateEveryOpening(const clsVELKORData &store)
 }
 
 // The floor of a whole-project pass: the single-thread evaluation of the
-// varied project divided by the cores, measured once per run.
+// openings of the varied project's beams taken by stride divided by the
+// cores, measured once per run.
 struct EvaluationFloor
 {
     double singleThread = 0; // s
@@ -168,27 +180,51 @@ struct EvaluationFloor
     double floor() const { return singleThread / cores; }
 };
 
-inline const EvaluationFloor &evaluationFloor()
+inline const EvaluationFloor &evaluationFloor(int stride = 1)
 {
-    static const EvaluationFloor measured = [] {
+    static std::map<int, EvaluationFloor> measured;
+    auto found = measured.find(stride);
+    if (found == measured.end()) {
         clsVELKORData store;
         buildVariedProject(store);
         EvaluationFloor f;
-        f.singleThread = evaluateEveryOpening(store);
+        f.singleThread = evaluateOpenings(store, stride);
         f.cores = std::max(1, int(std::thread::hardware_concurrency()));
-        return f;
-    }();
-    return measured;
+        found = measured.emplace(stride, f).first;
+    }
+    return found->second;
 }
 
-// The pass's own time per iteration (seconds) set beside the floor: the
-// single-thread evaluation, the cores, and the ratio the goals are read in.
-inline void reportAgainstFloor(benchmark::State &state, double secondsPerIteration)
+// The pass's own time per iteration (seconds) set beside the floor of the
+// same openings: the single-thread evaluation, the cores, and the ratio the
+// goals are read in.
+inline void reportAgainstFloor(benchmark::State &state, double secondsPerIteration, int stride = 1)
 {
-    const EvaluationFloor &f = evaluationFloor();
+    const EvaluationFloor &f = evaluationFloor(stride);
     state.counters["eval_1thread_ms"] = f.singleThread * 1000;
     state.counters["cores"] = f.cores;
     state.counters["x_floor"] = secondsPerIteration / f.floor();
+}
+
+// The peak resident memory of the process (MB) since it began or since the
+// peak was last reset (Linux; 0 where it cannot be read).
+inline double peakResidentMB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
+inline void resetPeakResident()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
 }
 
 // The time of one pass with the clock of the benchmark's own iterations.
