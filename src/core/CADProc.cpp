@@ -1,6 +1,7 @@
 #include "core/CADProc.h"
 
 #include "core/ComProc.h"
+#include "core/PowersOfTen.h"
 #include "core/RoundOffset.h"
 #include "core/VbMath.h"
 
@@ -18,8 +19,8 @@ double RoundEx(double value, int digits, int mode)
 {
     if (!std::isfinite(value))
         return 0;
-    const double scale = std::pow(10.0, digits);
-    const double unscale = std::pow(10.0, -digits);
+    const double scale = core::PowerOfTen(digits);
+    const double unscale = core::PowerOfTen(-digits);
     const double x = core::RoundOffset(value, scale, mode);
     const double result = core::Fix(x) * unscale;
     // A power or product that leaves the Double range cannot round: the value

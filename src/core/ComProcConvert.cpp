@@ -1,6 +1,7 @@
 #include "core/ComProc.h"
 
 #include "core/NumberText.h"
+#include "core/PowersOfTen.h"
 #include "core/RoundOffset.h"
 #include "core/VbMath.h"
 
@@ -151,8 +152,8 @@ double RoundCy(double value, int digits, int mode)
 {
     if (!std::isfinite(value))
         return 0;
-    const double scale = std::pow(10.0, digits);
-    const double unscale = std::pow(10.0, -digits);
+    const double scale = core::PowerOfTen(digits);
+    const double unscale = core::PowerOfTen(-digits);
     const double x = core::RoundOffset(value, scale, mode);
     const auto currency = core::ToCurrency(x);
     if (!currency || !std::isfinite(scale) || !std::isfinite(unscale))

@@ -1,11 +1,16 @@
 #include "core/CADProc.h"
 #include "core/ComProc.h"
+#include "core/PowersOfTen.h"
+#include "core/RoundOffset.h"
 #include "core/VbMath.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 using zPBCADProc::ChkEqualTol;
 using zPBCADProc::RoundEx;
@@ -74,6 +79,68 @@ TEST(RoundingModes, FailedStepsFallBackWithoutInfOrNaN)
     for (double bad : {inf, -inf, nan}) {
         EXPECT_EQ(RoundEx(bad, 2, 0), 0);
         EXPECT_EQ(RoundCy(bad, 2, 0), 0);
+    }
+}
+
+// pow of the library as the program runs: the compiler folds a pow it can
+// see through into the correctly rounded power, which pow itself need not
+// give (10^23 is one unit above it).
+double libraryPow10(int exponent)
+{
+    double (*volatile libraryPow)(double, double) = &::pow;
+    return libraryPow(10.0, exponent);
+}
+
+// The roundings as they were with pow for their powers of ten.
+double powRoundEx(double value, int digits, int mode)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double scale = libraryPow10(digits);
+    const double unscale = libraryPow10(-digits);
+    const double x = core::RoundOffset(value, scale, mode);
+    const double result = core::Fix(x) * unscale;
+    if (!std::isfinite(scale) || !std::isfinite(unscale) || !std::isfinite(x) || !std::isfinite(result))
+        return zPBComProc::CleanDbl(value);
+    return result;
+}
+
+double powRoundCy(double value, int digits, int mode)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double scale = libraryPow10(digits);
+    const double unscale = libraryPow10(-digits);
+    const double x = core::RoundOffset(value, scale, mode);
+    const auto currency = core::ToCurrency(x);
+    if (!currency || !std::isfinite(scale) || !std::isfinite(unscale))
+        return value;
+    const double result = double(*currency / 10000) * unscale;
+    return std::isfinite(result) ? result : value;
+}
+
+// Powers of ten from the table: every rounding gives the Double it gave with
+// pow, over the digits the table holds and beyond it, for values halfway
+// between two results at each digit and for values of representation noise.
+TEST(RoundingModes, PowersOfTenFromTheTableRoundAsPowDid)
+{
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const double noisy[] = {0.285, 1.005, 2.675, 1.15, -1.15, 234.99999999997, 0.1 + 0.2, 1e-7, 123456.785,
+                            7.05, -7.1, 0, 9.2e14, 1e300};
+    for (int digits = -40; digits <= 40; ++digits) {
+        ASSERT_TRUE(same(core::PowerOfTen(digits), libraryPow10(digits))) << digits;
+        std::vector<double> values(std::begin(noisy), std::end(noisy));
+        for (int k : {0, 1, 2, 7, 12, 99, 12345})
+            for (double sign : {1.0, -1.0})
+                values.push_back(sign * (k + 0.5) * libraryPow10(-digits));
+        for (double v : values) {
+            for (int mode : {0, 1, 2, 3}) {
+                EXPECT_TRUE(same(RoundEx(v, digits, mode), powRoundEx(v, digits, mode)))
+                    << "RoundEx(" << v << ", " << digits << ", " << mode << ")";
+                EXPECT_TRUE(same(RoundCy(v, digits, mode), powRoundCy(v, digits, mode)))
+                    << "RoundCy(" << v << ", " << digits << ", " << mode << ")";
+            }
+        }
     }
 }
 
