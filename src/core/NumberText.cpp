@@ -12,6 +12,13 @@ std::string_view NumberText(double value, LeadingZero zero, NumberChars &buffer)
         return {};
     if (value == 0.0)
         return "0"; // also for -0
+    // Whole numbers of up to 15 digits, most numbers of a project file, are
+    // written as such in the general form: the integer conversion gives the
+    // same characters.
+    if (std::abs(value) < 1e15 && value == std::trunc(value)) {
+        char *const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), qint64(value)).ptr;
+        return std::string_view(buffer.data(), std::size_t(end - buffer.data()));
+    }
 
     // "%.15G" semantics: the general form switches to the exponent form when
     // the decimal exponent is below -4 or at least the precision.

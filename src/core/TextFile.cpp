@@ -205,27 +205,22 @@ std::optional<QString> TextFile::decodeExact(const QByteArray &bytes)
     return text;
 }
 
-QStringView TextLines::next()
-{
-    const qsizetype lf = m_text.indexOf(u'\n', m_start);
-    const qsizetype start = m_start;
-    if (lf < 0) {
-        m_start = m_text.size();
-        return m_text.sliced(start);
-    }
-    qsizetype end = lf;
-    if (end > start && m_text[end - 1] == u'\r')
-        --end;
-    m_start = lf + 1;
-    return m_text.sliced(start, end - start);
-}
-
 qsizetype TextLines::count(QStringView text)
 {
     if (text.isEmpty())
         return 0;
     const qsizetype breaks = text.count(u'\n');
     return text.back() == u'\n' ? breaks : breaks + 1;
+}
+
+qsizetype TextLines::countLeft(qsizetype most) const
+{
+    qsizetype lines = 0;
+    for (qsizetype at = m_start; at < m_text.size() && lines < most; ++lines) {
+        const qsizetype lf = m_text.indexOf(u'\n', at);
+        at = lf < 0 ? m_text.size() : lf + 1;
+    }
+    return lines;
 }
 
 QStringList TextFile::splitLines(const QString &text)

@@ -104,9 +104,27 @@ public:
     explicit TextLines(QStringView text) : m_text(text) {}
     bool atEnd() const { return m_start >= m_text.size(); }
     // The next line; only when not atEnd.
-    QStringView next();
+    QStringView next()
+    {
+        // Lines of a data file are a few characters long: a plain walk finds
+        // their end sooner than a search set up for long texts.
+        const qsizetype start = m_start;
+        const char16_t *const chars = m_text.utf16();
+        const qsizetype size = m_text.size();
+        qsizetype lf = start;
+        while (lf < size && chars[lf] != u'\n')
+            ++lf;
+        if (lf == size) {
+            m_start = size;
+            return m_text.sliced(start);
+        }
+        m_start = lf + 1;
+        return m_text.sliced(start, lf > start && chars[lf - 1] == u'\r' ? lf - 1 - start : lf - start);
+    }
     // How many lines text holds.
     static qsizetype count(QStringView text);
+    // How many lines are left, counted up to most at most.
+    qsizetype countLeft(qsizetype most) const;
 
 private:
     QStringView m_text;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace model;
 using namespace model::DataFileText;
 
@@ -43,6 +45,14 @@ TEST(DataFileText, LinesReadBackIntoValues)
         {FieldType::Long, u"abc", std::nullopt},
         {FieldType::Long, u"", std::nullopt},
         {FieldType::Integer, u"40000", std::nullopt},
+        // The edges of the short path for whole numbers of up to nine digits.
+        {FieldType::Long, u"-123456789", qint64(-123456789)},
+        {FieldType::Long, u"0000000012", qint64(12)},
+        {FieldType::Long, u"2.5", qint64(2)},
+        {FieldType::Long, u"-", std::nullopt},
+        {FieldType::Integer, u"-32768", qint64(-32768)},
+        {FieldType::Integer, u"-32769", std::nullopt},
+        {FieldType::Byte, u"-0", qint64(0)},
         {FieldType::Byte, u"255", qint64(255)},
         {FieldType::Byte, u"256", std::nullopt},
         {FieldType::Byte, u"-1", std::nullopt},
@@ -67,6 +77,8 @@ TEST(DataFileText, LinesReadBackIntoValues)
         const auto got = parseValue(c.type, QString::fromUtf16(c.line));
         EXPECT_EQ(got, c.value) << QString::fromUtf16(c.line).toStdString();
     }
+    // "-0" is the negative zero, which == does not tell from 0.
+    EXPECT_TRUE(std::signbit(std::get<double>(*parseValue(FieldType::Double, QStringLiteral("-0")))));
 }
 
 TEST(DataFileText, UnquotedTextStripsOnlyTheOuterQuotes)

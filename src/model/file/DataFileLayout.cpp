@@ -81,6 +81,43 @@ T fromValue(const FieldValue &v)
     }
 }
 
+// A line's value stored in a field of its own type, as parseValue and
+// fromValue would together; false, the field untouched, when it does not read.
+template <class T>
+bool readInto(T &field, QStringView line)
+{
+    if constexpr (std::is_same_v<T, QString>) {
+        field = DataFileText::decodeString(line);
+        return true;
+    } else {
+        std::optional<T> value;
+        if constexpr (std::is_same_v<T, bool>)
+            value = DataFileText::parseBoolean(line);
+        else if constexpr (std::is_same_v<T, double>)
+            value = DataFileText::parseDouble(line);
+        else if (const auto whole = DataFileText::parseWhole(typeOf<T>(), line))
+            value = T(*whole);
+        if (!value)
+            return false;
+        field = *value;
+        return true;
+    }
+}
+
+// A field's line as toValue and DataFileText::appendValue would together give it.
+template <class T>
+void appendFrom(core::Cp932Bytes &out, const T &field)
+{
+    if constexpr (std::is_same_v<T, QString>)
+        DataFileText::appendString(out, field);
+    else if constexpr (std::is_same_v<T, bool>)
+        DataFileText::appendBoolean(out, field);
+    else if constexpr (std::is_same_v<T, double>)
+        DataFileText::appendDouble(out, field);
+    else
+        DataFileText::appendWhole(out, qint64(field));
+}
+
 template <class Rec>
 class Builder
 {
@@ -100,6 +137,8 @@ public:
         f.type = typeOf<T>();
         f.get = [ref](const Rec &r) { return toValue<T>(ref(r)); };
         f.set = [ref](Rec &r, const FieldValue &v) { ref(r) = fromValue<T>(v); };
+        f.appendLine = [ref](core::Cp932Bytes &out, const Rec &r) { appendFrom(out, ref(r)); };
+        f.readLine = [ref](Rec &r, const QStringView &line) { return readInto(ref(r), line); };
         m_layout.fields.append(f);
         return *this;
     }
@@ -184,6 +223,7 @@ public:
     // How the reader turns the last field's value as read into its value.
     Builder &asRead(std::function<FieldValue(const FieldValue &, const LayoutContext &)> convert)
     {
+        m_layout.fields.back().readLine = nullptr;
         m_layout.fields.back().whenRead = std::move(convert);
         return *this;
     }

@@ -83,6 +83,14 @@ struct FieldLayout
 
     std::function<FieldValue(const Rec &)> get;
     std::function<void(Rec &, const FieldValue &)> set;
+    // Writer: the field's line appended straight from the record, as
+    // get and DataFileText::appendValue would give it.
+    std::function<void(core::Cp932Bytes &, const Rec &)> appendLine;
+    // Reader only, for a field taken as read: the line's value stored in the
+    // field straight away; false (the field untouched) when it does not read.
+    // The line is handed on as it lies, not copied once more: the reader
+    // calls this for most lines of a file.
+    std::function<bool(Rec &, const QStringView &line)> readLine;
     // Lists: the elements' values one after another (count = size / itemTypes.size()).
     std::function<QVector<FieldValue>(const Rec &)> getItems;
     std::function<void(Rec &, const QVector<FieldValue> &)> setItems;
@@ -168,6 +176,8 @@ void appendRecordText(core::Cp932Bytes &text, const RecordLayout<Rec> &layout, c
                     endLine();
                     DataFileText::appendValue(text, f.itemTypes[i % width], items[i]);
                 }
+            } else if (f.appendLine) {
+                f.appendLine(text, record);
             } else {
                 DataFileText::appendValue(text, f.type, f.get(record));
             }
@@ -193,17 +203,14 @@ QStringList recordLines(const RecordLayout<Rec> &layout, const Rec &record, qint
 class LineCursor
 {
 public:
-    explicit LineCursor(QStringView text) : m_lines(text), m_count(core::TextLines::count(text)) {}
+    explicit LineCursor(QStringView text) : m_lines(text) {}
     // Over lines of their own (tests and small callers): the cursor keeps
     // their text.
-    explicit LineCursor(const QStringList &lines)
-        : m_own(joined(lines)), m_lines(m_own), m_count(lines.size())
-    {
-    }
+    explicit LineCursor(const QStringList &lines) : m_own(joined(lines)), m_lines(m_own) {}
     LineCursor(const LineCursor &) = delete;
     LineCursor &operator=(const LineCursor &) = delete;
 
-    bool atEnd() const { return m_next >= m_count; }
+    bool atEnd() const { return m_lines.atEnd(); }
     // The next line, or nothing at the end of the file.
     std::optional<QStringView> take()
     {
@@ -213,7 +220,9 @@ public:
         return m_lines.next();
     }
     qsizetype position() const { return m_next; }
-    qsizetype remaining() const { return m_count - m_next; }
+    // The lines left, counted up to most at most: a bound for what a count
+    // read from the file may reserve, found without walking the whole file.
+    qsizetype remaining(qsizetype most) const { return m_lines.countLeft(most); }
 
 private:
     static QString joined(const QStringList &lines)
@@ -226,7 +235,6 @@ private:
 
     const QString m_own;
     core::TextLines m_lines;
-    const qsizetype m_count;
     qsizetype m_next = 0;
 };
 
@@ -266,6 +274,11 @@ bool readRecord(const RecordLayout<Rec> &layout, LineCursor &in, LayoutContext &
         const std::optional<QStringView> line = in.take();
         if (!line) {
             whole = false;
+            continue;
+        }
+        if (f.readLine) {
+            if (!f.readLine(record, *line))
+                whole = false;
             continue;
         }
         std::optional<FieldValue> value = DataFileText::parseValue(f.type, *line);

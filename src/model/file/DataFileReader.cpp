@@ -119,7 +119,7 @@ private:
         // Every record takes at least one line: the lines left bound the room
         // to reserve, whatever count the file gives.
         if (count > 0)
-            out.reserve(out.size() + std::min<qsizetype>(count, m_in.remaining()));
+            out.reserve(out.size() + m_in.remaining(count));
         for (qint32 i = 1; i <= count && !m_damaged; ++i) {
             if (m_in.atEnd()) {
                 m_damaged = true;

@@ -1,9 +1,6 @@
 #include "model/file/DataFileText.h"
 
-#include "core/NumberText.h"
 #include "core/VbMath.h"
-
-#include <charconv>
 
 namespace model::DataFileText {
 
@@ -12,10 +9,6 @@ namespace {
 const QString kTrueText = QStringLiteral("#TRUE#");
 const QString kFalseText = QStringLiteral("#FALSE#");
 
-} // namespace
-
-namespace {
-
 bool holdsLineBreak(QStringView text)
 {
     for (QChar c : text) {
@@ -23,26 +16,6 @@ bool holdsLineBreak(QStringView text)
             return true;
     }
     return false;
-}
-
-// The ASCII text of a value of a type other than String.
-std::string_view scalarText(FieldType type, const FieldValue &value, core::NumberChars &buffer)
-{
-    switch (type) {
-    case FieldType::Long:
-    case FieldType::Integer:
-    case FieldType::Byte: {
-        char *const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::get<qint64>(value)).ptr;
-        return std::string_view(buffer.data(), std::size_t(end - buffer.data()));
-    }
-    case FieldType::Double:
-        return core::NumberText(std::get<double>(value), core::LeadingZero::Drop, buffer);
-    case FieldType::Boolean:
-        return std::get<bool>(value) ? "#TRUE#" : "#FALSE#";
-    case FieldType::String:
-        break;
-    }
-    return {};
 }
 
 } // namespace
@@ -107,7 +80,8 @@ void appendString(core::Cp932Bytes &out, const QString &text)
 QString decodeString(QStringView line)
 {
     const QStringView inner = unquote(line);
-    if (!inner.contains(kLineBreakMark))
+    // The mark's first character is looked for first: it is rarely there.
+    if (!inner.contains(u'*') || !inner.contains(kLineBreakMark))
         return inner.toString();
     return unescapeLineBreaks(inner.toString());
 }
@@ -116,58 +90,92 @@ QString formatValue(FieldType type, const FieldValue &value)
 {
     if (type == FieldType::String)
         return encodeString(std::get<QString>(value));
-    core::NumberChars buffer;
-    const std::string_view text = scalarText(type, value, buffer);
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    core::Cp932Bytes line;
+    appendValue(line, type, value); // ASCII only
+    return QString::fromLatin1(line.bytes());
 }
 
 void appendValue(core::Cp932Bytes &out, FieldType type, const FieldValue &value)
 {
-    if (type == FieldType::String) {
+    switch (type) {
+    case FieldType::Long:
+    case FieldType::Integer:
+    case FieldType::Byte:
+        appendWhole(out, std::get<qint64>(value));
+        break;
+    case FieldType::Double:
+        appendDouble(out, std::get<double>(value));
+        break;
+    case FieldType::Boolean:
+        appendBoolean(out, std::get<bool>(value));
+        break;
+    case FieldType::String:
         appendString(out, std::get<QString>(value));
-        return;
+        break;
     }
-    core::NumberChars buffer;
-    out.appendAscii(scalarText(type, value, buffer));
 }
 
-std::optional<FieldValue> parseValue(FieldType type, QStringView line)
+std::optional<qint64> parseGeneralWhole(FieldType type, QStringView line)
 {
-    if (type == FieldType::String)
-        return FieldValue(decodeString(line));
-
-    const QStringView text = line.trimmed();
-    if (type == FieldType::Boolean) {
-        if (text.compare(kTrueText, Qt::CaseInsensitive) == 0)
-            return FieldValue(true);
-        if (text.compare(kFalseText, Qt::CaseInsensitive) == 0)
-            return FieldValue(false);
-        if (const auto number = core::ParseDecimal(text))
-            return FieldValue(*number != 0.0);
-        return std::nullopt;
-    }
-
-    const auto number = core::ParseDecimal(text);
+    const std::optional<double> number = core::ParseDecimal(line.trimmed());
     if (!number)
         return std::nullopt;
     switch (type) {
-    case FieldType::Double:
-        return FieldValue(*number);
     case FieldType::Long:
         if (const auto v = core::RoundToLong(*number))
-            return FieldValue(qint64(*v));
+            return qint64(*v);
         return std::nullopt;
     case FieldType::Integer:
         if (const auto v = core::RoundToInteger(*number))
-            return FieldValue(qint64(*v));
+            return qint64(*v);
         return std::nullopt;
     case FieldType::Byte:
         if (const auto v = core::RoundToByte(*number))
-            return FieldValue(qint64(*v));
+            return qint64(*v);
         return std::nullopt;
     default:
         return std::nullopt;
     }
+}
+
+std::optional<double> parseGeneralDouble(QStringView line)
+{
+    return core::ParseDecimal(line.trimmed());
+}
+
+std::optional<bool> parseBoolean(QStringView line)
+{
+    const QStringView text = line.trimmed();
+    if (text.compare(kTrueText, Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(kFalseText, Qt::CaseInsensitive) == 0)
+        return false;
+    if (const auto number = core::ParseDecimal(text))
+        return *number != 0.0;
+    return std::nullopt;
+}
+
+std::optional<FieldValue> parseValue(FieldType type, QStringView line)
+{
+    switch (type) {
+    case FieldType::String:
+        return FieldValue(decodeString(line));
+    case FieldType::Boolean:
+        if (const auto b = parseBoolean(line))
+            return FieldValue(*b);
+        return std::nullopt;
+    case FieldType::Double:
+        if (const auto d = parseDouble(line))
+            return FieldValue(*d);
+        return std::nullopt;
+    case FieldType::Long:
+    case FieldType::Integer:
+    case FieldType::Byte:
+        if (const auto v = parseWhole(type, line))
+            return FieldValue(*v);
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 } // namespace model::DataFileText

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/NumberText.h"
 #include "core/TextFile.h"
 
 #include <QString>
 
+#include <charconv>
 #include <optional>
+#include <string_view>
 #include <variant>
 
 // How one value of the project data file stands on its line. The writer and
@@ -50,6 +53,25 @@ QString formatValue(FieldType type, const FieldValue &value);
 // line end), and a text's line.
 void appendValue(core::Cp932Bytes &out, FieldType type, const FieldValue &value);
 void appendString(core::Cp932Bytes &out, const QString &text);
+// The same line for a value of one type: whole-number types, Doubles,
+// Booleans. Inline: the writer calls them for most lines of a file.
+inline void appendWhole(core::Cp932Bytes &out, qint64 value)
+{
+    core::NumberChars buffer;
+    char *const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    out.appendAscii(std::string_view(buffer.data(), std::size_t(end - buffer.data())));
+}
+
+inline void appendDouble(core::Cp932Bytes &out, double value)
+{
+    core::NumberChars buffer;
+    out.appendAscii(core::NumberText(value, core::LeadingZero::Drop, buffer));
+}
+
+inline void appendBoolean(core::Cp932Bytes &out, bool value)
+{
+    out.appendAscii(value ? "#TRUE#" : "#FALSE#");
+}
 
 // The value of a line, or nothing when the line holds no value of the type
 // (a whole number out of its type's range included). Numbers are read with a
@@ -57,6 +79,59 @@ void appendString(core::Cp932Bytes &out, const QString &text);
 // even into a whole-number type. Booleans read #TRUE# / #FALSE# (and, for old
 // files, a number: 0 False, else True).
 std::optional<FieldValue> parseValue(FieldType type, QStringView line);
+// The same for one type at a time: Booleans here, whole-number types
+// (Long, Integer, Byte) and Doubles by parseWhole and parseDouble below.
+std::optional<bool> parseBoolean(QStringView line);
+
+// The general path of parseWhole and parseDouble, for lines the short one
+// leaves.
+std::optional<qint64> parseGeneralWhole(FieldType type, QStringView line);
+std::optional<double> parseGeneralDouble(QStringView line);
+
+// Most lines of a file hold a whole number of a few digits: read here on
+// the short path, to the very value the general one gives. False for any
+// other line.
+inline bool readPlainWhole(QStringView line, qint64 &magnitude, bool &minus)
+{
+    qsizetype i = 0;
+    minus = !line.isEmpty() && line.front() == u'-';
+    if (minus)
+        i = 1;
+    const qsizetype digits = line.size() - i;
+    if (digits < 1 || digits > 9)
+        return false;
+    magnitude = 0;
+    for (; i < line.size(); ++i) {
+        const char16_t c = line[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        magnitude = magnitude * 10 + (c - u'0');
+    }
+    return true;
+}
+
+inline std::optional<qint64> parseWhole(FieldType type, QStringView line)
+{
+    qint64 magnitude = 0;
+    bool minus = false;
+    if (!readPlainWhole(line, magnitude, minus))
+        return parseGeneralWhole(type, line);
+    const qint64 v = minus ? -magnitude : magnitude;
+    // Nine digits always fit a Long.
+    const bool fits = type == FieldType::Long || (type == FieldType::Integer && v >= -32768 && v <= 32767)
+        || (type == FieldType::Byte && v >= 0 && v <= 255);
+    return fits ? std::optional<qint64>(v) : std::nullopt;
+}
+
+inline std::optional<double> parseDouble(QStringView line)
+{
+    qint64 magnitude = 0;
+    bool minus = false;
+    // "-0" is the negative zero either way.
+    if (readPlainWhole(line, magnitude, minus))
+        return minus ? -double(magnitude) : double(magnitude);
+    return parseGeneralDouble(line);
+}
 
 } // namespace DataFileText
 } // namespace model
