@@ -81,7 +81,7 @@ void ReSelect_AllRing(clsVELKORData &store, state::Progress *progress, int threa
 {
     const EvaluationCall call; // no candidates flag, no filter, no remedies
     // Runs that repeat across the project are answered once.
-    const RunCacheScope cache;
+    const RunCacheScope cache(RunCacheScope::PassLimit);
     const qint32 count = store.Get_GirderCount();
     state::ProgressReport report(progress, QStringLiteral("一括再引当て"), count);
     std::vector<BeamEvaluations> beams(static_cast<std::size_t>(count));

@@ -51,10 +51,16 @@ private:
 // engine answers the same request the same way as long as the catalogue and
 // the project settings stay, which holds inside a batch over a project and
 // inside one edit. A scope opened inside another shares the outer one's runs.
+// A limit (0: none) keeps only the latest runs: a pass over a project, whose
+// runs repeat within a beam and across beams alike, need not hold them all.
 class RunCacheScope
 {
 public:
-    RunCacheScope();
+    explicit RunCacheScope(qsizetype limit = 0);
+    // The limit of a pass over the beams of a project: enough for the beams
+    // in work at once, and far below the memory of every run of a large
+    // project (a run's answer takes some 15 KB).
+    static constexpr qsizetype PassLimit = 4096;
     ~RunCacheScope();
     RunCacheScope(const RunCacheScope &) = delete;
     RunCacheScope &operator=(const RunCacheScope &) = delete;

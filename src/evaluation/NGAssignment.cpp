@@ -194,7 +194,7 @@ void ReassignSleeves(clsVELKORData &store, ReassignMode mode, qint32 floorId, st
                      int threads)
 {
     const bool ngMode = mode != ReassignMode::Reselect;
-    const RunCacheScope runs;
+    const RunCacheScope runs(RunCacheScope::PassLimit);
     const qint32 count = store.Get_GirderCount();
     state::ProgressReport report(progress, ngMode ? QStringLiteral("NG型式割当") : QStringLiteral("一括再引当て"),
                                  count);

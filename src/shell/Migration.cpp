@@ -278,7 +278,8 @@ void convert(clsVELKORData &store, FloorRecord first, const MigrationEvaluator &
 struct RefreshedBeam
 {
     bool Found = false;
-    GirderRecord Girder; // with the load-criterion defaults, before its sections are filled
+    GirderRecord Girder;  // with the load-criterion defaults, before its sections are filled
+    GirderRecord Studied; // the same with its sections filled, as its openings were evaluated
     struct Opening
     {
         qint32 Id = 0;
@@ -307,7 +308,8 @@ RefreshedBeam gatherBeam(const clsVELKORData &project, qint32 g, qint32 formatVe
         girder.UseMpLimit = 1;
         girder.DeflectionRatio = girder.Kind >= 2 ? 250 : 300;
     }
-    GirderRecord studied = beam.Girder;
+    beam.Studied = beam.Girder;
+    GirderRecord &studied = beam.Studied;
     modMain::Set_GirSectionData(studied);
     for (qsizetype k = 0; k < studied.SleeveIDs.size(); ++k) {
         SleeveRecord sleeve;
@@ -323,10 +325,9 @@ void applyBeam(clsVELKORData &store, const RefreshedBeam &beam, qint32 formatVer
 {
     if (!beam.Found)
         return;
-    GirderRecord girder = beam.Girder;
     if (formatVersion <= 1234)
-        store.Edit_Girder(girder, true);
-    modMain::Set_GirSectionData(girder);
+        store.Edit_Girder(beam.Girder, true);
+    GirderRecord girder = beam.Studied;
     for (const RefreshedBeam::Opening &opening : beam.Openings) {
         SleeveRecord sleeve;
         if (!store.Get_Sleeve(opening.Id, sleeve))
@@ -405,7 +406,7 @@ void MigrateLoadedData(clsVELKORData &store, qint32 formatVersion, const Migrati
 {
     state::ProgressReport report(progress, QStringLiteral("データを更新しています"), store.Get_GirderCount());
     // Beams alike ask the engine alike: each such run is answered once.
-    const modDummy::RunCacheScope runs;
+    const modDummy::RunCacheScope runs(modDummy::RunCacheScope::PassLimit);
     FloorRecord first;
     store.Get_Floor(1, first, true);
     if (first.DrawingFile.left(2) == kConversionMark)
