@@ -47,21 +47,38 @@ void RunBeamPass(const clsVELKORData &project, qint32 count, const BeamGather &g
     const std::vector<clsVELKORData> snapshots(std::size_t(threads), project);
     // Items gathered but not yet applied are held: a worker runs at most this
     // far ahead of the applies.
-    const qint32 window = 4 * threads;
+    const qint32 window = 8 * threads;
     std::mutex lock;
-    std::condition_variable changed;
+    // Waking a thread costs a call into the system: each side is woken only
+    // when it waits for what the other has just done.
+    std::condition_variable ready; // the calling thread waits for its next item
+    std::condition_variable room;  // the workers wait for room in the window
+    qint32 waitingFor = -1;
+    int blocked = 0;
     std::vector<char> gathered(static_cast<std::size_t>(count), 0);
     std::vector<std::exception_ptr> failures(static_cast<std::size_t>(count));
     qint32 next = 0;
     qint32 applied = 0;
     bool stop = false;
+    const auto stopAll = [&] {
+        {
+            const std::lock_guard held(lock);
+            stop = true;
+        }
+        room.notify_all();
+        ready.notify_all();
+    };
 
     const auto work = [&](const clsVELKORData &snapshot) {
         for (;;) {
             qint32 item = 0;
             {
                 std::unique_lock held(lock);
-                changed.wait(held, [&] { return stop || next >= count || next < applied + window; });
+                while (!stop && next < count && next >= applied + window) {
+                    ++blocked;
+                    room.wait(held);
+                    --blocked;
+                }
                 if (stop || next >= count)
                     return;
                 item = next++;
@@ -72,14 +89,17 @@ void RunBeamPass(const clsVELKORData &project, qint32 count, const BeamGather &g
             } catch (...) {
                 failure = std::current_exception();
             }
+            bool wake = false;
             {
                 const std::lock_guard held(lock);
                 gathered[std::size_t(item)] = 1;
                 failures[std::size_t(item)] = failure;
-                if (failure)
-                    stop = true;
+                wake = item == waitingFor;
             }
-            changed.notify_all();
+            if (failure)
+                stopAll();
+            else if (wake)
+                ready.notify_one();
         }
     };
 
@@ -93,26 +113,27 @@ void RunBeamPass(const clsVELKORData &project, qint32 count, const BeamGather &g
             for (qint32 i = 0; i < count; ++i) {
                 {
                     std::unique_lock held(lock);
-                    changed.wait(held, [&] { return gathered[std::size_t(i)] != 0; });
+                    waitingFor = i;
+                    ready.wait(held, [&] { return gathered[std::size_t(i)] != 0; });
+                    waitingFor = -1;
                     failure = failures[std::size_t(i)];
                 }
                 if (failure)
                     break;
                 applyItem(i);
+                bool wake = false;
                 {
                     const std::lock_guard held(lock);
                     applied = i + 1;
+                    wake = blocked > 0;
                 }
-                changed.notify_all();
+                if (wake)
+                    room.notify_one();
             }
         } catch (...) {
             failure = std::current_exception();
         }
-        {
-            const std::lock_guard held(lock);
-            stop = true;
-        }
-        changed.notify_all();
+        stopAll();
     }
     if (failure)
         std::rethrow_exception(failure);
