@@ -128,7 +128,8 @@ void reselectProject(benchmark::State &state)
     state.counters["with_ring"] = passing;
 }
 
-// The re-selection of the varied project, as 一括再引当て runs it.
+// The re-selection of the varied project, as the design conditions' OK runs
+// it, on one thread and on all cores.
 void reselectVaried(benchmark::State &state)
 {
     loadSampleCatalogue();
@@ -142,9 +143,8 @@ void reselectVaried(benchmark::State &state)
         forgetEarlierSearches();
         state.ResumeTiming();
         clock.start();
-        modDummy::ReSelect_AllRing(store);
+        modDummy::ReSelect_AllRing(store, nullptr, int(state.range(0)));
         clock.stop();
-        state.counters["searches"] = double(modVelkorCalc::CheckCacheCount());
         state.PauseTiming();
         openings = store.Get_SleeveCount();
         passing = 0;
@@ -165,7 +165,8 @@ void reselectVaried(benchmark::State &state)
 BENCHMARK(evaluateOneOpening)->Unit(benchmark::kMicrosecond);
 // 5 floors x 100 beams x 20 openings: 10,000 openings.
 BENCHMARK(reselectProject)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(reselectVaried)->Unit(benchmark::kMillisecond)->Iterations(2);
+// Argument: the threads (1, or 0 for one per core).
+BENCHMARK(reselectVaried)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char **argv)
 {

@@ -145,14 +145,14 @@ inline bool takenBeam(qint32 position, int stride)
     return (position - 1) % stride == 0;
 }
 
-// Every opening of the beams taken by stride evaluated once on this thread, as the whole-project passes
-// evaluate them (the beam's sections filled, the program's evaluation, equal
-// runs answered once); seconds.
+// Every opening of the beams taken by stride evaluated once on this thread,
+// as the whole-project passes evaluate them: the beam's sections filled, the
+// program's evaluation, the latest runs kept as a pass keeps them; seconds.
 inline double evaluateOpenings(const clsVELKORData &store, int stride = 1)
 {
     forgetEarlierSearches();
     const auto start = std::chrono::steady_clock::now();
-    const modDummy::RunCacheScope runs;
+    const modDummy::RunCacheScope runs(modDummy::RunCacheScope::PassLimit);
     for (qint32 g = 1; g <= store.Get_GirderCount(); ++g) {
         if (!takenBeam(g, stride))
             continue;
