@@ -10,6 +10,8 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -34,51 +36,64 @@ public:
     }
 };
 
-// Runs may come from several threads at once: every access holds the lock.
-// With a limit, the earliest runs are forgotten beyond it.
+// Runs may come from several threads at once. The runs are kept in shards by
+// their hash, each under a lock of its own, so that threads asking for
+// different runs seldom wait for each other. With a limit, each shard forgets
+// its earliest runs beyond its share of it.
 class RunCache
 {
 public:
-    explicit RunCache(qsizetype limit) : m_limit(limit) {}
+    explicit RunCache(qsizetype limit) : m_shardLimit(limit > 0 ? std::max<qsizetype>(1, limit / kShards) : 0) {}
 
     std::optional<SleeveJudgement> find(const EngineRequest &r, size_t hash)
     {
-        const QMutexLocker locked(&m_lock);
-        const auto it = m_byHash.constFind(hash);
-        if (it != m_byHash.constEnd()) {
+        Shard &s = shard(hash);
+        const QMutexLocker locked(&s.Lock);
+        const auto it = s.ByHash.constFind(hash);
+        if (it != s.ByHash.constEnd()) {
             for (const qint64 number : *it) {
-                const Entry &e = m_entries[std::size_t(number - m_firstNumber)];
+                const Entry &e = s.Entries[std::size_t(number - s.FirstNumber)];
                 if (e.Request == r) {
-                    ++m_counts.Hits;
+                    ++s.Counts.Hits;
                     return e.Answer;
                 }
             }
         }
-        ++m_counts.Runs;
+        ++s.Counts.Runs;
         return std::nullopt;
     }
     void insert(const EngineRequest &r, size_t hash, SleeveJudgement answer)
     {
-        const QMutexLocker locked(&m_lock);
-        m_byHash[hash].append(m_firstNumber + qint64(m_entries.size()));
-        m_entries.push_back({hash, r, std::move(answer)});
-        if (m_limit > 0 && qsizetype(m_entries.size()) > m_limit) {
+        Shard &s = shard(hash);
+        std::optional<Entry> forgotten; // let go of outside the lock
+        const QMutexLocker locked(&s.Lock);
+        s.ByHash[hash].append(s.FirstNumber + qint64(s.Entries.size()));
+        s.Entries.push_back({hash, r, std::move(answer)});
+        if (m_shardLimit > 0 && qsizetype(s.Entries.size()) > m_shardLimit) {
             // The earliest entry is the first of its hash's list.
-            const auto first = m_byHash.find(m_entries.front().Hash);
+            const auto first = s.ByHash.find(s.Entries.front().Hash);
             first->removeFirst();
             if (first->isEmpty())
-                m_byHash.erase(first);
-            m_entries.pop_front();
-            ++m_firstNumber;
+                s.ByHash.erase(first);
+            forgotten = std::move(s.Entries.front());
+            s.Entries.pop_front();
+            ++s.FirstNumber;
         }
     }
     RunCacheCounts counts()
     {
-        const QMutexLocker locked(&m_lock);
-        return m_counts;
+        RunCacheCounts all;
+        for (Shard &s : m_shards) {
+            const QMutexLocker locked(&s.Lock);
+            all.Hits += s.Counts.Hits;
+            all.Runs += s.Counts.Runs;
+        }
+        return all;
     }
 
 private:
+    static constexpr int kShards = 16;
+
     struct Entry
     {
         size_t Hash = 0;
@@ -86,14 +101,21 @@ private:
         SleeveJudgement Answer;
     };
 
-    QMutex m_lock;
-    const qsizetype m_limit;
-    RunCacheCounts m_counts;
-    // The entries in the order they came, numbered on from m_firstNumber;
-    // the numbers of the entries by hash.
-    std::deque<Entry> m_entries;
-    qint64 m_firstNumber = 0;
-    QHash<size_t, QVector<qint64>> m_byHash;
+    struct Shard
+    {
+        QMutex Lock;
+        RunCacheCounts Counts;
+        // The entries in the order they came, numbered on from FirstNumber;
+        // the numbers of the entries by hash.
+        std::deque<Entry> Entries;
+        qint64 FirstNumber = 0;
+        QHash<size_t, QVector<qint64>> ByHash;
+    };
+
+    Shard &shard(size_t hash) { return m_shards[hash % kShards]; }
+
+    const qsizetype m_shardLimit;
+    std::array<Shard, kShards> m_shards;
 };
 
 DirectEngine &directEngine()

@@ -51,8 +51,9 @@ private:
 // engine answers the same request the same way as long as the catalogue and
 // the project settings stay, which holds inside a batch over a project and
 // inside one edit. A scope opened inside another shares the outer one's runs.
-// A limit (0: none) keeps only the latest runs: a pass over a project, whose
-// runs repeat within a beam and across beams alike, need not hold them all.
+// A limit (0: none) keeps about that many of the latest runs (it is shared
+// out among parts of the cache): a pass over a project, whose runs repeat
+// within a beam and across beams alike, need not hold them all.
 class RunCacheScope
 {
 public:

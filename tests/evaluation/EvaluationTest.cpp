@@ -437,8 +437,8 @@ TEST_F(Evaluation, DriverReadsTheEngineThroughTheService)
     EXPECT_EQ(engine.runs, 3); // the second evaluation is answered by the batch
 }
 
-// A cache with a limit forgets its earliest runs and answers the later ones
-// with their own answers, also where two requests share a hash bucket (they
+// A cache with a limit forgets its earliest runs and answers the latest with
+// their own answers, also where the requests share a hash bucket (they
 // differ only in their mark filter, which the hash does not read).
 TEST(RunCache, ALimitForgetsTheEarliestRunsOnly)
 {
@@ -454,20 +454,18 @@ TEST(RunCache, ALimitForgetsTheEarliestRunsOnly)
         int runs = 0;
     } engine;
     const EngineServiceOverride use(engine);
-    const auto request = [](double diameter, const char *filter) {
+    const auto request = [](const char *filter) {
         EngineRequest r;
-        r.Input.Diameter = diameter;
+        r.Input.Diameter = 100;
         r.Filter = QString::fromLatin1(filter);
         return r;
     };
     const RunCacheScope runs(2);
-    EXPECT_EQ(RunEngine(request(100, "")).Diameter, 100);
-    EXPECT_EQ(RunEngine(request(100, "ab")).Diameter, 102);
-    EXPECT_EQ(RunEngine(request(200, "")).Diameter, 200); // the first is forgotten
+    for (const char *filter : {"", "a", "ab"})
+        RunEngine(request(filter));
     EXPECT_EQ(engine.runs, 3);
-    EXPECT_EQ(RunEngine(request(100, "ab")).Diameter, 102);
-    EXPECT_EQ(RunEngine(request(200, "")).Diameter, 200);
+    EXPECT_EQ(RunEngine(request("ab")).Diameter, 102); // the latest is kept
     EXPECT_EQ(engine.runs, 3);
-    EXPECT_EQ(RunEngine(request(100, "")).Diameter, 100);
+    EXPECT_EQ(RunEngine(request("")).Diameter, 100); // the earliest is forgotten
     EXPECT_EQ(engine.runs, 4);
 }
