@@ -21,9 +21,6 @@ namespace modDummy {
 
 namespace {
 
-// A scope that passed on more runs than this was a pass over many openings.
-constexpr qint64 kManyRuns = 1000;
-
 class DirectEngine final : public EngineService
 {
 public:
@@ -79,6 +76,16 @@ public:
             s.Entries.pop_front();
             ++s.FirstNumber;
         }
+    }
+    // The runs held.
+    qsizetype held()
+    {
+        qsizetype all = 0;
+        for (Shard &s : m_shards) {
+            const QMutexLocker locked(&s.Lock);
+            all += qsizetype(s.Entries.size());
+        }
+        return all;
     }
     RunCacheCounts counts()
     {
@@ -179,12 +186,14 @@ RunCacheScope::~RunCacheScope()
 {
     if (!m_owner)
         return;
-    const bool many = cache()->counts().Runs > kManyRuns;
+    const bool many = cache()->held() > PassLimit;
     cache().reset();
 #if defined(__GLIBC__)
-    // The runs of a pass over a project are many and large, and the threads
-    // that made them leave their memory in arenas of their own: handed back
-    // to the system, it does not stay with the program after the pass.
+    // Every run of a report over a large project is many answers of some
+    // 15 KB, and the threads that made them leave their memory in arenas of
+    // their own: handed back to the system, it does not stay with the
+    // program after the report. (A pass keeps fewer runs, and the next one
+    // takes up their memory again.)
     if (many)
         malloc_trim(0);
 #endif
