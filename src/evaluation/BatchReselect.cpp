@@ -2,15 +2,12 @@
 
 #include "engine/ResultPrint.h"
 #include "evaluation/BeamPass.h"
-#include "evaluation/EngineService.h"
 #include "evaluation/EvaluationDriver.h"
 #include "model/GirSectionData.h"
 #include "model/VelkorData.h"
 #include "state/Progress.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 namespace modDummy {
 
@@ -67,52 +64,16 @@ void reselect(SleeveRecord &sleeve, const SleeveEvaluation &e)
     }
 }
 
-// The evaluations of a beam's openings that take a new ring: unlocked, with
-// computed stresses. Only what the new ring data is made of is kept.
-struct BeamEvaluations
-{
-    QVector<qint32> SleeveIds;
-    QVector<SleeveEvaluation> Evaluations;
-};
-
 } // namespace
 
 void ReSelect_AllRing(clsVELKORData &store, state::Progress *progress, int threads)
 {
-    const EvaluationCall call; // no candidates flag, no filter, no remedies
-    // Runs that repeat across the project are answered once.
-    const RunCacheScope cache(RunCacheScope::PassLimit);
-    const qint32 count = store.Get_GirderCount();
-    state::ProgressReport report(progress, QStringLiteral("一括再引当て"), count);
-    std::vector<BeamEvaluations> beams(static_cast<std::size_t>(count));
-    const auto gather = [&](const clsVELKORData &project, qint32 item) {
-        GirderRecord girder;
-        if (!project.Get_Girder(item + 1, girder, true))
-            return;
-        modMain::Set_GirSectionData(girder);
-        BeamEvaluations &beam = beams[std::size_t(item)];
-        for (const qint32 id : girder.SleeveIDs) {
-            SleeveRecord sleeve;
-            if (!project.Get_Sleeve(id, sleeve) || sleeve.RingLock != 0 || sleeve.AutoStress != 1)
-                continue;
-            SleeveEvaluation e;
-            Calc_SleeveAllRing(project, call, girder, sleeve, e);
-            e.Centre = e.End = e.StartZone = e.FinishZone = ResultSet{};
-            beam.SleeveIds << id;
-            beam.Evaluations << std::move(e);
-        }
-    };
-    const auto apply = [&](qint32 item) {
-        const BeamEvaluations beam = std::exchange(beams[std::size_t(item)], {});
-        for (qsizetype k = 0; k < beam.SleeveIds.size(); ++k) {
-            SleeveRecord sleeve;
-            if (!store.Get_Sleeve(beam.SleeveIds[k], sleeve))
-                continue;
-            reselect(sleeve, beam.Evaluations[k]);
-            store.Edit_Sleeve(sleeve, nullptr, true);
-        }
-    };
-    RunBeamPass(store, count, gather, apply, &report, threads);
+    state::ProgressReport report(progress, QStringLiteral("一括再引当て"), store.Get_GirderCount());
+    OpeningPass pass; // no candidates flag, no filter, no remedies
+    // Unlocked openings with computed stresses take a new ring.
+    pass.Takes = [](const SleeveRecord &s) { return s.RingLock == 0 && s.AutoStress == 1; };
+    pass.Change = reselect;
+    RunOpeningPass(store, pass, &report, threads);
 }
 
 } // namespace modDummy

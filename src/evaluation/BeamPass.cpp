@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <utility>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -137,6 +138,47 @@ void RunBeamPass(const clsVELKORData &project, qint32 count, const BeamGather &g
     }
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void RunOpeningPass(clsVELKORData &store, const OpeningPass &pass, state::ProgressReport *report, int threads)
+{
+    struct BeamOpenings
+    {
+        QVector<qint32> SleeveIds;
+        QVector<SleeveEvaluation> Evaluations;
+    };
+    // Runs that repeat within a beam and across beams alike are answered once.
+    const RunCacheScope runs(RunCacheScope::PassLimit);
+    const qint32 count = store.Get_GirderCount();
+    std::vector<BeamOpenings> beams(static_cast<std::size_t>(count));
+    const auto gather = [&](const clsVELKORData &project, qint32 item) {
+        GirderRecord girder;
+        if (!project.Get_Girder(item + 1, girder, true) || (pass.TakesBeam && !pass.TakesBeam(girder)))
+            return;
+        modMain::Set_GirSectionData(girder);
+        BeamOpenings &beam = beams[std::size_t(item)];
+        for (const qint32 id : girder.SleeveIDs) {
+            SleeveRecord sleeve;
+            if (!project.Get_Sleeve(id, sleeve) || !pass.Takes(sleeve))
+                continue;
+            SleeveEvaluation e;
+            Calc_SleeveAllRing(project, pass.Call, girder, sleeve, e);
+            e.Centre = e.End = e.StartZone = e.FinishZone = ResultSet{};
+            beam.SleeveIds << id;
+            beam.Evaluations << std::move(e);
+        }
+    };
+    const auto apply = [&](qint32 item) {
+        const BeamOpenings beam = std::exchange(beams[std::size_t(item)], {});
+        for (qsizetype k = 0; k < beam.SleeveIds.size(); ++k) {
+            SleeveRecord sleeve;
+            if (!store.Get_Sleeve(beam.SleeveIds[k], sleeve))
+                continue;
+            pass.Change(sleeve, beam.Evaluations[k]);
+            store.Edit_Sleeve(sleeve, nullptr, true);
+        }
+    };
+    RunBeamPass(store, count, gather, apply, report, threads);
 }
 
 void EvaluateIntoRunCache(const clsVELKORData &project, const IdList &girderIds, int threads)

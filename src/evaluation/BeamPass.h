@@ -1,5 +1,6 @@
 #pragma once
 
+#include "evaluation/EvaluationDriver.h"
 #include "model/records/IdList.h"
 
 #include <QtGlobal>
@@ -36,6 +37,20 @@ int BeamPassThreads(int threads, qint32 count);
 // passed on. threads as for BeamPassThreads.
 void RunBeamPass(const clsVELKORData &project, qint32 count, const BeamGather &gather, const BeamApply &apply,
                  state::ProgressReport *report = nullptr, int threads = 0);
+
+// A pass that evaluates chosen openings of every beam of a project and stores
+// each as Change makes it of its evaluation (its candidates, verdict and
+// choice; the study's other placements are not kept), with the latest runs
+// kept as a pass keeps them (RunCacheScope::PassLimit). Takes reads only the
+// opening's own record, which nothing before it in the pass changes.
+struct OpeningPass
+{
+    EvaluationCall Call;
+    std::function<bool(const GirderRecord &)> TakesBeam; // empty: every beam
+    std::function<bool(const SleeveRecord &)> Takes;
+    std::function<void(SleeveRecord &, const SleeveEvaluation &)> Change;
+};
+void RunOpeningPass(clsVELKORData &store, const OpeningPass &pass, state::ProgressReport *report, int threads);
 
 // Every opening of the beams of girderIds (an ID the project does not hold
 // adds nothing) evaluated as the program evaluates it, its beam's sections

@@ -4,14 +4,10 @@
 #include "engine/ResultCodes.h"
 #include "evaluation/BatchReselect.h"
 #include "evaluation/BeamPass.h"
-#include "evaluation/EngineService.h"
 #include "evaluation/EvaluationDriver.h"
 #include "model/GirSectionData.h"
 #include "model/VelkorData.h"
 #include "state/Progress.h"
-
-#include <utility>
-#include <vector>
 
 namespace modDummy {
 
@@ -182,50 +178,22 @@ void reassign(SleeveRecord &s, const SleeveEvaluation &e, bool ngMode, const Pla
     }
 }
 
-struct BeamEvaluations
-{
-    QVector<qint32> SleeveIds;
-    QVector<SleeveEvaluation> Evaluations;
-};
-
 } // namespace
 
 void ReassignSleeves(clsVELKORData &store, ReassignMode mode, qint32 floorId, state::Progress *progress,
                      int threads)
 {
     const bool ngMode = mode != ReassignMode::Reselect;
-    const RunCacheScope runs(RunCacheScope::PassLimit);
-    const qint32 count = store.Get_GirderCount();
     state::ProgressReport report(progress, ngMode ? QStringLiteral("NG型式割当") : QStringLiteral("一括再引当て"),
-                                 count);
-    std::vector<BeamEvaluations> beams(static_cast<std::size_t>(count));
-    const auto gather = [&](const clsVELKORData &project, qint32 item) {
-        GirderRecord girder;
-        if (!project.Get_Girder(item + 1, girder, true) || (floorId != 0 && girder.FloorID != floorId))
-            return;
-        modMain::Set_GirSectionData(girder);
-        BeamEvaluations &beam = beams[std::size_t(item)];
-        for (const qint32 id : girder.SleeveIDs) {
-            SleeveRecord s;
-            if (!project.Get_Sleeve(id, s) || planOf(mode, s).Skip)
-                continue;
-            SleeveEvaluation e;
-            Calc_SleeveAllRing(project, EvaluationCall{}, girder, s, e);
-            beam.SleeveIds << id;
-            beam.Evaluations << std::move(e);
-        }
+                                 store.Get_GirderCount());
+    OpeningPass pass;
+    if (floorId != 0)
+        pass.TakesBeam = [floorId](const GirderRecord &g) { return g.FloorID == floorId; };
+    pass.Takes = [mode](const SleeveRecord &s) { return !planOf(mode, s).Skip; };
+    pass.Change = [mode, ngMode](SleeveRecord &s, const SleeveEvaluation &e) {
+        reassign(s, e, ngMode, planOf(mode, s));
     };
-    const auto apply = [&](qint32 item) {
-        const BeamEvaluations beam = std::exchange(beams[std::size_t(item)], {});
-        for (qsizetype k = 0; k < beam.SleeveIds.size(); ++k) {
-            SleeveRecord s;
-            if (!store.Get_Sleeve(beam.SleeveIds[k], s))
-                continue;
-            reassign(s, beam.Evaluations[k], ngMode, planOf(mode, s));
-            store.Edit_Sleeve(s, nullptr, true);
-        }
-    };
-    RunBeamPass(store, count, gather, apply, &report, threads);
+    RunOpeningPass(store, pass, &report, threads);
 }
 
 } // namespace modDummy
