@@ -6,81 +6,25 @@
 // the run cache answers most runs. Figures only.
 #include "LargeProject.h"
 #include "ReportFixture.h"
+#include "WidgetBenchmarkMain.h"
 
-#include "print/PrintSurface.h"
 #include "reports/batch/BatchReport.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void buildAlike(clsVELKORData &store)
-{
-    store.setPrpExamineSys(true);
-    for (int f = 0; f < kFloors; ++f) {
-        FloorRecord floor;
-        floor.FloorName = QStringLiteral("%1FL").arg(f + 1);
-        floor.OrderNo = f + 1;
-        floor.PrintFlag = 1;
-        std::copy(gbytDBGeneration.cbegin(), gbytDBGeneration.cend(), floor.RingGeneration.begin());
-        const qint32 floorId = store.Add_Floor(floor);
-        for (int b = 0; b < kBeamsPerFloor; ++b) {
-            GirderRecord g;
-            g.FloorID = floorId;
-            g.GirderMark = QStringLiteral("G%1").arg(b + 1);
-            g.Span = 7200;
-            g.Structure = 1;
-            g.SupportCode = 1;
-            g.SizeKind = 3;
-            g.Size = g.SizeStart = g.SizeEnd = QStringLiteral("600*200*11*17");
-            g.PrintFlag = 1;
-            const qint32 girderId = store.Add_Girder(g);
-            for (int o = 0; o < kOpeningsPerBeam; ++o) {
-                SleeveRecord s;
-                s.FloorID = floorId;
-                s.GirderID = girderId;
-                s.Position = 500 + 300 * o;
-                s.Diameter = 150 + 50 * (o % 3);
-                s.Height = 300;
-                s.AutoStress = 1;
-                QVector<QString> marks;
-                QVector<quint8> types;
-                if (gclsVelkor.Get_MarkBySize(s.Diameter, marks, types) > 0) {
-                    s.RingMark = marks[1];
-                    s.RingNo = types[1];
-                    s.RingSize = s.Diameter;
-                }
-                store.Add_Sleeve(s);
-            }
-        }
-    }
-}
-
 // Argument 0: beams alike; 1: the varied project.
 void batchTable(benchmark::State &state)
 {
     const bool varied = state.range(0) != 0;
-    static ReportFixture alike(buildAlike);
+    static ReportFixture alike(buildAlikeProject);
     static ReportFixture differ(buildVariedProject);
     ReportFixture &f = varied ? differ : alike;
     reports::InstallBatchReport();
-    int pages = 0;
-    PassClock clock;
-    resetPeakResident();
-    for (auto _ : state) {
-        forgetEarlierSearches();
-        clock.start();
-        print::PrintSurface surface;
-        print::RenderReport(print::ReportKind::Batch, surface, f.request);
-        pages = int(surface.pages().size());
-        clock.stop();
-    }
-    state.counters["pages"] = pages;
-    state.counters["peak_MB"] = peakResidentMB();
+    const double seconds = f.render(state, print::ReportKind::Batch);
     if (varied)
-        reportAgainstFloor(state, clock.perPass());
+        reportAgainstFloor(state, seconds);
 }
 BENCHMARK(batchTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -88,9 +32,5 @@ BENCHMARK(batchTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -23,6 +23,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 namespace {
 
 void loadSampleCatalogue()
@@ -102,35 +104,10 @@ void evaluateOneOpening(benchmark::State &state)
     }
 }
 
-void reselectProject(benchmark::State &state)
-{
-    loadSampleCatalogue();
-    const int beams = int(state.range(0));
-    int openings = 0;
-    int passing = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        clsVELKORData store;
-        buildProject(store, 5, beams, 20);
-        state.ResumeTiming();
-        modDummy::ReSelect_AllRing(store);
-        state.PauseTiming();
-        openings = store.Get_SleeveCount();
-        passing = 0;
-        for (qint32 i = 1; i <= openings; ++i) {
-            SleeveRecord s;
-            store.Get_Sleeve(i, s, true);
-            passing += s.RingNo != 0 ? 1 : 0;
-        }
-        state.ResumeTiming();
-    }
-    state.counters["openings"] = openings;
-    state.counters["with_ring"] = passing;
-}
-
-// The re-selection of the varied project, as the design conditions' OK runs
-// it, on one thread and on all cores.
-void reselectVaried(benchmark::State &state)
+// The benchmark's re-selections of the projects build makes (not timed), on
+// threads threads: the openings and those given a ring as counters, the time
+// of one pass (s).
+double reselectPasses(benchmark::State &state, const std::function<void(clsVELKORData &)> &build, int threads)
 {
     loadSampleCatalogue();
     PassClock clock;
@@ -139,11 +116,11 @@ void reselectVaried(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         clsVELKORData store;
-        buildVariedProject(store);
+        build(store);
         forgetEarlierSearches();
         state.ResumeTiming();
         clock.start();
-        modDummy::ReSelect_AllRing(store, nullptr, int(state.range(0)));
+        modDummy::ReSelect_AllRing(store, nullptr, threads);
         clock.stop();
         state.PauseTiming();
         openings = store.Get_SleeveCount();
@@ -157,7 +134,20 @@ void reselectVaried(benchmark::State &state)
     }
     state.counters["openings"] = openings;
     state.counters["with_ring"] = passing;
-    reportAgainstFloor(state, clock.perPass());
+    return clock.perPass();
+}
+
+void reselectProject(benchmark::State &state)
+{
+    const int beams = int(state.range(0));
+    reselectPasses(state, [beams](clsVELKORData &store) { buildProject(store, 5, beams, 20); }, 0);
+}
+
+// The re-selection of the varied project, as the design conditions' OK runs
+// it, on one thread and on all cores.
+void reselectVaried(benchmark::State &state)
+{
+    reportAgainstFloor(state, reselectPasses(state, buildVariedProject, int(state.range(0))));
 }
 
 } // namespace

@@ -3,11 +3,9 @@
 // catalogue in force, rendered as the print dialog renders it, beside the
 // single-thread evaluation of the same openings. Figures only.
 #include "ReportFixture.h"
+#include "WidgetBenchmarkMain.h"
 
-#include "print/PrintSurface.h"
 #include "reports/individual/IndividualPage.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -19,20 +17,7 @@ void individualStyle(benchmark::State &state)
 {
     static ReportFixture f(buildVariedProject, kEveryTenth);
     reports::InstallIndividualReport();
-    int pages = 0;
-    PassClock clock;
-    resetPeakResident();
-    for (auto _ : state) {
-        forgetEarlierSearches();
-        clock.start();
-        print::PrintSurface surface;
-        print::RenderReport(print::ReportKind::Individual, surface, f.request);
-        pages = int(surface.pages().size());
-        clock.stop();
-    }
-    state.counters["pages"] = pages;
-    state.counters["peak_MB"] = peakResidentMB();
-    reportAgainstFloor(state, clock.perPass(), kEveryTenth);
+    reportAgainstFloor(state, f.render(state, print::ReportKind::Individual), kEveryTenth);
 }
 BENCHMARK(individualStyle)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -40,9 +25,5 @@ BENCHMARK(individualStyle)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -7,24 +7,21 @@
 // the main window (list and first beam included) and beside the
 // single-thread evaluation of its openings. Figures only; nothing is asserted.
 #include "LargeProject.h"
+#include "MainWindowParts.h"
 #include "VariedProject.h"
+#include "WidgetBenchmarkMain.h"
 
-#include "beams/BeamList.h"
 #include "beams/DesignConditions.h"
-#include "holes/StudyDisplay.h"
 #include "core/ProgramFolder.h"
-#include "core/VbMath.h"
 #include "evaluation/BatchReselect.h"
 #include "model/ModelGlobals.h"
 #include "model/file/ProjectFileForm.h"
-#include "shell/MainWindow.h"
 #include "shell/Migration.h"
 #include "shell/ProjectFiles.h"
 #include "shell/Startup.h"
 #include "state/Globals.h"
 #include "state/MessageSink.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -77,9 +74,8 @@ void saveRoad(benchmark::State &state)
 }
 BENCHMARK(saveRoad)->Unit(benchmark::kMillisecond);
 
-// The sample catalogue in force and a project saved as "real.KDX": 5 floors
-// of 100 built-up girders of 7.2 m alike, 20 openings each of 150, 200 or
-// 250 mm at mid-depth; or the varied project.
+// The sample catalogue in force and a project saved as "real.KDX": the
+// project of beams alike (LargeProject.h) or the varied one.
 struct RealFixture
 {
     explicit RealFixture(bool varied)
@@ -92,41 +88,10 @@ struct RealFixture
         if (varied)
             buildVariedProject(*gclsVelkorData);
         else
-            buildAlike(*gclsVelkorData);
+            buildAlikeProject(*gclsVelkorData);
         gstrProjectFilePath = path();
         gintFileKind = 1;
         modMain::Save_ProjectFile(true);
-    }
-    static void buildAlike(clsVELKORData &store)
-    {
-        store.setPrpExamineSys(true);
-        for (int f = 0; f < kFloors; ++f) {
-            FloorRecord floor;
-            floor.FloorName = QStringLiteral("%1FL").arg(f + 1);
-            floor.RingGeneration = {};
-            std::copy(gbytDBGeneration.cbegin(), gbytDBGeneration.cend(), floor.RingGeneration.begin());
-            const qint32 floorId = store.Add_Floor(floor);
-            for (int b = 0; b < kBeamsPerFloor; ++b) {
-                GirderRecord g;
-                g.FloorID = floorId;
-                g.GirderMark = QStringLiteral("G%1").arg(b + 1);
-                g.Span = 7200;
-                g.SizeKind = 3;
-                g.Size = g.SizeStart = g.SizeEnd = QStringLiteral("600*200*11*17");
-                g.SupportCode = 1;
-                const qint32 girderId = store.Add_Girder(g);
-                for (int o = 0; o < kOpeningsPerBeam; ++o) {
-                    SleeveRecord s;
-                    s.FloorID = floorId;
-                    s.GirderID = girderId;
-                    s.Position = 500 + 300 * o;
-                    s.Diameter = 150 + 50 * (o % 3);
-                    s.Height = 300;
-                    s.AutoStress = 1;
-                    store.Add_Sleeve(s);
-                }
-            }
-        }
     }
     QString path() const { return dir.filePath(QStringLiteral("real.KDX")); }
     QTemporaryDir dir;
@@ -171,11 +136,8 @@ void openInWindow(benchmark::State &state)
     RealFixture &f = realFixture(true);
     state::RecordingMessageSink quiet;
     state::ScopedMessageSink sink(quiet);
-    frmMain::Hooks hooks;
-    hooks.showTerms = [](QWidget *) { gblnTermsAccepted = vbTrue; };
-    frmMain window(QString(), hooks);
-    beams::AttachBeamList(window);
-    holes::AttachStudyDisplay(window);
+    frmMain window(QString(), termsAccepted());
+    attachPanels(window);
     window.show();
     QApplication::processEvents();
     PassClock clock;
@@ -222,11 +184,7 @@ BENCHMARK(conditionsOK)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const int result = RunWidgetBenchmarks(argc, argv);
     gclsVelkorData.reset();
-    return 0;
+    return result;
 }

@@ -3,11 +3,10 @@
 // the collect run of the CSV files, as the program runs them, beside the
 // single-thread evaluation of the same openings. Figures only.
 #include "ReportFixture.h"
+#include "WidgetBenchmarkMain.h"
 
 #include "print/PrintSurface.h"
 #include "reports/quantity/QuantityReport.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -22,17 +21,7 @@ ReportFixture &fixture()
 
 void quantityTable(benchmark::State &state)
 {
-    ReportFixture &f = fixture();
-    PassClock clock;
-    for (auto _ : state) {
-        forgetEarlierSearches();
-        clock.start();
-        print::PrintSurface surface;
-        print::RenderReport(print::ReportKind::Quantity, surface, f.request);
-        benchmark::DoNotOptimize(surface.pages().size());
-        clock.stop();
-    }
-    reportAgainstFloor(state, clock.perPass());
+    reportAgainstFloor(state, fixture().render(state, print::ReportKind::Quantity));
 }
 BENCHMARK(quantityTable)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -58,9 +47,5 @@ BENCHMARK(quantityRows)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include "VariedProject.h"
 
 #include "core/ProgramFolder.h"
+#include "print/PrintSurface.h"
 #include "print/ReportRegistry.h"
 #include "shell/Startup.h"
 #include "state/Globals.h"
@@ -46,6 +47,27 @@ struct ReportFixture
     }
     clsVELKORData store;
     print::ReportRequest request;
+
+    // The benchmark's passes of the report of the kind, each from an empty
+    // one-pin search cache: the time of one (s), the pages and the peak
+    // memory of the passes as counters.
+    double render(benchmark::State &state, print::ReportKind kind) const
+    {
+        int pages = 0;
+        PassClock clock;
+        resetPeakResident();
+        for (auto _ : state) {
+            forgetEarlierSearches();
+            clock.start();
+            print::PrintSurface surface;
+            print::RenderReport(kind, surface, request);
+            pages = int(surface.pages().size());
+            clock.stop();
+        }
+        state.counters["pages"] = pages;
+        state.counters["peak_MB"] = peakResidentMB();
+        return clock.perPass();
+    }
 };
 
 } // namespace

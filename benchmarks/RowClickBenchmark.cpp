@@ -2,6 +2,8 @@
 // window: each opening row made current fills both panels from its beam and
 // opening and runs the study with the sample catalogue, which studies the
 // beam's other openings anew and finds the adjacent ring. Figures only.
+#include "MainWindowParts.h"
+
 #include "beams/BeamList.h"
 #include "beams/GirderListGrid.h"
 #include "beams/StructuralEdits.h"
@@ -65,11 +67,8 @@ void clickRow(benchmark::State &state)
     state::RecordingMessageSink quiet;
     state::ScopedMessageSink sink(quiet);
     modMain::PrepareStartup(QStringLiteral("x"), {});
-    frmMain::Hooks hooks;
-    hooks.showTerms = [](QWidget *) { gblnTermsAccepted = vbTrue; };
-    frmMain window(QString(), hooks);
-    beams::AttachBeamList(window);
-    holes::AttachStudyDisplay(window);
+    frmMain window(QString(), termsAccepted());
+    attachPanels(window);
     window.show();
     QApplication::processEvents();
     buildProject(*gclsVelkorData);
@@ -100,11 +99,8 @@ void editPosition(benchmark::State &state)
     state::RecordingMessageSink quiet;
     state::ScopedMessageSink sink(quiet);
     modMain::PrepareStartup(QStringLiteral("x"), {});
-    frmMain::Hooks hooks;
-    hooks.showTerms = [](QWidget *) { gblnTermsAccepted = vbTrue; };
-    frmMain window(QString(), hooks);
-    beams::AttachBeamList(window);
-    holes::AttachStudyDisplay(window);
+    frmMain window(QString(), termsAccepted());
+    attachPanels(window);
     window.show();
     QApplication::processEvents();
     clsVELKORData &store = *gclsVelkorData;
@@ -146,11 +142,8 @@ void zoneStudy(benchmark::State &state)
     state::RecordingMessageSink quiet;
     state::ScopedMessageSink sink(quiet);
     modMain::PrepareStartup(QStringLiteral("x"), {});
-    frmMain::Hooks hooks;
-    hooks.showTerms = [](QWidget *) { gblnTermsAccepted = vbTrue; };
-    frmMain window(QString(), hooks);
-    beams::AttachBeamList(window);
-    holes::AttachStudyDisplay(window);
+    frmMain window(QString(), termsAccepted());
+    attachPanels(window);
     GirderRecord g;
     gclsVelkorData->Get_Girder(1, g, true);
     g.Span = 10000;
@@ -174,11 +167,8 @@ void deleteBeams(benchmark::State &state)
     yes.defaultAnswer = vbYes;
     state::ScopedMessageSink sink(yes);
     modMain::PrepareStartup(QStringLiteral("x"), {});
-    frmMain::Hooks hooks;
-    hooks.showTerms = [](QWidget *) { gblnTermsAccepted = vbTrue; };
-    frmMain window(QString(), hooks);
-    beams::AttachBeamList(window);
-    holes::AttachStudyDisplay(window);
+    frmMain window(QString(), termsAccepted());
+    attachPanels(window);
     auto *edits = window.findChild<beams::StructuralEdits *>();
     for (auto _ : state) {
         state.PauseTiming();

@@ -206,18 +206,24 @@ inline void reportAgainstFloor(benchmark::State &state, double secondsPerIterati
     state.counters["x_floor"] = secondsPerIteration / f.floor();
 }
 
-// The peak resident memory of the process (MB) since it began or since the
-// peak was last reset (Linux; 0 where it cannot be read).
-inline double peakResidentMB()
+// A memory figure of the process from the system's status of it (MB; Linux,
+// 0 where it cannot be read): "VmRSS:" the resident memory now, "VmHWM:" its
+// peak since the process began or since the peak was last reset.
+inline double processMemoryMB(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024;
     }
     return 0;
+}
+
+inline double peakResidentMB()
+{
+    return processMemoryMB("VmHWM:");
 }
 
 inline void resetPeakResident()

@@ -5,23 +5,20 @@
 // memory after each step and the peak are given in MB, with the time of
 // each step beside the single-thread evaluation. Run it alone: the peak is
 // the process's. Figures only.
+#include "MainWindowParts.h"
 #include "VariedProject.h"
+#include "WidgetBenchmarkMain.h"
 
-#include "beams/BeamList.h"
 #include "core/ProgramFolder.h"
-#include "core/VbMath.h"
-#include "holes/StudyDisplay.h"
 #include "model/ModelGlobals.h"
 #include "print/PrintSurface.h"
 #include "print/ReportRegistry.h"
 #include "reports/batch/BatchReport.h"
-#include "shell/MainWindow.h"
 #include "shell/ProjectFiles.h"
 #include "shell/Startup.h"
 #include "state/Globals.h"
 #include "state/MessageSink.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -30,14 +27,7 @@ namespace {
 
 double residentMB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return 0;
+    return processMemoryMB("VmRSS:");
 }
 
 void openReselectBatch(benchmark::State &state)
@@ -57,11 +47,8 @@ void openReselectBatch(benchmark::State &state)
     gintFileKind = 1;
     modMain::Save_ProjectFile(true);
     gclsVelkorData->Set_DataChanged(false);
-    frmMain::Hooks hooks;
-    hooks.showTerms = [](QWidget *) { gblnTermsAccepted = vbTrue; };
-    frmMain window(QString(), hooks);
-    beams::AttachBeamList(window);
-    holes::AttachStudyDisplay(window);
+    frmMain window(QString(), termsAccepted());
+    attachPanels(window);
     window.show();
     QApplication::processEvents();
     const double before = residentMB();
@@ -114,10 +101,5 @@ BENCHMARK(openReselectBatch)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }
