@@ -88,6 +88,9 @@ public:
     // substitute).
     bool encoded() const { return m_encoded; }
     QByteArray bytes() const { return QByteArray(m_bytes.data(), qsizetype(m_bytes.size())); }
+    // The same bytes without a copy, valid while these live and grow no more:
+    // a long file is written from them as they stand.
+    QByteArray view() const { return QByteArray::fromRawData(m_bytes.data(), qsizetype(m_bytes.size())); }
 
 private:
     std::string m_bytes;

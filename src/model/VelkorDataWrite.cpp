@@ -103,7 +103,7 @@ qint32 clsVELKORData::Write_DataFile(const QString &path, qint32 dbVersion)
         core::TextFile::noteError(core::TextFile::unencodableText());
         return 1;
     }
-    if (core::TextFile::writeBytes(path, out.bytes()) != core::FileStatus::Ok)
+    if (core::TextFile::writeBytes(path, out.view()) != core::FileStatus::Ok)
         return 1;
     m_dataChanged = false;
     return 0;
