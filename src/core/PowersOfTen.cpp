@@ -13,7 +13,7 @@ constexpr int kHighest = 32;
 // Filled by the library's pow as the program runs, so every entry is the
 // very Double pow gives. The call goes through a pointer the compiler cannot
 // see through: it would fold the powers into the correctly rounded ones,
-// which pow need not give (10^23 is one unit above).
+// which pow need not give (its 10^23 is one unit in the last place above).
 const std::array<double, kHighest - kLowest + 1> &powers()
 {
     static const auto table = [] {

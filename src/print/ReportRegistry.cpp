@@ -130,8 +130,8 @@ bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &r
         return false;
     // The openings the writer reads are evaluated on every core first:
     // laying out its pages in order on this thread, it finds them in the run
-    // cache, which lives as long as the writer runs.
-    // Without a project the writer says so itself.
+    // cache, which lives as long as the writer runs. Without a project there
+    // is nothing to evaluate, and the writer says so itself.
     const modDummy::RunCacheScope runs;
     const clsVELKORData *store = readsEveryOpening(kind, request) ? request.FindProjectStore() : nullptr;
     return runGuarded(surface, [&] {
