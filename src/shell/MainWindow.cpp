@@ -4,6 +4,7 @@
 #include "controls/InputRules.h"
 #include "controls/OutlineGrid.h"
 #include "controls/Twips.h"
+#include "controls/WheelGuard.h"
 #include "core/ProgramFolder.h"
 #include "core/VbMath.h"
 #include "core/ComProc.h"
@@ -81,6 +82,9 @@ frmMain::frmMain(const QString &commandLine, Hooks hooks)
     : m_commandLine(commandLine), m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("frmMain"));
+    // Every window of the program opens under this one: from here on no
+    // passing wheel edits a box of any of them.
+    controls::InstallWheelGuard();
     setWindowTitle(QStringLiteral("無題 - ベルコールⅡ工法検討システム4"));
     auto *termsTimer = new QTimer(this);
     termsTimer->setObjectName(QStringLiteral("tmr利用規約"));

@@ -21,9 +21,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -496,6 +499,67 @@ TEST_F(PanelEdit, RowChangeRefusedUntilTheInputsAreGiven)
         EXPECT_TRUE(grid.setRow(c.row)) << c.box;
         w->state().RowByCode = false;
     }
+}
+
+// A wheel passing over a list box that has no focus edits nothing: neither
+// the box nor the project changes, and the panel under it scrolls instead.
+TEST_F(PanelEdit, APassingWheelEditsNoBox)
+{
+    auto w = project();
+    w->resize(w->minimumSize());
+    const GirderRecord beamBefore = beam();
+    const SleeveRecord openingBefore = opening(ids[0]);
+    const auto notch = [](QWidget *over, int delta) {
+        const QPointF at(over->width() / 2.0, over->height() / 2.0);
+        QWheelEvent e(at, over->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &e);
+    };
+    int tried = 0;
+    for (int tab : {0, 1}) {
+        w->inputTabs()->setCurrentIndex(tab);
+        QApplication::processEvents();
+        auto *panel = qobject_cast<QScrollArea *>(w->inputTabs()->currentWidget());
+        ASSERT_NE(panel, nullptr);
+        for (QComboBox *box : panel->widget()->findChildren<QComboBox *>()) {
+            if (!box->isVisible() || !box->isEnabled() || box->hasFocus())
+                continue;
+            EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus) << box->objectName().toStdString();
+            const int index = box->currentIndex();
+            const QString text = box->currentText();
+            for (QWidget *over : {static_cast<QWidget *>(box), static_cast<QWidget *>(box->lineEdit())}) {
+                if (!over)
+                    continue;
+                notch(over, -120);
+                notch(over, 120);
+                notch(over, -120);
+            }
+            EXPECT_EQ(box->currentIndex(), index) << box->objectName().toStdString();
+            EXPECT_EQ(box->currentText(), text) << box->objectName().toStdString();
+            ++tried;
+        }
+    }
+    EXPECT_GE(tried, 8);
+    EXPECT_TRUE(beam() == beamBefore);
+    EXPECT_TRUE(opening(ids[0]) == openingBefore);
+    EXPECT_FALSE(gclsVelkorData->Get_DataChanged());
+
+    // At the least window size the beam panel scrolls; the wheel over the
+    // size box moves it.
+    w->inputTabs()->setCurrentIndex(0);
+    QApplication::processEvents();
+    auto *panel = qobject_cast<QScrollArea *>(w->inputTabs()->currentWidget());
+    ASSERT_GT(panel->verticalScrollBar()->maximum(), 0);
+    panel->verticalScrollBar()->setValue(0);
+    notch(w->panelControl(q("cboSize")), -120);
+    EXPECT_GT(panel->verticalScrollBar()->value(), 0);
+
+    // Once focused by a click or Tab, the box takes the wheel as usual.
+    auto *support = qobject_cast<QComboBox *>(w->panelControl(q("cboSupport")));
+    support->setFocus(Qt::TabFocusReason);
+    const int index = support->currentIndex();
+    notch(support, index + 1 < support->count() ? -120 : 120);
+    EXPECT_NE(support->currentIndex(), index);
 }
 
 // Cells of the list go through the panels' own routines.
