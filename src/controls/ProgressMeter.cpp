@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -81,6 +82,7 @@ void zPBMeter::Form_Load()
     }
     m_firstDisplay = false;
     m_activated = false;
+    m_shown.invalidate();
 
     // Inside heights by layout: one or two bars, with or without the button.
     m_clientHeight = m_cancelHide ? (m_use2 ? 855 : 505) : (m_use2 ? 1265 : 915);
@@ -218,7 +220,8 @@ bool zPBMeter::ChkRedraw(bool changed1, bool changed2, const QString &text1, con
         if (!changed[i])
             continue;
         const BarState &b = m_bars[i];
-        if (b.value % b.refresh == 0 || b.value >= b.max || (*texts[i] != kKeep && *texts[i] != b.shown))
+        // A count below 1 set after the load draws every value, as 1 does.
+        if (b.value % std::max(b.refresh, 1) == 0 || b.value >= b.max || (*texts[i] != kKeep && *texts[i] != b.shown))
             return true;
     }
     return false;
@@ -231,6 +234,20 @@ void zPBMeter::UpdateBars(bool changed1, bool changed2, const QString &text1, co
     DrawBars(text1, text2);
     if (!m_cancelHide || m_doEvents)
         QCoreApplication::processEvents();
+    else
+        letTheScreenShow();
+}
+
+// The window system shows the form and its drawing only while events run:
+// without them the meter stays blank for the whole pass. Input waits (and
+// reaches no other window meanwhile); a few times a second is enough.
+void zPBMeter::letTheScreenShow()
+{
+    constexpr qint64 kScreenInterval = 40; // milliseconds
+    if (m_shown.isValid() && m_shown.elapsed() < kScreenInterval)
+        return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_shown.start();
 }
 
 void zPBMeter::DrawBars(const QString &text1, const QString &text2)
@@ -284,10 +301,15 @@ void MeterProgress::begin(const QString &caption, int total)
         m_meter->setPrpFormCenterY(qint32(toTwips(frame.center().y())));
         m_ownerWasEnabled = m_owner->isEnabled();
         m_owner->setEnabled(false);
+        // A window of its own stays enabled: the meter does not look disabled.
+        m_meter->setEnabled(true);
     }
     m_meter->setWindowTitle(caption);
     m_meter->Form_Load();
     m_meter->setPrpMeterMax(m_total);
+    // Drawn at the start, at the end and whenever the percentage changes.
+    m_meter->setPrpRefreshCt1(m_total);
+    m_meter->setWindowModality(Qt::ApplicationModal);
     m_meter->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_meter->MeterDisp(state::PercentText(0, m_total), 0);
