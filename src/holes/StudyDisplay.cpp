@@ -311,6 +311,10 @@ void StudyDisplay::clearStudy()
         setText(box(u(name)), QString());
         SetJudgeColor(box(u(name)), 0);
     }
+    // No span, no design load: not the load of the beam studied before.
+    setText(box(QStringLiteral("txtToubunDummy")), QString());
+    for (int i = 1; i <= 4; ++i)
+        m_use[i]->hide();
     for (const char *name : kCapacityBoxes)
         setText(box(u(name)), QString());
     for (const char *name : kJudgeBoxes) {
@@ -478,8 +482,7 @@ void StudyDisplay::bind(const StudyView &v)
     bindBox(box(QStringLiteral("txteMax")), v.EMax);
     bindBox(box(QStringLiteral("txtdD")), v.DD);
     bindBox(box(QStringLiteral("txtdDrc")), v.DDrc);
-    if (v.Load)
-        bindBox(box(QStringLiteral("txtToubunDummy")), *v.Load);
+    bindBox(box(QStringLiteral("txtToubunDummy")), v.Load);
     for (int i = 1; i <= 4; ++i)
         m_use[i]->setVisible(i == v.LoadCriterion);
     for (int i = 0; i < kStressCount; ++i) {

@@ -230,7 +230,6 @@ StudyDerivation DeriveStudyRecords(const clsVELKORData &store, const modDummy::S
             if (e.count() == 0) {
                 s.DesignStress.fill(0);
                 g.KeptPairs = {};
-                out.LoadCleared = true;
             } else {
                 const int k = e.Chosen > 0 ? e.Chosen : 1;
                 stressesOf(resultAt(e, k));
@@ -386,10 +385,8 @@ StudyView BuildStudyView(const clsVELKORData &store, const modDummy::SleeveEvalu
         else if (s.AutoStress == 1)
             v.Stresses[i] = box(QString());
     }
-    if (derived.LoadShown)
-        v.Load = box(FormatStudyValue(g.KeptPairs[0].Value));
-    else if (derived.LoadCleared)
-        v.Load = box(QString());
+    // Only a load this study gave: a box never shows another beam's number.
+    v.Load = box(derived.LoadShown ? FormatStudyValue(g.KeptPairs[0].Value) : QString());
     v.LoadCriterion = derived.LoadCriterion;
 
     // Capacities and their judgements.

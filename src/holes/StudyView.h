@@ -39,7 +39,7 @@ struct BoxView
 struct StudyView
 {
     BoxView Fit, WebRatio, PMin, Provisional, Verdict, EMax, DD, DDrc;
-    std::optional<BoxView> Load;    // the beam's design load; nullopt keeps the box
+    BoxView Load;                   // the beam's design load as studied; empty without one
     bool ProvisionalEnabled = false;
     // The ten design stresses; nullopt leaves a box as the user typed it.
     std::array<std::optional<BoxView>, 10> Stresses;
@@ -82,8 +82,7 @@ struct StudyDerivation
 {
     bool StoreSleeve = false;
     int LoadCriterion = 0;
-    bool LoadShown = false;   // the load box shows KeptPairs[0]
-    bool LoadCleared = false; // the load box is emptied; neither: it stays
+    bool LoadShown = false;   // the load box shows KeptPairs[0]; else it is empty
     bool CapacitiesShown = false;
     DiagramValues Values;
     double CurveN = 0;

@@ -562,6 +562,25 @@ TEST_F(PanelEdit, APassingWheelEditsNoBox)
     EXPECT_NE(support->currentIndex(), index);
 }
 
+// The design-load box shows the current beam's load or nothing: never the
+// number of the beam studied before.
+TEST_F(PanelEdit, TheDesignLoadBoxShowsOnlyTheCurrentBeam)
+{
+    auto w = project();
+    auto *load = qobject_cast<QLineEdit *>(w->panelControl(q("txtToubunDummy")));
+    ASSERT_FALSE(load->text().isEmpty());
+    // A beam without its span has no load.
+    type(*w, "txtSpan", QString());
+    EXPECT_TRUE(load->text().isEmpty());
+    type(*w, "txtSpan", q("10000"));
+    EXPECT_FALSE(load->text().isEmpty());
+    // Nor has the new project's beam.
+    messages.answers = {vbYes}; // the edits above are not kept
+    w->tbrMain_ToolClick(q("mnuFileNew"));
+    EXPECT_EQ(beam().Span, 0);
+    EXPECT_TRUE(load->text().isEmpty());
+}
+
 // Cells of the list go through the panels' own routines.
 TEST_F(PanelEdit, CellEditsReachThePanels)
 {
