@@ -16,14 +16,16 @@ QString WidgetForm::name() const
     return m_widget->objectName();
 }
 
+// The frame's corner, where move() puts it back: the corner of the client
+// area would bring the window back lower by its caption every time.
 double WidgetForm::top() const
 {
-    return controls::toTwips(m_widget->geometry().top());
+    return controls::toTwips(m_widget->pos().y());
 }
 
 double WidgetForm::left() const
 {
-    return controls::toTwips(m_widget->geometry().left());
+    return controls::toTwips(m_widget->pos().x());
 }
 
 double WidgetForm::height() const
@@ -78,13 +80,13 @@ bool WidgetForm::setWindowState(int state)
 
 double WidgetForm::screenHeight() const
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = m_widget->screen();
     return screen ? controls::toTwips(screen->geometry().height()) : 0.0;
 }
 
 double WidgetForm::screenWidth() const
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = m_widget->screen();
     return screen ? controls::toTwips(screen->geometry().width()) : 0.0;
 }
 

@@ -3,8 +3,11 @@
 
 #include "core/ProgramFolder.h"
 #include "state/Globals.h"
+#include "support/GuiApp.h"
 
+#include <QDialog>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +127,29 @@ TEST_F(Placement, SavedPlacementStateAndScreen)
     load(refused);
     EXPECT_EQ(refused.state, 0);
     EXPECT_EQ(refused.l, 19200 / 2 - 4500);
+}
+
+// The frame is saved where it is restored: a dialog opened and closed again
+// and again stays where it was, its size too.
+TEST_F(Placement, ADialogReopensWhereItWasClosed)
+{
+    testsupport::guiApp();
+    QList<QRect> frames;
+    for (int i = 0; i < 3; ++i) {
+        QDialog dialog;
+        dialog.setObjectName(QStringLiteral("dlgTest"));
+        dialog.resize(300, 200);
+        WidgetForm placed(&dialog, 2);
+        zKVForm::LoadFormPos(placed, QStringLiteral("Velkor3.ini"), QString(), 0, 0, -1, -1);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        if (i == 0)
+            dialog.move(dialog.pos() + QPoint(31, 17));
+        frames << dialog.frameGeometry();
+        zKVForm::SaveFormPos(placed, QStringLiteral("Velkor3.ini"), QString());
+    }
+    EXPECT_EQ(frames[1], frames[0]);
+    EXPECT_EQ(frames[2], frames[0]);
 }
 
 TEST(WindowUtilities, WordsAndTwips)

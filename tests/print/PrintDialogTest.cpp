@@ -177,6 +177,21 @@ TEST_F(PrintDialog, FirstOpeningTakesTheDefaultsAndClosingStoresThem)
     EXPECT_TRUE(zone.findChild<QGroupBox *>(q("fraStyle"))->isHidden());
 }
 
+// Opened and closed again and again, the dialog keeps its place.
+TEST_F(PrintDialog, ReopensWhereItWasClosed)
+{
+    QList<QRect> frames;
+    for (int i = 0; i < 3; ++i) {
+        dlg印刷 dialog(nullptr, 1, store);
+        dialog.show();
+        QCoreApplication::processEvents();
+        frames << dialog.frameGeometry();
+        dialog.reject();
+    }
+    EXPECT_EQ(frames[1], frames[0]);
+    EXPECT_EQ(frames[2], frames[0]);
+}
+
 TEST_F(PrintDialog, TicksWriteTheFlagsAndFollowTheRules)
 {
     writeSetting("PrintMode", "0"); // the individual style lists the openings
