@@ -1,7 +1,7 @@
 #include "controls/ProgressMeter.h"
 
+#include "controls/ScreenMetrics.h"
 #include "controls/Twips.h"
-#include "state/Globals.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -86,13 +86,15 @@ void zPBMeter::Form_Load()
 
     // Inside heights by layout: one or two bars, with or without the button.
     m_clientHeight = m_cancelHide ? (m_use2 ? 855 : 505) : (m_use2 ? 1265 : 915);
-    const double height = gobjGetSys.GetFormNoneClientHeight(1, 0) + m_clientHeight;
+    // Placed and kept on the work area of its own screen.
+    const zPBGetSys screen = controls::GetSysOf(*this);
+    const double height = screen.GetFormNoneClientHeight(1, 0) + m_clientHeight;
     setFixedSize(controls::toPixels(kClientWidth, m_clientHeight));
     m_cancelButton->setVisible(!m_cancelHide);
     m_cancel = false;
 
     float workLeft = 0, workRight = 0, workTop = 0, workBottom = 0;
-    gobjGetSys.GetScreenWorkArea(workLeft, workRight, workTop, workBottom);
+    screen.GetScreenWorkArea(workLeft, workRight, workTop, workBottom);
     if (m_formPosition == 0) {
         m_left = workLeft + std::abs(workRight - workLeft) / 2 - kFormWidth / 2;
         m_top = workTop + std::abs(workBottom - workTop) / 2 - height / 2;

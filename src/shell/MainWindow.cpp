@@ -3,6 +3,7 @@
 #include "controls/EditBoxWrapper.h"
 #include "controls/InputRules.h"
 #include "controls/OutlineGrid.h"
+#include "controls/ScreenMetrics.h"
 #include "controls/Twips.h"
 #include "controls/WheelGuard.h"
 #include "core/ProgramFolder.h"
@@ -85,6 +86,7 @@ frmMain::frmMain(const QString &commandLine, Hooks hooks)
     // Every window of the program opens under this one: from here on no
     // passing wheel edits a box of any of them.
     controls::InstallWheelGuard();
+    gobjGetSys = zPBGetSys(controls::MetricsOfScreen(screen()));
     setWindowTitle(QStringLiteral("無題 - ベルコールⅡ工法検討システム4"));
     auto *termsTimer = new QTimer(this);
     termsTimer->setObjectName(QStringLiteral("tmr利用規約"));

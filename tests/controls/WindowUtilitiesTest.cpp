@@ -1,3 +1,4 @@
+#include "controls/ScreenMetrics.h"
 #include "controls/Twips.h"
 #include "controls/WindowUtilities.h"
 
@@ -6,6 +7,7 @@
 #include "support/GuiApp.h"
 
 #include <QDialog>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -150,6 +152,28 @@ TEST_F(Placement, ADialogReopensWhereItWasClosed)
     }
     EXPECT_EQ(frames[1], frames[0]);
     EXPECT_EQ(frames[2], frames[0]);
+}
+
+// Placement reads the work area and scale of the window's screen; the
+// offscreen platform of the tests keeps the fixed desktop.
+TEST(ScreenMetrics, WorkAreaAndScaleOfTheScreen)
+{
+    testsupport::guiApp();
+    const QScreen &screen = *QGuiApplication::primaryScreen();
+    const zPBGetSys sys(std::make_shared<controls::ScreenMetrics>(screen));
+    const QRect work = screen.availableGeometry();
+    const double perX = 1440.0 / screen.logicalDotsPerInchX();
+    const double perY = 1440.0 / screen.logicalDotsPerInchY();
+    float left = 0, right = 0, top = 0, bottom = 0;
+    sys.GetScreenWorkArea(left, right, top, bottom);
+    EXPECT_FLOAT_EQ(left, float(work.left() * perX));
+    EXPECT_FLOAT_EQ(right, float((work.left() + work.width()) * perX));
+    EXPECT_FLOAT_EQ(top, float(work.top() * perY));
+    EXPECT_FLOAT_EQ(bottom, float((work.top() + work.height()) * perY));
+
+    QWidget window;
+    controls::GetSysOf(window).GetScreenWorkArea(left, right, top, bottom);
+    EXPECT_EQ(QList<float>({left, right, top, bottom}), QList<float>({0, 1920 * 15, 0, 1040 * 15}));
 }
 
 TEST(WindowUtilities, WordsAndTwips)
