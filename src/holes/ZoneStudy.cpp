@@ -85,9 +85,6 @@ ZoneStudy::ZoneStudy(frmMain &window) : QObject(&window), m_window(window)
         if (auto *b = window.findChild<QPushButton *>(QStringLiteral("cmdSelect(%1)").arg(i)))
             connect(b, &QPushButton::clicked, this, [this, i] { cmdSelect_Click(i); });
     }
-    // The installation range report comes with the reports.
-    if (auto *preview = window.findChild<QPushButton *>(QStringLiteral("cmdPreview")))
-        preview->setEnabled(false);
     connect(window.inputs().combo(QStringLiteral("cboVelkor")), &QComboBox::activated, this,
             &ZoneStudy::cboVelkor_Click);
     window.setCommand(QStringLiteral("P1Select"), [this] { SelectRows(true); });

@@ -174,6 +174,8 @@ void frmMain::buildControls()
                                      std::pair{"cmdPreview", "判定表プレビュー"}}) {
         auto *b = new QPushButton(QString::fromUtf8(text), m_holeFrame);
         b->setObjectName(QString::fromUtf8(name));
+        // The print command enables the preview when the range report is there.
+        b->setEnabled(b->objectName() != QLatin1String("cmdPreview"));
         holeButtons->addWidget(b);
     }
     holeLayout->addLayout(holeButtons);
