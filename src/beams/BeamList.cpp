@@ -116,9 +116,14 @@ void BeamList::RefreshGirderList(const QString &tabKey)
 
 void BeamList::SelectGirderRow(qint32 girderId)
 {
+    // A beam of another floor has no row here: the current row stays.
+    OutlineGrid *grid = m_window.girderList();
+    const int row = modMain::FindGirderRow(*grid, girderId);
+    if (row == 0)
+        return;
     MainWindowState &s = m_window.state();
     s.RowByCode = true;
-    m_window.girderList()->setRow(modMain::FindGirderRow(*m_window.girderList(), girderId));
+    grid->setRow(row);
     s.RowByCode = false;
     ScrollIntoView();
 }

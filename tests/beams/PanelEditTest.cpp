@@ -494,6 +494,15 @@ TEST_F(PanelEdit, RowChangeRefusedUntilTheInputsAreGiven)
         EXPECT_EQ(w->state().Sleeve.SleeveID, ids[0]) << c.box;
         ASSERT_EQ(messages.messages.size(), 1) << c.box;
         EXPECT_EQ(messages.messages.front().text, q(c.message));
+        // Refused by a click, even one that drags on, the current row keeps
+        // its highlight.
+        const QRect cell = grid.visualRect(grid.model()->index(c.row, 8));
+        QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseMove(grid.viewport(), cell.center() + QPoint(0, cell.height()));
+        QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, cell.center() + QPoint(0, cell.height()));
+        EXPECT_EQ(messages.messages.size(), 2) << c.box;
+        EXPECT_EQ(grid.row(), before) << c.box;
+        EXPECT_EQ(grid.selectedRows(), QList<int>{before}) << c.box;
         // Moved by code, the row is entered.
         w->state().RowByCode = true;
         EXPECT_TRUE(grid.setRow(c.row)) << c.box;

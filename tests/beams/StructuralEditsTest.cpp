@@ -164,10 +164,14 @@ TEST_F(Edits, MoveCopyAndAdd)
     w->tbrMain_ToolClick(q("mnuEditCopyGir_Floor"));
     EXPECT_EQ(gclsVelkorData->Get_GirderCount(), beamsBefore);
     edits->chooseFloor = [other](qint32) { return other; };
+    const int current = grid.row();
     w->tbrMain_ToolClick(q("mnuEditCopyGir_Floor"));
     FloorRecord target;
     gclsVelkorData->Get_Floor(other, target);
     EXPECT_EQ(target.GirderIDs.size(), 1);
+    // The copy has no row here: the current row stays, highlighted.
+    EXPECT_EQ(grid.row(), current);
+    EXPECT_EQ(grid.selectedRows(), QList<int>{current});
 
     // A new opening: no position yet, at mid-depth, computed stresses.
     w->SelectGirderRow(beam("G1").GirderID);
