@@ -27,6 +27,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -173,6 +175,11 @@ void BeamList::RowChanged(int row)
     gclsVelkorData->Get_Floor(girder.FloorID, s.Floor);
     m_window.inputTabs()->setCurrentIndex(row == beamRow ? 0 : 1);
     ShowCurrentRow(row);
+    // However far the panel was scrolled, an opening shows its place and
+    // size (Lh, E and the diameter head its panel).
+    auto *panel = qobject_cast<QScrollArea *>(m_window.inputTabs()->currentWidget());
+    if (row != beamRow && panel)
+        panel->verticalScrollBar()->setValue(0);
 }
 
 namespace {

@@ -571,6 +571,26 @@ TEST_F(PanelEdit, APassingWheelEditsNoBox)
     EXPECT_NE(support->currentIndex(), index);
 }
 
+// Another opening clicked in the list shows its place and size, however far
+// the opening panel was scrolled.
+TEST_F(PanelEdit, AnOpeningRowBringsItsPlaceIntoView)
+{
+    auto w = project();
+    w->resize(w->minimumSize());
+    OutlineGrid &grid = *w->girderList();
+    w->inputTabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto *panel = qobject_cast<QScrollArea *>(w->inputTabs()->currentWidget());
+    ASSERT_GT(panel->verticalScrollBar()->maximum(), 0);
+    panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum());
+    ASSERT_TRUE(grid.setRow(modMain::FindSleeveRow(grid, ids[1])));
+    for (const char *name : {"txtHolePos", "txtHenshin", "cboVelkorHole"}) {
+        QWidget *box = w->panelControl(q(name));
+        const QRect shown(box->mapTo(panel->viewport(), QPoint(0, 0)), box->size());
+        EXPECT_TRUE(panel->viewport()->rect().contains(shown)) << name;
+    }
+}
+
 // The design-load box shows the current beam's load or nothing: never the
 // number of the beam studied before.
 TEST_F(PanelEdit, TheDesignLoadBoxShowsOnlyTheCurrentBeam)
