@@ -2,6 +2,7 @@
 
 #include "catalog/RolledSections.h"
 #include "controls/EditBoxWrapper.h"
+#include "controls/WindowUtilities.h"
 #include "core/ComProc.h"
 #include "core/NumberText.h"
 #include "state/ModMain.h"
@@ -44,7 +45,7 @@ dlgビルドH::dlgビルドH(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgビルドH"));
     setWindowTitle(QStringLiteral("ビルドHの寸法入力"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    controls::FixDialogSize(*this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("ビルドHの各寸法を入力して下さい。"), this));
     auto *grid = new QGridLayout;

@@ -2,6 +2,7 @@
 
 #include "controls/EditBoxWrapper.h"
 #include "controls/OutlineGrid.h"
+#include "controls/WindowUtilities.h"
 #include "core/CADProc.h"
 #include "core/ComProc.h"
 #include "model/ModelGlobals.h"
@@ -44,7 +45,7 @@ dlgNameAllEdit::dlgNameAllEdit(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgNameAllEdit"));
     setWindowTitle(QStringLiteral("梁符号の一括変更"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    controls::FixDialogSize(*this);
     auto *layout = new QGridLayout(this);
     auto *frame = new QGroupBox(this);
     auto *frameLayout = new QVBoxLayout(frame);

@@ -4,11 +4,14 @@
 #include "state/Globals.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
 #include <QEventLoop>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 QString WidgetForm::name() const
@@ -173,6 +176,48 @@ void clsTrackManage::apply(QWidget *window) const
         window->setMaximumSize(TrackMaxWidth > 0 ? controls::toPixels(TrackMaxWidth) : QWIDGETSIZE_MAX,
                                TrackMaxHeight > 0 ? controls::toPixels(TrackMaxHeight) : QWIDGETSIZE_MAX);
 }
+
+namespace controls {
+
+namespace {
+
+// Fixes the dialog's size when it is first shown.
+class FixedSize : public QObject
+{
+public:
+    explicit FixedSize(QDialog &dialog) : QObject(&dialog) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = static_cast<QDialog *>(watched);
+        if (event->type() == QEvent::Show && watched == parent()) {
+            dialog->setFixedSize(std::max(dialog->width(), TitleWidth(*dialog)), dialog->height());
+            dialog->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int TitleWidth(const QWidget &window)
+{
+    QFont caption = window.font();
+    caption.setBold(true);
+    const QFontMetrics metrics(caption);
+    // The window system's caption font may be larger; its buttons take the rest.
+    return metrics.horizontalAdvance(window.windowTitle()) * 6 / 5 + 6 * metrics.height();
+}
+
+void FixDialogSize(QDialog &dialog)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint);
+    dialog.installEventFilter(new FixedSize(dialog));
+}
+
+} // namespace controls
 
 namespace zKVShowForm {
 

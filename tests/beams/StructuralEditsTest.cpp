@@ -1,6 +1,8 @@
 #include "support/WindowFixture.h"
 
 #include "beams/BeamList.h"
+#include "beams/BuiltUpDialog.h"
+#include "beams/ConditionDialogs.h"
 #include "beams/FloorDialog.h"
 #include "beams/GirderListGrid.h"
 #include "beams/InsertDialog.h"
@@ -8,6 +10,8 @@
 #include "shell/ProjectFiles.h"
 #include "beams/StructuralEdits.h"
 #include "controls/OutlineGrid.h"
+#include "controls/WindowUtilities.h"
+#include "shell/CatalogDialogs.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -181,6 +185,31 @@ TEST_F(Edits, MoveCopyAndAdd)
     EXPECT_EQ(added.Height, w->state().Girder.SectionCentre.H / 2);
     EXPECT_EQ(added.AutoStress, 1);
     EXPECT_EQ(modMain::SleeveIdOfRow(grid, grid.row()), added.SleeveID);
+}
+
+// The fixed dialogs keep their size: no resizing or maximising, and room
+// for the whole title.
+TEST_F(Edits, FixedDialogsKeepTheirSizeAndWholeTitle)
+{
+    auto w = project();
+    std::vector<std::unique_ptr<QDialog>> fixed;
+    fixed.push_back(std::make_unique<dlg物件詳細設定>(w.get()));
+    fixed.push_back(std::make_unique<dlg階詳細設定>(w.get()));
+    fixed.push_back(std::make_unique<dlgFloor>(w.get()));
+    fixed.push_back(std::make_unique<dlgInput_Jiku>(w.get()));
+    fixed.push_back(std::make_unique<dlgKataPinModeSelect>(w.get()));
+    fixed.push_back(std::make_unique<dlgNameAllEdit>(w.get()));
+    fixed.push_back(std::make_unique<dlgビルドH>(w.get()));
+    fixed.push_back(std::make_unique<dlg新旧ベルコール>(w.get()));
+    for (const auto &dialog : fixed) {
+        dialog->show();
+        QApplication::processEvents();
+        const std::string title = dialog->windowTitle().toStdString();
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << title;
+        EXPECT_GE(dialog->width(), controls::TitleWidth(*dialog)) << title;
+        EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)) << title;
+        dialog->hide();
+    }
 }
 
 TEST_F(Edits, DetailDialogsKeepWhatTheyDoNotShow)
