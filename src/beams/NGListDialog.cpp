@@ -19,6 +19,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 
 namespace {
 
@@ -140,6 +142,24 @@ void NGListDialog::Form_Load()
     }
     m_info->adjustSize();
     m_grid->setFixedRows(1);
+    showEveryColumn();
+}
+
+// The list opens wide enough for all its columns, the verdict and the
+// remedy the last, as far as the screen allows.
+void NGListDialog::showEveryColumn()
+{
+    int columns = 0;
+    for (int c = 0; c < kCols; ++c)
+        columns += m_grid->isColumnHidden(c) ? 0 : m_grid->columnWidth(c);
+    float bx = 0, by = 0;
+    gobjGetSys.GetFormBorderWidth(2, bx, by);
+    const int grid = columns + m_grid->verticalScrollBar()->sizeHint().width() + 2 * m_grid->frameWidth();
+    int needed = grid + controls::toPixels(2 * bx + 120);
+    if (const QScreen *screen = this->screen())
+        needed = std::min(needed, screen->availableGeometry().width());
+    if (width() < needed)
+        resize(needed, height());
 }
 
 int NGListDialog::addRow(const QString &kind, const QString &remedy, qint32 sleeveId)

@@ -11,6 +11,7 @@
 
 #include <QTabBar>
 #include <QAbstractItemModelTester>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -264,6 +265,13 @@ TEST_F(BeamListTest, NGListListsAndJumps)
     // The remedy column has the room its text needs, the number columns theirs.
     EXPECT_GE(grid.columnWidth(9), grid.fontMetrics().horizontalAdvance(q("孔径を下げる")));
     EXPECT_LT(grid.columnWidth(0), grid.columnWidth(2));
+    // The window opens wide enough for every column, the remedy the last,
+    // as far as the screen allows.
+    ng->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(grid.columnViewportPosition(9) + grid.columnWidth(9) <= grid.viewport()->width()
+                || ng->width() == ng->screen()->availableGeometry().width());
+    EXPECT_GT(ng->width(), controls::toPixels(7020));
     EXPECT_EQ(grid.text(1, 2), q("G2"));
     EXPECT_EQ(grid.cellForeColor(1, 1), QColor(0, 0, 255));
     EXPECT_EQ(grid.cellBackColor(1, 8), QColor(255, 0, 0));
