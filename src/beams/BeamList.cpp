@@ -57,6 +57,7 @@ BeamList::BeamList(frmMain &window) : QObject(&window), m_window(window)
     for (int c = 16; c <= 32; ++c)
         grid->setText(0, c, QString::number(c - 1));
     grid->setText(0, 34, QStringLiteral("型式ロック"));
+    grid->widenColumnFor(34, grid->text(0, 34));
     const QStringList row1 = {QStringLiteral("孔径"), QStringLiteral("型式"), QStringLiteral("孔位置 Lh"),
                               QStringLiteral("高さ E")};
     for (int c = 0; c < row1.size(); ++c)

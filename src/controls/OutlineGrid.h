@@ -34,6 +34,9 @@ public:
     int fixedCols() const { return m_fixedCols; }
     void setFixedCols(int cols) { m_fixedCols = cols; }
 
+    // Widens the column, when narrower, so that text shows whole in it.
+    void widenColumnFor(int col, const QString &text);
+
     QString text(int row, int col) const;
     void setText(int row, int col, const QString &text);
     // The value a cell holds under Qt::UserRole (an ID the row stands for).

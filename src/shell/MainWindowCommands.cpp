@@ -192,6 +192,8 @@ void frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
         OutputCalcText();
     } else {
         m_girderList->setColumnHidden(5, false);
+        // Its longest kind whole, whatever width the column last had.
+        m_girderList->widenColumnFor(5, QStringLiteral("片持梁(SRC)"));
         m_tools->setVisible(QStringLiteral("mnuServiceMode"), true);
     }
     m_tools->setVisible(QStringLiteral("ID_UseFile"), true);

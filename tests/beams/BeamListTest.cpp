@@ -231,6 +231,18 @@ TEST_F(BeamListTest, FloorCommandsAndTabs)
     EXPECT_EQ(tabs->count(), 3);
 }
 
+// Column titles and kinds show whole at the default size: the lock column's
+// title, and the kind of an SRC beam once the service mode shows it.
+TEST_F(BeamListTest, TitlesAndKindsShowWhole)
+{
+    auto w = listed();
+    OutlineGrid &grid = *w->girderList();
+    EXPECT_GE(grid.columnWidth(34), grid.fontMetrics().horizontalAdvance(grid.text(0, 34)));
+    w->Form_KeyDown(Qt::Key_F3, Qt::ControlModifier);
+    ASSERT_FALSE(grid.isColumnHidden(5));
+    EXPECT_GE(grid.columnWidth(5), grid.fontMetrics().horizontalAdvance(q("片持梁(SRC)")));
+}
+
 TEST_F(BeamListTest, NGListListsAndJumps)
 {
     auto w = listed();
