@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QEventLoop>
 #include <QPointer>
 #include <QScreen>
@@ -181,7 +182,8 @@ namespace controls {
 
 namespace {
 
-// Fixes the dialog's size when it is first shown.
+// Fixes the dialog's size when it is first shown, at least what its layout
+// asks and its title needs; content shown later may widen it, never shrink it.
 class FixedSize : public QObject
 {
 public:
@@ -190,13 +192,21 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *dialog = static_cast<QDialog *>(watched);
-        if (event->type() == QEvent::Show && watched == parent()) {
-            dialog->setFixedSize(std::max(dialog->width(), TitleWidth(*dialog)), dialog->height());
-            dialog->removeEventFilter(this);
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        const bool first = event->type() == QEvent::Show && !m_fixed;
+        if (dialog && watched == parent() && (first || (event->type() == QEvent::LayoutRequest && m_fixed))) {
+            QSize size = dialog->size();
+            if (const QLayout *layout = dialog->layout())
+                size = size.expandedTo(layout->totalSizeHint());
+            size.setWidth(std::max(size.width(), TitleWidth(*dialog)));
+            dialog->setFixedSize(size);
+            m_fixed = true;
         }
         return false;
     }
+
+private:
+    bool m_fixed = false;
 };
 
 } // namespace

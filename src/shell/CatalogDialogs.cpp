@@ -143,6 +143,9 @@ dlg新旧ベルコール::dlg新旧ベルコール(QWidget *parent) : QDialog(pa
     for (int i = 0; i < 7; ++i) {
         auto *b = new QPushButton(QString::fromUtf8(captions[i]), this);
         b->setObjectName(QStringLiteral("cmdSelect(%1)").arg(i));
+        // Room besides the text: "Ⅲ" comes from a fallback font whose glyph
+        // may run wider than measured.
+        b->setMinimumWidth(b->sizeHint().width() + 2 * b->fontMetrics().averageCharWidth());
         connect(b, &QPushButton::clicked, this, [this, i] { cmdSelect_Click(i); });
         buttons->addWidget(b);
     }
