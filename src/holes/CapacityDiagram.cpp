@@ -6,8 +6,11 @@
 #include "model/VelkorData.h"
 #include "state/CapacityValues.h"
 
+#include <QPointF>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -55,6 +58,15 @@ struct Plot
     double mTickLeft = 500;
     double rightLimit = 0;
 
+    struct Pending
+    {
+        int index;
+        double left;
+        double top;
+    };
+    mutable std::vector<Pending> pending;  // value labels not yet shown
+    mutable std::vector<QPointF> corners; // outline corners drawn meanwhile
+
     double x(double q) const { return scaleX * q + originX; }
     double y(double m) const { return originY - scaleY * m; }
 
@@ -62,7 +74,11 @@ struct Plot
     {
         surface.line(x(q1), y(m1), x(q2), y(m2), c, width);
     }
-    void dot(double q, double m, const QColor &c) const { surface.point(x(q), y(m), c, 6); }
+    void dot(double q, double m, const QColor &c) const
+    {
+        surface.point(x(q), y(m), c, 6);
+        corners.push_back(QPointF(x(q), y(m)));
+    }
 
     void qLabel(int i, double value, double position) const
     {
@@ -74,6 +90,7 @@ struct Plot
         surface.showLabel(kM, i, intOf(x(0)) - mTickLeft, intOf(y(position)) - (i != 0 ? 50 : 0),
                           core::NumberText(value));
     }
+    // A capacity's label beside its corner; shown by placeLabels.
     void valueLabel(int i, double q, double m) const
     {
         double left = intOf(x(q)) + 50;
@@ -82,8 +99,33 @@ struct Plot
         double top = intOf(y(m)) - (i <= 2 ? 300 : i <= 5 ? 240 : 260);
         if (i >= 6 && top < 0)
             top = 0;
-        surface.showLabel(kSymbol, i, left, top, QString());
-        surface.showLabel(kSubscript, i, left + 150, top + 75, QString());
+        pending.push_back({i, left, top});
+    }
+
+    // The labels in the order they were given, each moved up (or, at the
+    // top, down) in small steps until it is clear of the labels before it
+    // and of every outline corner: close capacities keep readable labels.
+    void placeLabels() const
+    {
+        constexpr double kStep = 60;
+        std::vector<QRectF> taken;
+        for (const QPointF &c : corners)
+            taken.push_back(QRectF(c.x() - 60, c.y() - 60, 120, 120));
+        const auto clear = [&](const QRectF &box) {
+            return std::none_of(taken.cbegin(), taken.cend(), [&](const QRectF &t) { return t.intersects(box); });
+        };
+        for (const Pending &p : pending) {
+            double top = p.top;
+            for (int k = 1; k <= 60 && !clear(DiagramValueLabelBox(p.index, p.left, top)); ++k) {
+                const double up = p.top - k * kStep;
+                top = up >= 0 ? up : p.top + (k - int(p.top / kStep)) * kStep;
+            }
+            taken.push_back(DiagramValueLabelBox(p.index, p.left, top));
+            surface.showLabel(kSymbol, p.index, p.left, top, QString());
+            surface.showLabel(kSubscript, p.index, p.left + 150, top + 75, QString());
+        }
+        pending.clear();
+        corners.clear();
     }
 
     // Axes, grid and ticks over five steps each way.
@@ -185,6 +227,16 @@ QString DiagramLabelCaption(const QString &group, int index)
     return QString();
 }
 
+QRectF DiagramValueLabelBox(int index, double left, double top)
+{
+    // The symbol in the label's font, its subscript beside it 75 twips lower.
+    constexpr double kSymbolWidth = 150;
+    constexpr double kCharWidth = 110;
+    constexpr double kHeight = 330;
+    const double subscript = DiagramLabelCaption(kSubscript, index).size() * kCharWidth;
+    return QRectF(left, top, kSymbolWidth + subscript, kHeight);
+}
+
 DiagramValues DiagramValues::of(const RingCheckResult &r)
 {
     return {r.Malh, r.Malhf, r.Qalh, r.Mash, r.Mashf, r.Qash, r.Muh, r.Muhf, r.Quh};
@@ -242,10 +294,11 @@ void CapacityDiagram::Draw_StrengthDiagram(const GirderRecord &girder, const Sle
     const Plot plot = mainPlot(m_surface, m_scale);
     plot.frame(m_stepQ, m_stepM);
     plot.outline(v.Malh, v.Malhf, v.Qalh, kGreen, 0);
-    if (!IsFrameBeam(girder))
-        return;
-    plot.outline(v.Mash, v.Mashf, v.Qash, kBlue, 1);
-    plot.ultimate(v, sleeve, result, 20);
+    if (IsFrameBeam(girder)) {
+        plot.outline(v.Mash, v.Mashf, v.Qash, kBlue, 1);
+        plot.ultimate(v, sleeve, result, 20);
+    }
+    plot.placeLabels();
 }
 
 void CapacityDiagram::Draw_StrengthDiagramLoads(int kind, const GirderRecord &girder, const SleeveRecord &sleeve,
@@ -315,7 +368,9 @@ void CapacityDiagram::Show_DiagramMLabel(int index, double value, double positio
 
 void CapacityDiagram::Show_DiagramValueLabel(int index, double q, double m)
 {
-    mainPlot(m_surface, m_scale).valueLabel(index, q, m);
+    const Plot plot = mainPlot(m_surface, m_scale);
+    plot.valueLabel(index, q, m);
+    plot.placeLabels();
 }
 
 void CapacityDiagram::cross(double x, double y, double half, const QColor &color)
@@ -382,6 +437,7 @@ void DrawEnlargedDiagram(DiagramSurface &surface, const DiagramScale &mainScale,
         plot.outline(v.Mash, v.Mashf, v.Qash, kBlue, 1);
         plot.ultimate(v, sleeve, result, 40);
     }
+    plot.placeLabels();
     const std::array<DesignPoint, 5> p = designPoints(sleeve);
     const auto dotIfSet = [&](const DesignPoint &d, const QColor &c) {
         if (d.q != 0 && d.m != 0)
