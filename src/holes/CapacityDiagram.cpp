@@ -6,8 +6,6 @@
 #include "model/VelkorData.h"
 #include "state/CapacityValues.h"
 
-#include <QPointF>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -65,7 +63,7 @@ struct Plot
         double top;
     };
     mutable std::vector<Pending> pending;  // value labels not yet shown
-    mutable std::vector<QPointF> corners; // outline corners drawn meanwhile
+    mutable std::vector<QRectF> obstacles; // what they keep clear of
 
     double x(double q) const { return scaleX * q + originX; }
     double y(double m) const { return originY - scaleY * m; }
@@ -77,7 +75,13 @@ struct Plot
     void dot(double q, double m, const QColor &c) const
     {
         surface.point(x(q), y(m), c, 6);
-        corners.push_back(QPointF(x(q), y(m)));
+        keepClear(q, m, 45); // a dot of 6 pixels
+    }
+    // Something drawn at q, m reaching half twips each way that no value
+    // label may cover.
+    void keepClear(double q, double m, double half) const
+    {
+        obstacles.push_back(QRectF(x(q) - half, y(m) - half, 2 * half, 2 * half));
     }
 
     void qLabel(int i, double value, double position) const
@@ -102,30 +106,33 @@ struct Plot
         pending.push_back({i, left, top});
     }
 
-    // The labels in the order they were given, each moved up (or, at the
-    // top, down) in small steps until it is clear of the labels before it
-    // and of every outline corner: close capacities keep readable labels.
+    // The labels, the outermost outline's first, each moved the least way
+    // up or down, in small steps, that clears the labels placed before it,
+    // the outline corners and the design points' markers: close capacities
+    // keep readable labels beside their own corners.
     void placeLabels() const
     {
         constexpr double kStep = 60;
-        std::vector<QRectF> taken;
-        for (const QPointF &c : corners)
-            taken.push_back(QRectF(c.x() - 60, c.y() - 60, 120, 120));
+        std::vector<QRectF> taken = obstacles;
         const auto clear = [&](const QRectF &box) {
             return std::none_of(taken.cbegin(), taken.cend(), [&](const QRectF &t) { return t.intersects(box); });
         };
-        for (const Pending &p : pending) {
+        const double lowest = surface.height() - DiagramValueLabelBox(0, 0, 0).height();
+        for (auto it = pending.crbegin(); it != pending.crend(); ++it) {
+            const Pending &p = *it;
             double top = p.top;
-            for (int k = 1; k <= 60 && !clear(DiagramValueLabelBox(p.index, p.left, top)); ++k) {
-                const double up = p.top - k * kStep;
-                top = up >= 0 ? up : p.top + (k - int(p.top / kStep)) * kStep;
+            for (int k = 1; k <= 40 && !clear(DiagramValueLabelBox(p.index, p.left, top)); ++k) {
+                const double step = (k + 1) / 2 * kStep;
+                const double tried = k % 2 == 1 ? p.top - step : p.top + step;
+                if (tried >= 0 && tried <= lowest)
+                    top = tried;
             }
             taken.push_back(DiagramValueLabelBox(p.index, p.left, top));
             surface.showLabel(kSymbol, p.index, p.left, top, QString());
             surface.showLabel(kSubscript, p.index, p.left + 150, top + 75, QString());
         }
         pending.clear();
-        corners.clear();
+        obstacles.clear();
     }
 
     // Axes, grid and ticks over five steps each way.
@@ -232,7 +239,7 @@ QRectF DiagramValueLabelBox(int index, double left, double top)
     // The symbol in the label's font, its subscript beside it 75 twips lower.
     constexpr double kSymbolWidth = 150;
     constexpr double kCharWidth = 110;
-    constexpr double kHeight = 330;
+    constexpr double kHeight = 300;
     const double subscript = DiagramLabelCaption(kSubscript, index).size() * kCharWidth;
     return QRectF(left, top, kSymbolWidth + subscript, kHeight);
 }
@@ -297,6 +304,11 @@ void CapacityDiagram::Draw_StrengthDiagram(const GirderRecord &girder, const Sle
     if (IsFrameBeam(girder)) {
         plot.outline(v.Mash, v.Mashf, v.Qash, kBlue, 1);
         plot.ultimate(v, sleeve, result, 20);
+    }
+    // The design points' markers come later, at most 60 twips each way.
+    for (const DesignPoint &p : designPoints(sleeve)) {
+        if (p.placed())
+            plot.keepClear(p.q, p.m, 60);
     }
     plot.placeLabels();
 }
@@ -437,8 +449,12 @@ void DrawEnlargedDiagram(DiagramSurface &surface, const DiagramScale &mainScale,
         plot.outline(v.Mash, v.Mashf, v.Qash, kBlue, 1);
         plot.ultimate(v, sleeve, result, 40);
     }
-    plot.placeLabels();
     const std::array<DesignPoint, 5> p = designPoints(sleeve);
+    for (const DesignPoint &d : p) {
+        if (d.q != 0 && d.m != 0)
+            plot.keepClear(d.q, d.m, 45);
+    }
+    plot.placeLabels();
     const auto dotIfSet = [&](const DesignPoint &d, const QColor &c) {
         if (d.q != 0 && d.m != 0)
             plot.dot(d.q, d.m, c);

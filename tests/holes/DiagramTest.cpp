@@ -170,6 +170,13 @@ TEST_F(Diagram, LabelsStayClearOfEachOtherAndTheCorners)
         DrawEnlargedDiagram(big, diagram.scale(), kDiagramWidth, kDiagramHeight, cases[c], girder, sleeve, result);
         check(big, "enlarged", c);
     }
+
+    // A design point's marker where M_ash's label would stand moves the label.
+    sleeve.DesignStress = {0, 0, 0, 0, 0, 0, values.Mash + 15, 5, 0, 0};
+    diagram.Draw_StrengthDiagram(girder, sleeve, result, values);
+    const RecordingSurface::Label ash = surface.label("lblQMhf", 7);
+    const QPointF marker(diagram.Get_DiagramX(5), diagram.Get_DiagramY(values.Mash + 15));
+    EXPECT_FALSE(DiagramValueLabelBox(7, ash.left, ash.top).adjusted(-60, -60, 60, 60).contains(marker));
 }
 
 TEST_F(Diagram, NothingToDrawClearsThePicture)
