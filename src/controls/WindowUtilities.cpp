@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QLayout>
-#include <QEventLoop>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>

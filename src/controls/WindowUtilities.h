@@ -99,8 +99,8 @@ namespace controls {
 int TitleWidth(const QWidget &window);
 
 // A dialog of a fixed size: no resizing, no minimise or maximise button,
-// and at least as wide as its title needs. The size is the one it has when
-// first shown (as laid out, or as set).
+// and at least as wide as its title needs. The size is fixed when it is
+// first shown (as laid out, or as set); content shown later may widen it.
 void FixDialogSize(QDialog &dialog);
 
 } // namespace controls

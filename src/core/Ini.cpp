@@ -92,7 +92,7 @@ zPBIni::WriteFailureNotice &writeFailureNotice()
     return notice;
 }
 
-void check(core::ProfileWrite result, const QString &file)
+void noteWriteFailure(core::ProfileWrite result, const QString &file)
 {
     if (result == core::ProfileWrite::NotWritten && writeFailureNotice())
         writeFailureNotice()(file, core::TextFile::lastError());
@@ -142,15 +142,16 @@ void zPBIni::Write_Value(const QString &vstr_KeyName, const core::Variant &vvar_
     bool writable = false;
     const QString text = variantText(vvar_Value, &writable);
     if (writable)
-        check(core::ProfileFile::writeValue(mstrFileName, mstrSecName, vstr_KeyName, text), mstrFileName);
+        noteWriteFailure(core::ProfileFile::writeValue(mstrFileName, mstrSecName, vstr_KeyName, text), mstrFileName);
 }
 
 void zPBIni::Write_StrValue(const QString &vstr_KeyName, const QString &vstr_Value)
 {
     if (!ready(vstr_KeyName))
         return;
-    check(core::ProfileFile::writeValue(mstrFileName, mstrSecName, vstr_KeyName, mstrQuote + vstr_Value + mstrQuote),
-          mstrFileName);
+    noteWriteFailure(
+        core::ProfileFile::writeValue(mstrFileName, mstrSecName, vstr_KeyName, mstrQuote + vstr_Value + mstrQuote),
+        mstrFileName);
 }
 
 QString zPBIni::Read_Str(const QString &vstr_KeyName, const QString &vstr_Default)
@@ -200,18 +201,18 @@ void zPBIni::Delete_KeyName(const QString &vstr_KeyName)
 {
     if (!ready(vstr_KeyName))
         return;
-    check(core::ProfileFile::deleteKey(mstrFileName, mstrSecName, vstr_KeyName), mstrFileName);
+    noteWriteFailure(core::ProfileFile::deleteKey(mstrFileName, mstrSecName, vstr_KeyName), mstrFileName);
 }
 
 void zPBIni::Delete_SecName(const QString &vstr_SecName)
 {
     if (vstr_SecName.isEmpty()) {
         if (mintState == 3)
-            check(core::ProfileFile::deleteSection(mstrFileName, mstrSecName), mstrFileName);
+            noteWriteFailure(core::ProfileFile::deleteSection(mstrFileName, mstrSecName), mstrFileName);
         return;
     }
     if (mintState == 1 || mintState == 3)
-        check(core::ProfileFile::deleteSection(mstrFileName, vstr_SecName), mstrFileName);
+        noteWriteFailure(core::ProfileFile::deleteSection(mstrFileName, vstr_SecName), mstrFileName);
 }
 
 QString zPBIni::TrimNull(const QString &text)
