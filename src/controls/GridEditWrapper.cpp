@@ -2,8 +2,8 @@
 
 #include "controls/EnterNavigation.h"
 #include "controls/Twips.h"
-#include "controls/VbColor.h"
 #include "core/ComProc.h"
+#include "core/VbColor.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "reports/guide/DebugDialog.h"
+#include "outputwindows/DebugDialog.h"
 
 #include "controls/Twips.h"
 #include "core/File.h"
@@ -8,8 +8,8 @@
 #include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
+#include "outputwindows/PreviewDialog.h"
 #include "print/PageFrame.h"
-#include "print/PreviewDialog.h"
 #include "reports/guide/DebugBench.h"
 #include "reports/guide/SelectionGuide.h"
 #include "shell/MainWindow.h"

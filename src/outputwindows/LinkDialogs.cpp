@@ -1,4 +1,4 @@
-#include "csvlink/LinkDialogs.h"
+#include "outputwindows/LinkDialogs.h"
 
 #include "catalog/CatalogGlobals.h"
 #include "controls/PicturePlate.h"

@@ -1,4 +1,4 @@
-#include "print/PreviewDialog.h"
+#include "outputwindows/PreviewDialog.h"
 
 #include "controls/Twips.h"
 #include "controls/WindowUtilities.h"
@@ -7,8 +7,8 @@
 #include "core/ShellEx.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
+#include "outputwindows/PrinterOutput.h"
 #include "print/PageRender.h"
-#include "print/PrinterOutput.h"
 #include "state/FileDialogs.h"
 #include "state/Globals.h"
 #include "state/MessageSink.h"

@@ -1,4 +1,4 @@
-#include "print/PrintDialog.h"
+#include "outputwindows/PrintDialog.h"
 
 #include "beams/GirderListGrid.h"
 #include "controls/EditBoxWrapper.h"
@@ -11,9 +11,9 @@
 #include "core/TextFile.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
-#include "print/PreviewDialog.h"
+#include "outputwindows/PreviewDialog.h"
+#include "outputwindows/PrinterOutput.h"
 #include "print/PrintSurface.h"
-#include "print/PrinterOutput.h"
 #include "print/QuantityCsv.h"
 #include "state/FileDialogs.h"
 #include "state/Globals.h"

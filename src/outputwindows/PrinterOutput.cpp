@@ -1,4 +1,4 @@
-#include "print/PrinterOutput.h"
+#include "outputwindows/PrinterOutput.h"
 
 #include "print/PageRender.h"
 

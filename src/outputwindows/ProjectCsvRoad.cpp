@@ -1,4 +1,4 @@
-#include "csvlink/ProjectCsvRoad.h"
+#include "outputwindows/ProjectCsvRoad.h"
 
 #include "csvlink/ProjectCsv.h"
 #include "model/VelkorData.h"

@@ -1,6 +1,6 @@
 #include "print/PrintSurface.h"
 
-#include "controls/VbColor.h"
+#include "core/VbColor.h"
 
 #include "core/ComProc.h"
 

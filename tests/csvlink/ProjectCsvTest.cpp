@@ -1,6 +1,6 @@
 #include "csvlink/CsvReader.h"
 #include "csvlink/ProjectCsv.h"
-#include "csvlink/ProjectCsvRoad.h"
+#include "outputwindows/ProjectCsvRoad.h"
 
 #include "core/TextFile.h"
 #include "evaluation/EngineService.h"

@@ -1,5 +1,5 @@
+#include "outputwindows/DebugDialog.h"
 #include "reports/guide/DebugBench.h"
-#include "reports/guide/DebugDialog.h"
 
 #include "core/ShellEx.h"
 #include "core/TextFile.h"

@@ -1,6 +1,6 @@
-#include "csvlink/LinkCommands.h"
-#include "csvlink/LinkDialogs.h"
 #include "csvlink/LinkImportRules.h"
+#include "outputwindows/LinkCommands.h"
+#include "outputwindows/LinkDialogs.h"
 
 #include "core/TextFile.h"
 #include "evaluation/EngineService.h"

@@ -1,6 +1,6 @@
-#include "print/PreviewDialog.h"
-#include "print/PrintDialog.h"
-#include "print/PrinterOutput.h"
+#include "outputwindows/PreviewDialog.h"
+#include "outputwindows/PrintDialog.h"
+#include "outputwindows/PrinterOutput.h"
 
 #include "beams/GirderListGrid.h"
 #include "controls/OutlineGrid.h"

@@ -3,10 +3,10 @@
 #include "reports/installrange/RangeCells.h"
 
 #include "catalog/CatalogGlobals.h"
-#include "controls/VbColor.h"
 #include "core/CADProc.h"
 #include "core/ComProc.h"
 #include "core/NumberText.h"
+#include "core/VbColor.h"
 #include "engine/Material.h"
 #include "engine/RangeText.h"
 #include "evaluation/EngineService.h"

@@ -5,7 +5,7 @@
 #include "model/VelkorData.h"
 #include "model/ModelGlobals.h"
 #include "print/PageRender.h"
-#include "print/PreviewDialog.h"
+#include "outputwindows/PreviewDialog.h"
 #include "print/ReportRegistry.h"
 #include "print/PrintSurface.h"
 #include "support/EngineState.h"
