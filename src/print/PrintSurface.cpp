@@ -416,8 +416,8 @@ void PrintSurface::setTableCell(int setting, int r1, int c1, int r2, int c2, con
             case ColSpan: cell.ColSpan = std::max(1, value.toInt()); break;
             case CellText: cell.Text = value.toString(); break;
             case CellAlign: cell.Align = value.toInt(); break;
-            case CellBack: cell.Back = controls::vbColor(value.toInt()); break;
-            case CellFore: cell.Fore = controls::vbColor(value.toInt()); break;
+            case CellBack: cell.Back = core::vbColor(value.toInt()); break;
+            case CellFore: cell.Fore = core::vbColor(value.toInt()); break;
             case CellFontSize: cell.FontSize = value.toDouble(); break;
             case CellBold: cell.Bold = value.toBool(); break;
             case RowSpan: cell.RowSpan = std::max(1, value.toInt()); break;

@@ -103,7 +103,7 @@ void line(Run &run, double x1, double y1, double x2, double y2)
 void fill(Run &run, double x1, double y1, double x2, double y2, int colourValue)
 {
     print::PrintSurface &p = run.p();
-    p.setFillColor(controls::vbColor(colourValue));
+    p.setFillColor(core::vbColor(colourValue));
     p.setFillStyle(0);
     p.setPenWidth(1);
     p.setPenColor(Qt::black);
