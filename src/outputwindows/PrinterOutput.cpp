@@ -45,6 +45,12 @@ PrinterOutput *installed = nullptr;
 
 } // namespace
 
+bool PrintPages(const QVector<Page> &pages, QPrinter &printer)
+{
+    printer.setFullPage(true);
+    return PaintPages(pages, printer, printer.resolution());
+}
+
 PrinterOutput &printerOutput()
 {
     return installed ? *installed : onScreen;

@@ -6,7 +6,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -161,17 +160,16 @@ QPageLayout layoutOf(const Page &page)
                        QMarginsF());
 }
 
-// Every page on the device, each in its own orientation; the painter's unit
-// is the twip whatever the device's resolution.
-template <typename Device>
-bool paintPages(const QVector<Page> &pages, Device &device)
+} // namespace
+
+bool PaintPages(const QVector<Page> &pages, QPagedPaintDevice &device, int resolution)
 {
     if (!pages.isEmpty())
         device.setPageLayout(layoutOf(pages.front()));
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    const double scale = device.resolution() / 1440.0;
+    const double scale = resolution / 1440.0;
     for (int i = 0; i < pages.size(); ++i) {
         if (i > 0) {
             device.setPageLayout(layoutOf(pages[i]));
@@ -185,8 +183,6 @@ bool paintPages(const QVector<Page> &pages, Device &device)
     return painter.end();
 }
 
-} // namespace
-
 bool WritePdf(const QVector<Page> &pages, const QString &path, QString &error)
 {
     // The previous file stays until the new one is complete.
@@ -198,7 +194,7 @@ bool WritePdf(const QVector<Page> &pages, const QString &path, QString &error)
     {
         QPdfWriter writer(&file);
         writer.setResolution(1440);
-        if (!paintPages(pages, writer)) {
+        if (!PaintPages(pages, writer, writer.resolution())) {
             error = QStringLiteral("PDFを描けませんでした。");
             file.cancelWriting();
             return false;
@@ -209,12 +205,6 @@ bool WritePdf(const QVector<Page> &pages, const QString &path, QString &error)
         return false;
     }
     return true;
-}
-
-bool PrintPages(const QVector<Page> &pages, QPrinter &printer)
-{
-    printer.setFullPage(true);
-    return paintPages(pages, printer);
 }
 
 } // namespace print

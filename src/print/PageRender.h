@@ -5,7 +5,7 @@
 #include <QString>
 
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 
 // Recorded pages drawn with a painter: onto the preview, a printer or PDF.
 namespace print {
@@ -16,7 +16,9 @@ void RenderPage(const Page &page, QPainter &painter);
 // The pages as a PDF file at 1440 dpi on A4, each in its own orientation.
 // False with the cause in error when the file cannot be written.
 bool WritePdf(const QVector<Page> &pages, const QString &path, QString &error);
-// The pages on the printer as it is set up; false when it cannot print.
-bool PrintPages(const QVector<Page> &pages, QPrinter &printer);
+// Every page on a paged device (PDF writer, printer) at resolution dots per
+// inch, each in its own orientation; the painter's unit is the twip. False
+// when the device cannot be painted on.
+bool PaintPages(const QVector<Page> &pages, QPagedPaintDevice &device, int resolution);
 
 } // namespace print
