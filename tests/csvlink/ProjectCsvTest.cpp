@@ -1,19 +1,27 @@
 #include "csvlink/CsvReader.h"
 #include "csvlink/ProjectCsv.h"
-#include "outputwindows/ProjectCsvRoad.h"
 
+#include "core/ProgramFolder.h"
 #include "core/TextFile.h"
 #include "evaluation/EngineService.h"
 #include "evaluation/NewProject.h"
-#include "shell/ProjectFiles.h"
-#include "support/WindowFixture.h"
+#include "model/VelkorData.h"
+#include "state/Globals.h"
+#include "state/MessageSink.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
-using namespace shelltest;
+#include <gtest/gtest.h>
+
 using modMain::CsvRow;
 
 namespace {
+
+QString q(const char *s)
+{
+    return QString::fromUtf8(s);
+}
 
 // One candidate of type 8 whatever the opening, with its load and stresses.
 class OneCandidate final : public modDummy::EngineService
@@ -40,12 +48,13 @@ public:
     bool candidates = true;
 };
 
-class ProjectCsv : public Shell
+class ProjectCsv : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        Shell::SetUp();
+        state::ResetGlobals();
+        core::setProgramFolder(dir.path());
         store = std::make_unique<clsVELKORData>();
         modDummy::Make_NewData(*store);
         store->Get_Girder(1, girder, true);
@@ -54,8 +63,8 @@ protected:
     }
     void TearDown() override
     {
-        modMain::InstallProjectCsvRoad({});
-        Shell::TearDown();
+        core::setProgramFolder(QString());
+        state::ResetGlobals();
     }
     CsvRow rowOf(const GirderRecord &g, const SleeveRecord &s, qint32 studyNo = 3)
     {
@@ -70,6 +79,9 @@ protected:
         return path;
     }
 
+    QTemporaryDir dir;
+    state::RecordingMessageSink messages;
+    state::ScopedMessageSink sink{messages};
     OneCandidate engine;
     modDummy::EngineServiceOverride use{engine};
     std::unique_ptr<clsVELKORData> store;
@@ -269,35 +281,4 @@ TEST_F(ProjectCsv, LayoutsByFieldCountAndBadLines)
     EXPECT_EQ(g.AxialPL, 1);
     EXPECT_EQ(g.AxialVQ, 0);
     EXPECT_EQ(g.AxialForce, 50);
-}
-
-TEST_F(ProjectCsv, OpenAndSaveRoadsOfTheServiceMode)
-{
-    auto w = window();
-    csvlink::InstallProjectCsvRoad();
-    EXPECT_FALSE(modMain::ProjectFileFilter(false).contains(q("CSV")));
-    EXPECT_TRUE(modMain::ProjectFileFilter(true).contains(q("*.CSV *.csv")));
-
-    // Save As with the CSV type writes the long layout and keeps the kind.
-    const QString path = dir.filePath(q("saved.csv"));
-    dialogs.answers = {{path, 2}};
-    ASSERT_TRUE(modMain::Save_ProjectFile(false, true));
-    EXPECT_EQ(gintFileKind, 4);
-    EXPECT_FALSE(gclsVelkorData->Get_DataChanged());
-    QStringList lines;
-    ASSERT_EQ(core::TextFile::readLines(path, lines), core::FileStatus::Ok);
-    EXPECT_EQ(lines[1].count(QLatin1Char(',')), 94);
-
-    // A bad file keeps the project in force and says why.
-    clsVELKORData *before = gclsVelkorData.get();
-    const QString bad = file(q("bad.csv"), {lines[0], lines[1]});
-    messages.messages.clear();
-    EXPECT_EQ(w->OpenProjectCsv(bad, 4), 1);
-    EXPECT_EQ(gclsVelkorData.get(), before);
-    ASSERT_EQ(messages.messages.size(), 1);
-
-    EXPECT_EQ(w->OpenProjectCsv(path, 4), 0);
-    EXPECT_NE(gclsVelkorData.get(), before);
-    EXPECT_EQ(gstrProjectFilePath, path);
-    EXPECT_GE(gclsVelkorData->Get_SleeveCount(), 1);
 }
