@@ -13,7 +13,7 @@
 #include "state/FileDialogs.h"
 #include "state/Globals.h"
 #include "state/MessageSink.h"
-#include "support/GuiApp.h"
+#include "support/WidgetApp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,7 +51,7 @@ class PrintDialog : public ::testing::Test
 protected:
     void SetUp() override
     {
-        testsupport::guiApp();
+        testsupport::widgetApp();
         core::setProgramFolder(folder.path());
         state::ResetGlobals();
         modDummy::Make_NewData(store);

@@ -6,8 +6,8 @@
 #include "print/ReportRegistry.h"
 #include "reports/guide/SelectionGuide.h"
 #include "support/EngineState.h"
-#include "support/GuiApp.h"
 #include "support/GuideRing.h"
+#include "support/WidgetApp.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ class SelectionGuide : public ::testing::Test
 protected:
     void SetUp() override
     {
-        testsupport::guiApp();
+        testsupport::widgetApp();
         testsupport::SetStandardEngineState();
         gblnType3Mode = -1;
         girder.SectionCentre.H = 600;

@@ -2,7 +2,7 @@
 #include "print/PrintSurface.h"
 #include "support/GuiApp.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -16,7 +16,7 @@ QString q(const char *s)
     return QString::fromUtf8(s);
 }
 
-QApplication &app()
+QGuiApplication &app()
 {
     return testsupport::guiApp();
 }
