@@ -61,6 +61,11 @@ QString Get_NoticeText(int notice)
     }
 }
 
+QString Get_RowNoticeText(int line, int notice)
+{
+    return QString::number(line) + q("行目: ") + Get_NoticeText(notice);
+}
+
 ImportCheck::ImportCheck(const QVector<CsvFields> &rows, const QVector<double> &sizes)
     : m_rows(rows), m_sizes(sizes), m_states(rows.size())
 {

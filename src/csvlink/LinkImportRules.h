@@ -51,6 +51,9 @@ struct CsvRowState
 };
 
 QString Get_NoticeText(int notice);
+// A notice of one row as the check lists it: the line the row begins on in
+// the file, then the text, so that the user finds the row to mend.
+QString Get_RowNoticeText(int line, int notice);
 
 // The state of the check over the read rows.
 class ImportCheck

@@ -48,6 +48,15 @@ qint32 rolledKind(const QString &size, SectionRecord &section)
     return 3;
 }
 
+// A sum, difference or product of the row's numbers beyond the Double range
+// fails the row: read on, it would pass for 0.
+double checked(double value)
+{
+    if (!std::isfinite(value))
+        throw CsvError(6, QStringLiteral("Read_LinkCsvRow"), QStringLiteral("数値の計算でオーバーフローしました。"));
+    return value;
+}
+
 struct EndPart
 {
     int mode = 0; // 0 none, 3 built-up, 4 rolled
@@ -145,7 +154,11 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
 {
     const Row row{fields};
     // Every column up to 61 is read: a shorter row fails here, before anything.
-    row.text(csvlink::kLinkReadColumns);
+    if (fields.FieldCount() < csvlink::kLinkReadColumns)
+        throw CsvError(9, QStringLiteral("Read_LinkCsvRow"),
+                       QStringLiteral("項目が足りません（%1項目。%2項目まで必要です）。")
+                           .arg(fields.FieldCount())
+                           .arg(csvlink::kLinkReadColumns));
     const bool ver1 = ver == 1.0;
     const QString left = row.text(35), right = row.text(36);
     const bool known = knownCode(left) && knownCode(right);
@@ -203,14 +216,14 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
 
     // 15 to 17: the end lengths.
     const auto pinOrKnown = [&](const QString &code) { return knownCode(code); };
-    const double LjL2 = left == QLatin1String("PIN") && pinOrKnown(right) ? LjL - LfL : LjL;
-    const double LjR2 = right == QLatin1String("PIN") && pinOrKnown(left) ? LjR - LfR : LjR;
+    const double LjL2 = left == QLatin1String("PIN") && pinOrKnown(right) ? checked(LjL - LfL) : LjL;
+    const double LjR2 = right == QLatin1String("PIN") && pinOrKnown(left) ? checked(LjR - LfR) : LjR;
     EndPart l, r;
     if (girder.Kind != 2) {
         if (!Chk_LeftEndSame(fields))
-            l.length = ver1 ? Get_MaxDbl(HnL, LjL2) : Get_MaxDbl(HnL - LfL, LjL - LfL);
+            l.length = ver1 ? Get_MaxDbl(HnL, LjL2) : Get_MaxDbl(checked(HnL - LfL), checked(LjL - LfL));
         if (!Chk_RightEndSame(fields))
-            r.length = ver1 ? Get_MaxDbl(HnR, LjR2) : Get_MaxDbl(HnR - LfR, LjR - LfR);
+            r.length = ver1 ? Get_MaxDbl(HnR, LjR2) : Get_MaxDbl(checked(HnR - LfR), checked(LjR - LfR));
     }
     girder.HasEnds = l.length > 0 || r.length > 0 ? 1 : 0;
 
@@ -304,14 +317,14 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
     } else if (pairIs(left, right, "PIN", "FIX") || pairIs(left, right, "PIN", "FRE")) {
         Lo = L0 - LfL;
     }
-    girder.Span = zPBCADProc::RoundEx(Lo, 1, 0);
+    girder.Span = zPBCADProc::RoundEx(checked(Lo), 1, 0);
 
     // 32, 34: the opening's position from the start end.
     double position = Lh;
     QString lhText;
     csvlink::SetSleeveLinkText(sleeve, 59, row.text(59));
     if (known) {
-        const QString backText = zPBComProc::CStrSafe(L0 - Lh);
+        const QString backText = zPBComProc::CStrSafe(checked(L0 - Lh));
         if (ver1) {
             if (reversed) {
                 position = pairIs(left, right, "FRE", "PIN") ? L0 - LfR - Lh : L0 - Lh;
@@ -339,7 +352,7 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
         girder.AxialVQ = 1;
         girder.AxialForce = N / 1000;
     }
-    sleeve.Position = zPBCADProc::RoundEx(position, 1, 0);
+    sleeve.Position = zPBCADProc::RoundEx(checked(position), 1, 0);
 
     // 35 to 38: the opening.
     sleeve.Height = row.number(60);
@@ -363,7 +376,7 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
     girder.DirectW = w != 0 ? w : 1.0;
     if (!ver1 && fload != 0) {
         girder.UseFloorLoadW = 1;
-        girder.FloorLoad = fload * 1000;
+        girder.FloorLoad = checked(fload * 1000);
         girder.LoadWidth = fl;
     }
 

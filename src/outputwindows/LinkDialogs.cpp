@@ -1,6 +1,5 @@
 #include "outputwindows/LinkDialogs.h"
 
-#include "catalog/CatalogGlobals.h"
 #include "controls/PicturePlate.h"
 #include "controls/Twips.h"
 #include "core/ComProc.h"
@@ -292,13 +291,6 @@ void dlgCSVImport_Setting::cmdCancel_Click()
 
 namespace {
 
-QVector<double> catalogueSizes()
-{
-    QVector<double> sizes;
-    gclsVelkor.Get_SizeList(sizes);
-    return sizes;
-}
-
 QPixmap statusPicture(csvlink::RowIcon icon)
 {
     QPixmap pixmap(16, 16);
@@ -366,7 +358,7 @@ QIcon dlgCSVImport_Check::RowIconPicture(csvlink::RowIcon icon)
 }
 
 dlgCSVImport_Check::dlgCSVImport_Check(const modMain::LinkCsvData &data, QWidget *owner)
-    : QDialog(owner), m_data(data), m_check(data.Rows, catalogueSizes())
+    : QDialog(owner), m_data(data), m_check(data.Rows, modMain::Get_CatalogueSizes())
 {
     setObjectName(q("dlgCSVImport_Check"));
     setWindowTitle(q("インポート一覧"));
@@ -504,7 +496,7 @@ void dlgCSVImport_Check::Show_GirderNotices(int row)
     const QVector<int> notices = m_check.rowNotices(row);
     for (int k = 0; k < notices.size(); ++k) {
         m_girder->setItem(k, 0, new QTableWidgetItem(RowIconPicture(m_check.noticeIcon(row, notices[k])), QString()));
-        m_girder->setItem(k, 1, new QTableWidgetItem(csvlink::Get_NoticeText(notices[k])));
+        m_girder->setItem(k, 1, new QTableWidgetItem(csvlink::Get_RowNoticeText(m_data.Lines.value(row), notices[k])));
     }
     m_girder->setUpdatesEnabled(true);
 }

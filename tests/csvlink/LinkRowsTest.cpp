@@ -5,9 +5,11 @@
 
 #include "core/TextFile.h"
 #include "model/para/ParaIni.h"
+#include "support/Rings.h"
 #include "model/para/ParaRecord.h"
 #include "state/Globals.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -378,4 +380,70 @@ TEST_F(LinkRows, FileFrameHeaderAndRows)
     bad[4] = row({}, 60).Fields.join(QLatin1Char(','));
     EXPECT_THROW(modMain::Read_LinkCsv(file(q("bad.csv"), bad), kSizes), CsvError);
     EXPECT_THROW(modMain::Read_LinkCsv(dir.filePath(q("missing.csv")), kSizes), CsvError);
+}
+
+TEST_F(LinkRows, BadValuesGiveTheirNoticeOrErrorByLine)
+{
+    // The row under test stands on line 7, after a good row and a blank line.
+    struct Case
+    {
+        const char *what;
+        QByteArray line;
+        std::vector<qint16> notices; // when read
+        const char *error;           // when refused
+    };
+    const auto cells = [](const std::map<int, QString> &given) {
+        return core::TextFile::encode(row(given).Fields.join(QLatin1Char(',')));
+    };
+    QStringList shortRow = row().Fields;
+    shortRow.resize(40);
+    QByteArray badBytes = cells({{5, q("G1")}});
+    badBytes.replace("G1", "G\x81\x7f");
+    const Case cases[] = {
+        // A diameter that is no catalogue size is raised to the smallest one.
+        {"diameter 0", cells({{61, q("0")}}), {5}, nullptr},
+        {"diameter abc", cells({{61, q("abc")}}), {5}, nullptr},
+        {"diameter -150", cells({{61, q("-150")}}), {5}, nullptr},
+        {"no diameter", cells({{61, QString()}}), {5, 8}, nullptr},
+        {"overflow", cells({{35, q("PIN")}, {36, q("PIN")}, {49, q("1e308")}, {50, q("-1e308")}}), {}, "7行目: 数値の計算でオーバーフローしました。"},
+        {"short row", core::TextFile::encode(shortRow.join(QLatin1Char(','))), {},
+         "7行目: 項目が足りません（40項目。61項目まで必要です）。"},
+        {"unclosed quote", QByteArray("1,\"Y1,X1"), {}, "7行目: 引用符（\"）が閉じられていません。この行から後を読めません。"},
+        {"text after a closing quote", QByteArray("1,\"Y1\"X1"), {}, "7行目: 書式が不正です。"},
+        {"size part no number", cells({{27, QString()}}), {}, "7行目: 型が一致しません。"},
+        {"no CP932 character", badBytes, {},
+         "7行目にShift-JIS（CP932）の文字として読めないバイトがあります。テキストファイルとして読めません。"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(q("bad.csv"));
+    for (const Case &c : cases) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("// 24/01/15 P\r\nVER,1.0\r\nABSOL,0,0,0\r\nt\r\n" + cells({}) + "\r\n\r\n" + c.line + "\r\n"
+                + cells({{1, q("3")}}) + "\r\nEND\r\n");
+        f.close();
+        if (c.error) {
+            try {
+                modMain::Read_LinkCsv(path, kSizes);
+                ADD_FAILURE() << c.what << " read";
+            } catch (const CsvError &e) {
+                EXPECT_EQ(e.text(), q(c.error)) << c.what;
+            }
+            continue;
+        }
+        const modMain::LinkCsvData d = modMain::Read_LinkCsv(path, kSizes);
+        ASSERT_EQ(d.count(), 3) << c.what;
+        EXPECT_EQ(d.Lines, (QVector<qint32>{5, 7, 8})) << c.what;
+        EXPECT_EQ(d.Sleeves[1].Diameter, kSizes.front()) << c.what;
+        int count = 0;
+        QVector<qint16> notices;
+        modVelkorCalc::Get_CsvNotices(d.Rows[1], count, notices, int(kSizes.size()), kSizes);
+        EXPECT_EQ(notices, QVector<qint16>(c.notices.begin(), c.notices.end())) << c.what;
+    }
+
+    // The sizes of the catalogue in force start at its first ring: no size 0.
+    testsupport::UseRings({testsupport::PlainRing(q("150S"), 1, 150), testsupport::PlainRing(q("125S"), 1, 125)});
+    EXPECT_EQ(modMain::Get_CatalogueSizes(), (QVector<double>{125, 150}));
+    testsupport::ClearRings();
+    EXPECT_TRUE(modMain::Get_CatalogueSizes().isEmpty());
 }

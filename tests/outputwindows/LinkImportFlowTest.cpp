@@ -125,6 +125,11 @@ TEST_F(LinkImportFlow, ImportReplacesTheProjectOnlyWhenConfirmed)
         EXPECT_EQ(grid->rowCount(), 3);
         EXPECT_EQ(grid->item(0, 1)->text(), q("5"));
         EXPECT_EQ(grid->item(0, 5)->text(), q("H400x200x8x13"));
+        // The notices of a row name the line it stands on in the file (the
+        // window's catalogue has no rings: every diameter is raised).
+        d.grdDisp_Data_RowColChange(2);
+        EXPECT_EQ(d.findChild<QTableWidget *>(q("grdDisp_Critical_Girder"))->item(1, 1)->text(),
+                  q("7行目: 無補強、在来工法で設定された孔は読込みません。"));
         d.cmdOK_Click(); // an error row is still in
         d.cmdChange_OFF_Click();
         messages.answers = {vbOK};
@@ -155,6 +160,24 @@ TEST_F(LinkImportFlow, ImportReplacesTheProjectOnlyWhenConfirmed)
     w->tbrMain_ToolClick(q("ID_CSV_Read"));
     EXPECT_EQ(settingsShown, 2);
     EXPECT_EQ(gclsVelkorData.get(), imported);
+}
+
+TEST_F(LinkImportFlow, ARefusedFileLeavesTheProjectAndNamesTheLine)
+{
+    auto w = window();
+    csvlink::InstallLinkCommands(*w);
+    clsVELKORData *before = gclsVelkorData.get();
+    QStringList shortRow = linkRow();
+    shortRow.resize(40);
+    dialogs.answers = {{file({linkRow(), shortRow, linkRow()}), 1}};
+    dlgCSVStart::modalHook() = [](dlgCSVStart &d) { d.btnOK_Click(); };
+    dlgCSVImport_Setting::modalHook() = [](dlgCSVImport_Setting &d) { d.cmdOK_Click(); };
+    dlgCSVImport_Check::modalHook() = [](dlgCSVImport_Check &) { ADD_FAILURE() << "a refused file is not checked"; };
+    w->tbrMain_ToolClick(q("ID_CSV_Read"));
+    EXPECT_EQ(gclsVelkorData.get(), before);
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.texts().front().endsWith(q("6行目: 項目が足りません（40項目。61項目まで必要です）。")))
+        << messages.texts().front().toStdString();
 }
 
 TEST_F(LinkImportFlow, ExportOfTheWholeProject)
