@@ -13,6 +13,7 @@
 #include "engine/ResultCodes.h"
 #include "evaluation/EngineService.h"
 #include "evaluation/PitchNG.h"
+#include "evaluation/RangeDisplay.h"
 #include "model/GirSectionData.h"
 #include "model/VelkorData.h"
 #include "state/ModMain.h"
@@ -68,6 +69,16 @@ QString fText(qint32 code)
 QString orZero(const QString &text)
 {
     return text.isEmpty() ? q("0") : text;
+}
+
+// Columns 6 and 7 of a grid text: the reader joins them with "-" when 7 is
+// not empty, so the text is parted at its first "-" that has text after it.
+std::pair<QString, QString> gridColumns(const QString &grid)
+{
+    const qsizetype dash = grid.indexOf(QLatin1Char('-'));
+    if (dash < 0 || dash + 1 == grid.size())
+        return {grid, QString()};
+    return {grid.left(dash), grid.mid(dash + 1)};
 }
 
 } // namespace
@@ -181,8 +192,14 @@ void Make_MoveComment(modDummy::SleeveEvaluation &e, const GirderRecord &girder,
         if (d < 0 && u > 0)
             d = u - Q;
         d = zPBCADProc::RoundEx(d, 0, 0);
+        // A move is told by its side and a positive distance: towards
+        // mid-span, or back towards the end of the half it is in.
+        const auto move = [&](double by) {
+            return by < 0 ? sideText(modAvel::GetLineAngle(girder.PlanLine), startHalf) + num(-by) + q("ｍｍ移動")
+                          : towardsCentre(by);
+        };
         if (d < 0 && single) {
-            moveComment += sideText(modAvel::GetLineAngle(girder.PlanLine), startHalf) + num(std::abs(d)) + q("ｍｍ移動");
+            moveComment += move(d);
         } else if (trialPassed || code == 23) {
             const double J = startHalf ? J1 : J2;
             if (J > 0 && Q <= J)
@@ -191,7 +208,7 @@ void Make_MoveComment(modDummy::SleeveEvaluation &e, const GirderRecord &girder,
             if (kept != 0 && d > 0)
                 moveComment += towardsCentre(d);
         } else {
-            moveComment += towardsCentre(d);
+            moveComment += move(d);
         }
     }
 
@@ -275,8 +292,9 @@ QStringList Set_LinkCsvData(const clsVELKORData &store, double ver, const FloorR
     set(3, QString::number(g.GirderNo));
     set(4, floor.FloorName);
     set(5, g.GirderMark);
-    set(6, g.GridLines);
-    set(7, g.GridLines);
+    const auto [grid6, grid7] = gridColumns(g.GridLines);
+    set(6, grid6);
+    set(7, grid7);
     for (const int c : {8, 9, 10})
         set(c, orZero(link(c)));
     set(11, g.GridLines);
@@ -314,15 +332,17 @@ QStringList Set_LinkCsvData(const clsVELKORData &store, double ver, const FloorR
         set(36, q(ends[code][1]));
     }
 
+    // An end without a section of its own is the centre section: it carries
+    // the centre's F values, so that the reader finds the end equal to the
+    // centre and reads the beam back without that end part.
     const auto grade = [](const QString &code) { return code + q("N/m㎡"); };
+    const SectionRecord &leftF = leftOwn ? g.SectionStart : g.SectionCentre;
+    set(37, fText(leftF.WebCode));
+    set(38, fText(leftF.FlangeCode));
     if (leftOwn) {
-        set(37, fText(g.SectionStart.WebCode));
-        set(38, fText(g.SectionStart.FlangeCode));
         set(43, !link(43).isEmpty() ? link(43) : grade(g.WebGradeStart));
         set(44, !link(44).isEmpty() ? link(44) : grade(g.FlangeGradeStart));
     } else if (!link(43).isEmpty()) {
-        set(37, fText(g.SectionCentre.WebCode));
-        set(38, fText(g.SectionCentre.FlangeCode));
         set(43, link(43));
         set(44, !link(44).isEmpty() ? link(44) : grade(g.FlangeGrade));
     }
@@ -333,11 +353,13 @@ QStringList Set_LinkCsvData(const clsVELKORData &store, double ver, const FloorR
         set(42, fText(g.SectionEnd.FlangeCode));
         set(47, !link(47).isEmpty() ? link(47) : grade(g.WebGradeEnd));
         set(48, !link(48).isEmpty() ? link(48) : grade(g.FlangeGradeEnd));
-    } else if (!link(47).isEmpty()) {
+    } else {
         set(41, get(37));
         set(42, get(38));
-        set(47, link(47));
-        set(48, !link(48).isEmpty() ? link(48) : get(44));
+        if (!link(47).isEmpty()) {
+            set(47, link(47));
+            set(48, !link(48).isEmpty() ? link(48) : get(44));
+        }
     }
     set(45, !link(45).isEmpty() ? link(45) : grade(g.WebGrade));
     set(46, !link(46).isEmpty() ? link(46) : grade(g.FlangeGrade));
@@ -346,8 +368,10 @@ QStringList Set_LinkCsvData(const clsVELKORData &store, double ver, const FloorR
     for (const int c : {50, 51, 52, 53})
         set(c, orZero(link(c)));
     set(54, !link(54).isEmpty() ? link(54) : leftOwn ? round3(g.JointDistStart) : q("0"));
-    set(55, !link(55).isEmpty() ? link(55)
-                                : rightOwn && g.JointDistEndOwn != 0 ? round3(g.JointDistEnd) : q("0"));
+    // A finish end of its own is written with the joint distance in force
+    // there, its own or the start's: without it the reader would find no
+    // finish end.
+    set(55, !link(55).isEmpty() ? link(55) : rightOwn ? round3(modDummy::FinishJointDistance(g)) : q("0"));
     set(56, q("QV"));
     set(57, round3(g.UseDirectW == 1 ? g.DirectW : kept ? kept->W : g.DirectW));
     set(58, g.AxialPL == 1 || g.AxialVQ == 1 ? num(g.AxialForce * 1000) : q("0"));

@@ -397,8 +397,10 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
     keep(53, reversed ? 52 : 53);
     keep(54, reversed ? 55 : 54);
     keep(55, reversed ? 54 : 55);
-    keep(35, 35);
-    keep(36, 36);
+    // The end conditions turn with the beam like every other end column:
+    // written back, the start end is the left one.
+    keep(35, reversed ? 36 : 35);
+    keep(36, reversed ? 35 : 36);
     if (!ver1 && wide) {
         for (int c = 80; c <= 83; ++c)
             keep(c, c);

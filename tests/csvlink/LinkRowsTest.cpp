@@ -174,10 +174,12 @@ TEST_F(LinkRows, SizesGradesAndEnds)
     EXPECT_EQ(csvlink::LinkText(e.g, 7), q("X2"));
     e = read(row({{19, q("500")}, {20, q("500")}, {29, q("500")}, {30, q("500")}, {54, q("1500")}, {55, q("1500")}}));
     EXPECT_EQ(csvlink::LinkText(e.g, 7), q("X1"));
-    // ("PIN", "FIX") is turned end for end whatever its sections.
+    // ("PIN", "FIX") is turned end for end whatever its sections, its end
+    // conditions with it.
     e = read(row({{35, q("PIN")}, {36, q("FIX")}}));
     EXPECT_EQ(csvlink::LinkText(e.g, 7), q("X2"));
-    EXPECT_EQ(csvlink::LinkText(e.g, 35), q("PIN"));
+    EXPECT_EQ(csvlink::LinkText(e.g, 35), q("FIX"));
+    EXPECT_EQ(csvlink::LinkText(e.g, 36), q("PIN"));
 }
 
 TEST_F(LinkRows, SpanAndPositionByVersionAndEnds)
