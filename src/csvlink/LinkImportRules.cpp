@@ -24,6 +24,11 @@ QString Get_PitchNote(const QString &text, double limit)
 RatioCheck Get_HoleRatioCheck(const QString &numerator, const QString &denominator)
 {
     const double u = zPBComProc::CDblSafe(numerator), d = zPBComProc::CDblSafe(denominator);
+    // A hole ratio is a positive fraction: a negative part limits nothing.
+    if (u < 0)
+        return {3, q("正の数値を入力してください")};
+    if (d < 0)
+        return {4, q("正の数値を入力してください")};
     if (d == 0)
         return {2, q("分母に0が指定されています")};
     // A quotient beyond the Double range fails like any ratio above two thirds.
@@ -40,9 +45,9 @@ SettingsVerdict Chk_Settings(const SettingsTexts &t)
     if (const QString note = Get_PitchNote(t.PitchSRC, 3.0); !note.isEmpty())
         return {note, 1};
     if (const RatioCheck c = Get_HoleRatioCheck(t.MainU, t.MainD); c.Code != 0)
-        return {c.Note, c.Code == 1 ? 2 : 3};
+        return {c.Note, c.onDenominator() ? 3 : 2};
     if (const RatioCheck c = Get_HoleRatioCheck(t.SubU, t.SubD); c.Code != 0)
-        return {c.Note, c.Code == 1 ? 4 : 5};
+        return {c.Note, c.onDenominator() ? 5 : 4};
     return {};
 }
 

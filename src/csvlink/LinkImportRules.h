@@ -17,8 +17,12 @@ namespace csvlink {
 QString Get_PitchNote(const QString &text, double limit);
 struct RatioCheck
 {
-    int Code = 0; // 0 passes, 1 above 2/3, 2 zero denominator
+    // 0 passes, 1 above 2/3, 2 zero denominator, 3 negative numerator,
+    // 4 negative denominator
+    int Code = 0;
     QString Note;
+
+    bool onDenominator() const { return Code == 2 || Code == 4; }
 };
 RatioCheck Get_HoleRatioCheck(const QString &numerator, const QString &denominator);
 

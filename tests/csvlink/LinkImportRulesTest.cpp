@@ -37,11 +37,13 @@ TEST(LinkImportRules, SettingsChecks)
         const char *u, *d;
         int code;
     };
-    const Case ratios[] = {{"2", "3", 0}, {"4", "6", 0}, {"0.67", "1", 1}, {"1", "0", 2},
-                           {"0", "3", 0}, {"-1", "3", 0}, {"x", "3", 0}, {"1", "-3", 0}};
+    // A negative part is refused, even where the quotient would pass.
+    const Case ratios[] = {{"2", "3", 0},  {"4", "6", 0},  {"0.67", "1", 1}, {"1", "0", 2},   {"0", "3", 0},
+                           {"-1", "3", 3}, {"x", "3", 0},  {"1", "-3", 4},   {"-2", "-3", 3}, {"-1", "0", 3}};
     for (const Case &c : ratios)
         EXPECT_EQ(csvlink::Get_HoleRatioCheck(q(c.u), q(c.d)).Code, c.code) << c.u << "/" << c.d;
     EXPECT_EQ(csvlink::Get_HoleRatioCheck(q("0.67"), q("1")).Note, q("2/3以下の数値を入力してください"));
+    EXPECT_EQ(csvlink::Get_HoleRatioCheck(q("1"), q("-3")).Note, q("正の数値を入力してください"));
 
     csvlink::SettingsTexts t;
     EXPECT_EQ(csvlink::Chk_Settings(t).FocusBox, -1);
@@ -53,6 +55,11 @@ TEST(LinkImportRules, SettingsChecks)
     t.MainD = q("3");
     EXPECT_EQ(csvlink::Chk_Settings(t).FocusBox, 5); // then the 小梁 denominator
     EXPECT_EQ(csvlink::Chk_Settings(t).Note, q("分母に0が指定されています"));
+    t.SubD = q("-3");
+    EXPECT_EQ(csvlink::Chk_Settings(t).FocusBox, 5);
+    t.SubD = q("3");
+    t.MainD = q("-3");
+    EXPECT_EQ(csvlink::Chk_Settings(t).FocusBox, 3);
 }
 
 TEST(LinkImportRules, RowStatesIconsAndFlags)

@@ -77,6 +77,13 @@ TEST_F(LinkImportFlow, SettingsDialog)
         d.cmdOK_Click();
         EXPECT_TRUE(d.prpCancel());
         pitch->setText(q("2"));
+        // A negative ratio is refused as the pitch was.
+        auto *mainU = d.findChild<QLineEdit *>(q("txtHole_Input_U_1"));
+        mainU->setText(q("-1"));
+        EXPECT_TRUE(d.findChild<QLabel *>(q("picR_S"))->isVisibleTo(&d));
+        d.cmdOK_Click();
+        EXPECT_TRUE(d.prpCancel());
+        mainU->setText(q("2"));
         d.findChild<QLineEdit *>(q("txtHole_Input_D_2"))->setText(q("6"));
         d.findChild<QCheckBox *>(q("chkUseTypeB"))->setChecked(false);
         d.cmdOK_Click();
@@ -91,8 +98,9 @@ TEST_F(LinkImportFlow, SettingsDialog)
     EXPECT_EQ(s->SubD, 6);
     EXPECT_EQ(s->UseB, 0);
     EXPECT_EQ(s->UseR, 1);
-    ASSERT_EQ(messages.messages.size(), 1);
+    ASSERT_EQ(messages.messages.size(), 2);
     EXPECT_EQ(messages.messages.front().icon, state::MessageIcon::Critical);
+    EXPECT_EQ(messages.texts().back(), q("正の数値を入力してください"));
 
     // Every showing starts from the defaults; cancelling gives nothing.
     dlgCSVImport_Setting::modalHook() = [&](dlgCSVImport_Setting &d) {
