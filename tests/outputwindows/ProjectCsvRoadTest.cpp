@@ -45,6 +45,10 @@ TEST_F(ProjectCsv, OpenAndSaveRoadsOfTheServiceMode)
     EXPECT_TRUE(modMain::ProjectFileFilter(true).contains(q("*.CSV *.csv")));
 
     // Save As with the CSV type writes the long layout and keeps the kind.
+    FloorRecord first;
+    gclsVelkorData->Get_Floor(1, first, true);
+    first.ProjectDate = q("24/01/15");
+    gclsVelkorData->Edit_Floor(first, true);
     const QString path = dir.filePath(q("saved.csv"));
     dialogs.answers = {{path, 2}};
     ASSERT_TRUE(modMain::Save_ProjectFile(false, true));
@@ -66,4 +70,8 @@ TEST_F(ProjectCsv, OpenAndSaveRoadsOfTheServiceMode)
     EXPECT_NE(gclsVelkorData.get(), before);
     EXPECT_EQ(gstrProjectFilePath, path);
     EXPECT_GE(gclsVelkorData->Get_SleeveCount(), 1);
+    // The project's date comes back with it.
+    FloorRecord read;
+    gclsVelkorData->Get_Floor(1, read, true);
+    EXPECT_EQ(read.ProjectDate, q("24/01/15"));
 }
