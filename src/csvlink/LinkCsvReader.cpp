@@ -3,14 +3,23 @@
 #include "catalog/CatalogGlobals.h"
 #include "core/ComProc.h"
 #include "csvlink/CsvReader.h"
+#include "csvlink/LinkNotices.h"
 #include "csvlink/LinkRowReader.h"
 #include "model/para/ParaIni.h"
 #include "model/para/ParaRecord.h"
 
+#include <algorithm>
+
 namespace modMain {
 
-QVector<double> Get_CatalogueSizes()
+bool LinkCsvData::anyImported() const
 {
+    return std::any_of(Rows.cbegin(), Rows.cend(), [](const LinkRow &row) { return row.ImportFlag; });
+}
+
+QVector<double> Prepare_LinkImport()
+{
+    modKVVELKORConnect::Read_ParaIni(gudtPara, QString(), QStringLiteral("VELKORPara_2.ini"));
     QVector<double> sizes;
     gclsVelkor.Get_SizeList(sizes);
     // The list counts from 1: its slot 0 holds no size.
@@ -19,8 +28,7 @@ QVector<double> Get_CatalogueSizes()
 
 LinkCsvData Read_LinkCsv(const QString &path)
 {
-    modKVVELKORConnect::Read_ParaIni(gudtPara, QString(), QStringLiteral("VELKORPara_2.ini"));
-    return Read_LinkCsv(path, Get_CatalogueSizes());
+    return Read_LinkCsv(path, Prepare_LinkImport());
 }
 
 LinkCsvData Read_LinkCsv(const QString &path, const QVector<double> &sizes)
@@ -53,41 +61,30 @@ LinkCsvData Read_LinkCsv(const QString &path, const QVector<double> &sizes)
         return out;
 
     const auto number = [](const QString &text) { return text.isEmpty() ? 0 : zPBComProc::CLngSafe(text); };
-    // Room for a row on every line left, so the arrays grow in one step.
-    const qsizetype most = reader.LinesLeft() + 1;
-    for (auto *v : {&out.Column3, &out.Column1, &out.Column2, &out.IDGs, &out.Lines})
-        v->reserve(most);
-    out.Girders.reserve(most);
-    out.Sleeves.reserve(most);
-    out.Rows.reserve(most);
-    out.FloorNames.reserve(most);
-    out.ImportFlags.reserve(most);
+    // Room for a row on every line left, so the rows grow in one step.
+    out.Rows.reserve(reader.LinesLeft() + 1);
     // Records are read one at a time, each data row straight into its
-    // records: the file is never held as a list of records besides them.
+    // record: the file is never held as a list of records besides them.
     do {
-        csvlink::CsvFields row{std::move(record)};
-        if (row.Fields.value(0) == QLatin1String("END"))
+        if (record.value(0) == QLatin1String("END"))
             return out;
-        GirderRecord girder;
-        SleeveRecord sleeve;
-        QString floorName;
-        qint32 idg = 0;
+        LinkRow row;
+        row.Fields.Fields = std::move(record);
         try {
-            Read_LinkCsvRow(out.Ver, girder, sleeve, floorName, idg, row, int(sizes.size()), sizes);
+            Read_LinkCsvRow(out.Ver, row.Girder, row.Sleeve, row.FloorName, row.IDG, row.Fields, int(sizes.size()),
+                            sizes);
         } catch (const CsvError &e) {
             // The user mends the file in a text editor: the fault names its line.
             throw reader.AtRecordLine(e);
         }
-        out.Girders.append(std::move(girder));
-        out.Sleeves.append(std::move(sleeve));
-        out.FloorNames.append(std::move(floorName));
-        out.IDGs << idg;
-        out.Column3 << number(row.Fields.value(2));
-        out.Column1 << number(row.Fields.value(0));
-        out.Column2 << number(row.Fields.value(1));
-        out.Lines << qint32(reader.RecordLine());
+        const QStringList &f = row.Fields.Fields;
+        row.Column1 = number(f.value(0));
+        row.Column2 = number(f.value(1));
+        row.Column3 = number(f.value(2));
+        int noticeCount = 0;
+        modVelkorCalc::Get_CsvNotices(row.Fields, noticeCount, row.Notices, int(sizes.size()), sizes);
+        row.Line = qint32(reader.RecordLine());
         out.Rows.append(std::move(row));
-        out.ImportFlags << true;
     } while (reader.ReadNext(record));
     return out;
 }

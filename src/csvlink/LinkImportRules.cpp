@@ -71,12 +71,14 @@ QString Get_RowNoticeText(int line, int notice)
     return QString::number(line) + q("行目: ") + Get_NoticeText(notice);
 }
 
-ImportCheck::ImportCheck(const QVector<CsvFields> &rows, const QVector<double> &sizes)
-    : m_rows(rows), m_sizes(sizes), m_states(rows.size())
+ImportCheck::ImportCheck(const QVector<modMain::LinkRow> &rows) : m_states(rows.size())
 {
+    m_notices.reserve(rows.size());
+    for (const modMain::LinkRow &row : rows)
+        m_notices << row.Notices;
     int with[5] = {};
     for (int i = 0; i < count(); ++i) {
-        const QVector<qint16> list = notices(i);
+        const QVector<qint16> &list = m_notices[i];
         const int n = int(list.size());
         CsvRowState &s = m_states[i];
         for (int k = 1; k <= 4; ++k) {
@@ -101,14 +103,6 @@ ImportCheck::ImportCheck(const QVector<CsvFields> &rows, const QVector<double> &
     }
 }
 
-QVector<qint16> ImportCheck::notices(int row) const
-{
-    int n = 0;
-    QVector<qint16> list;
-    modVelkorCalc::Get_CsvNotices(m_rows[row], n, list, int(m_sizes.size()), m_sizes);
-    return list;
-}
-
 RowIcon ImportCheck::icon(int row) const
 {
     const CsvRowState &s = m_states[row];
@@ -121,7 +115,7 @@ RowIcon ImportCheck::icon(int row) const
 
 QVector<int> ImportCheck::rowNotices(int row) const
 {
-    const QVector<qint16> list = notices(row);
+    const QVector<qint16> &list = m_notices[row];
     QVector<int> shown;
     for (const int k : {8, 5, 6, 7, 1, 2, 4})
         if (modVelkorCalc::Chk_InList(int(list.size()), list, qint16(k)))
@@ -150,13 +144,11 @@ bool ImportCheck::canConfirm() const
     return true;
 }
 
-QVector<bool> ImportCheck::confirmedFlags(const QVector<bool> &flags) const
+void ImportCheck::confirmFlags(QVector<modMain::LinkRow> &rows) const
 {
-    QVector<bool> out = flags;
-    for (int i = 0; i < count() && i < out.size(); ++i)
+    for (int i = 0; i < count() && i < rows.size(); ++i)
         if (m_states[i].HasError && m_states[i].Excluded)
-            out[i] = false;
-    return out;
+            rows[i].ImportFlag = false;
 }
 
 } // namespace csvlink

@@ -277,7 +277,8 @@ TEST_F(LinkExportFile, ImportedRowsGoBackWithResults)
     EXPECT_EQ(out[68], q("φ130はφ150として検討"));
 
     // No row flagged: refused, no project without floors.
-    data.ImportFlags.fill(false);
+    for (modMain::LinkRow &row : data.Rows)
+        row.ImportFlag = false;
     EXPECT_THROW(modMain::Import_LinkCsv(version, settings, data), std::runtime_error);
     EXPECT_EQ(modMain::Format_Load1(12.25), q("12.3"));
     EXPECT_EQ(modMain::Format_Load1(0), q("0.0"));
@@ -354,22 +355,24 @@ TEST_F(LinkExportFile, RoundTripAndPitchRows)
     EXPECT_EQ(second.Ver, 2.0);
     ASSERT_EQ(second.count(), 2);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(second.Girders[i].Span, first.Girders[i].Span);
-        EXPECT_EQ(second.Girders[i].GirderMark, first.Girders[i].GirderMark);
-        EXPECT_EQ(second.Girders[i].Size, first.Girders[i].Size);
-        EXPECT_EQ(second.Sleeves[i].Position, first.Sleeves[i].Position);
-        EXPECT_EQ(second.Sleeves[i].Diameter, first.Sleeves[i].Diameter);
-        EXPECT_EQ(second.FloorNames[i], first.FloorNames[i]);
-        EXPECT_EQ(second.IDGs[i], first.IDGs[i]);
-        EXPECT_EQ(second.Column1[i], first.Column1[i]);
-        EXPECT_EQ(second.Girders[i].GridLines, first.Girders[i].GridLines);
-        EXPECT_EQ(second.Rows[i].text(8), q("1.5"));
+        const modMain::LinkRow &a = first.Rows[i], &b = second.Rows[i];
+        EXPECT_EQ(b.Girder.Span, a.Girder.Span);
+        EXPECT_EQ(b.Girder.GirderMark, a.Girder.GirderMark);
+        EXPECT_EQ(b.Girder.Size, a.Girder.Size);
+        EXPECT_EQ(b.Sleeve.Position, a.Sleeve.Position);
+        EXPECT_EQ(b.Sleeve.Diameter, a.Sleeve.Diameter);
+        EXPECT_EQ(b.FloorName, a.FloorName);
+        EXPECT_EQ(b.IDG, a.IDG);
+        EXPECT_EQ(b.Column1, a.Column1);
+        EXPECT_EQ(b.Girder.GridLines, a.Girder.GridLines);
+        EXPECT_EQ(b.Fields.text(8), q("1.5"));
     }
     // The opening that fails on its pitch: P_NG, the pitch comment, no ring.
-    EXPECT_EQ(second.Rows[0].Fields.mid(61, 5), (QStringList{q("OK"), q("OK"), q("NG"), q("OK"), q("OK")}));
-    EXPECT_EQ(second.Rows[0].text(69), q("連続孔のピッチ以上必要"));
-    EXPECT_TRUE(second.Rows[0].text(70).isEmpty());
-    EXPECT_EQ(second.Rows[0].text(71), q("0"));
+    const csvlink::CsvFields &pitch = second.Rows[0].Fields;
+    EXPECT_EQ(pitch.Fields.mid(61, 5), (QStringList{q("OK"), q("OK"), q("NG"), q("OK"), q("OK")}));
+    EXPECT_EQ(pitch.text(69), q("連続孔のピッチ以上必要"));
+    EXPECT_TRUE(pitch.text(70).isEmpty());
+    EXPECT_EQ(pitch.text(71), q("0"));
 }
 
 namespace {
@@ -497,9 +500,10 @@ TEST_F(LinkExportFile, EveryBeamKindReadsBackAsExported)
     ASSERT_TRUE(modPrint::Write_LinkCsvFile(*store, 2.0, allBeams(*store), first, written));
     const modMain::LinkCsvData data = modMain::Read_LinkCsv(first, sizes);
     ASSERT_EQ(data.count(), 8);
-    const csvlink::ImportCheck check(data.Rows, sizes);
+    const csvlink::ImportCheck check(data.Rows);
     for (int i = 0; i < data.count(); ++i)
-        EXPECT_FALSE(check.state(i).HasError) << "row " << i << ": " << data.Rows[i].Fields.join(QLatin1Char(',')).toStdString();
+        EXPECT_FALSE(check.state(i).HasError) << "row " << i << ": "
+                                              << data.Rows[i].Fields.Fields.join(QLatin1Char(',')).toStdString();
     const std::unique_ptr<clsVELKORData> back = modMain::Import_LinkCsv(version, {}, data);
     EXPECT_EQ(carried(*back), carried(*store));
 

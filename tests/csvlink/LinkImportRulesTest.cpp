@@ -1,4 +1,5 @@
 #include "csvlink/LinkImportRules.h"
+#include "csvlink/LinkNotices.h"
 
 #include "support/LinkRow.h"
 
@@ -14,15 +15,21 @@ QString q(const char *s)
     return QString::fromUtf8(s);
 }
 
-QVector<csvlink::CsvFields> rows(const QVector<QStringList> &list)
+const QVector<double> kSizes{100, 125, 150, 175, 200};
+
+// The rows as the reading gives them to the check: fields and notices.
+QVector<modMain::LinkRow> rows(const QVector<QStringList> &list)
 {
-    QVector<csvlink::CsvFields> out;
-    for (const QStringList &r : list)
-        out << csvlink::CsvFields{r};
+    QVector<modMain::LinkRow> out;
+    for (const QStringList &r : list) {
+        modMain::LinkRow row;
+        row.Fields.Fields = r;
+        int count = 0;
+        modVelkorCalc::Get_CsvNotices(row.Fields, count, row.Notices, int(kSizes.size()), kSizes);
+        out << row;
+    }
     return out;
 }
-
-const QVector<double> kSizes{100, 125, 150, 175, 200};
 
 } // namespace
 
@@ -65,20 +72,20 @@ TEST(LinkImportRules, SettingsChecks)
 TEST(LinkImportRules, RowStatesIconsAndFlags)
 {
     // Two of three rows lack the load: no overall notice, every line OK.
-    csvlink::ImportCheck some(rows({linkRow({{57, QString()}}), linkRow({{57, QString()}}), linkRow()}), kSizes);
+    csvlink::ImportCheck some(rows({linkRow({{57, QString()}}), linkRow({{57, QString()}}), linkRow()}));
     EXPECT_TRUE(some.overall().isEmpty());
     EXPECT_EQ(some.icon(0), RowIcon::OK);
     EXPECT_EQ(some.rowNotices(0), QVector<int>{1});
 
     // Every row lacks it: an overall notice, and the lines warn.
-    csvlink::ImportCheck all(rows({linkRow({{57, QString()}}), linkRow({{57, QString()}})}), kSizes);
+    csvlink::ImportCheck all(rows({linkRow({{57, QString()}}), linkRow({{57, QString()}})}));
     EXPECT_EQ(all.overall(), QStringList{csvlink::Get_NoticeText(1)});
     EXPECT_EQ(all.icon(1), RowIcon::Warning);
 
     // An unreinforced row is an error; another maker's ring only warns.
-    csvlink::ImportCheck mixed(rows({linkRow({{56, q("NO")}}), linkRow({{56, q("FR")}}), linkRow({{61, q("160")}}),
-                                     linkRow({{15, q("g")}, {61, q("800")}})}),
-                               kSizes);
+    QVector<modMain::LinkRow> four = rows({linkRow({{56, q("NO")}}), linkRow({{56, q("FR")}}), linkRow({{61, q("160")}}),
+                                           linkRow({{15, q("g")}, {61, q("800")}})});
+    csvlink::ImportCheck mixed(four);
     EXPECT_EQ(mixed.overall(), (QStringList{csvlink::Get_NoticeText(3), csvlink::Get_NoticeText(4)}));
     EXPECT_EQ(mixed.icon(0), RowIcon::Error);
     EXPECT_EQ(mixed.icon(1), RowIcon::Warning);
@@ -92,11 +99,15 @@ TEST(LinkImportRules, RowStatesIconsAndFlags)
     EXPECT_EQ(mixed.noticeIcon(3, 8), RowIcon::Delete);
     EXPECT_EQ(mixed.icon(1), RowIcon::Warning);
     EXPECT_TRUE(mixed.canConfirm());
-    EXPECT_EQ(mixed.confirmedFlags({true, true, true, true}), (QVector<bool>{false, true, true, false}));
+    mixed.confirmFlags(four);
+    QVector<bool> flags;
+    for (const modMain::LinkRow &row : four)
+        flags << row.ImportFlag;
+    EXPECT_EQ(flags, (QVector<bool>{false, true, true, false}));
     mixed.setExcludedAll(false);
     EXPECT_FALSE(mixed.canConfirm());
 
-    csvlink::ImportCheck none({}, kSizes);
+    csvlink::ImportCheck none({});
     EXPECT_TRUE(none.overall().isEmpty());
     EXPECT_TRUE(none.canConfirm());
 }

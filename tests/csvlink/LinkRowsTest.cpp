@@ -362,9 +362,12 @@ TEST_F(LinkRows, FileFrameHeaderAndRows)
     EXPECT_EQ(d.Ver, 1.0);
     EXPECT_EQ(d.FileVersion, 1240);
     ASSERT_EQ(d.count(), 2); // blank lines skipped, nothing after END
-    EXPECT_EQ(d.Column3, (QVector<qint32>{7, 7}));
-    EXPECT_EQ(d.ImportFlags, (QVector<bool>{true, true}));
-    EXPECT_EQ(d.FloorNames.front(), q("3FL"));
+    for (const modMain::LinkRow &r : d.Rows) {
+        EXPECT_EQ(r.Column3, 7);
+        EXPECT_TRUE(r.ImportFlag);
+        EXPECT_EQ(r.FloorName, q("3FL"));
+    }
+    EXPECT_EQ(d.Rows[1].Line, 7);
 
     QStringList lower = good;
     lower[2] = q("\"absol\",\"0\"");
@@ -435,17 +438,16 @@ TEST_F(LinkRows, BadValuesGiveTheirNoticeOrErrorByLine)
         }
         const modMain::LinkCsvData d = modMain::Read_LinkCsv(path, kSizes);
         ASSERT_EQ(d.count(), 3) << c.what;
-        EXPECT_EQ(d.Lines, (QVector<qint32>{5, 7, 8})) << c.what;
-        EXPECT_EQ(d.Sleeves[1].Diameter, kSizes.front()) << c.what;
-        int count = 0;
-        QVector<qint16> notices;
-        modVelkorCalc::Get_CsvNotices(d.Rows[1], count, notices, int(kSizes.size()), kSizes);
-        EXPECT_EQ(notices, QVector<qint16>(c.notices.begin(), c.notices.end())) << c.what;
+        EXPECT_EQ(d.Rows[0].Line, 5) << c.what;
+        EXPECT_EQ(d.Rows[1].Line, 7) << c.what;
+        EXPECT_EQ(d.Rows[2].Line, 8) << c.what;
+        EXPECT_EQ(d.Rows[1].Sleeve.Diameter, kSizes.front()) << c.what;
+        EXPECT_EQ(d.Rows[1].Notices, QVector<qint16>(c.notices.begin(), c.notices.end())) << c.what;
     }
 
     // The sizes of the catalogue in force start at its first ring: no size 0.
     testsupport::UseRings({testsupport::PlainRing(q("150S"), 1, 150), testsupport::PlainRing(q("125S"), 1, 125)});
-    EXPECT_EQ(modMain::Get_CatalogueSizes(), (QVector<double>{125, 150}));
+    EXPECT_EQ(modMain::Prepare_LinkImport(), (QVector<double>{125, 150}));
     testsupport::ClearRings();
-    EXPECT_TRUE(modMain::Get_CatalogueSizes().isEmpty());
+    EXPECT_TRUE(modMain::Prepare_LinkImport().isEmpty());
 }

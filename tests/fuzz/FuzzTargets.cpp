@@ -103,17 +103,18 @@ int LinkCsv(const std::uint8_t *data, std::size_t size)
 {
     state::ScopedMessageSink sink(quietSink());
     state::ResetGlobals();
+    modKVVELKORConnect::Set_ParaDefaults(gudtPara);
     const QString path = scratch() + QStringLiteral("link.csv");
     writeFile(path, data, size);
     const QVector<double> sizes{100, 125, 150, 175, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650, 700};
     // A refused file or a file without rows is an answer, not a failure.
     try {
         const modMain::LinkCsvData rows = modMain::Read_LinkCsv(path, sizes);
-        const csvlink::ImportCheck check(rows.Rows, sizes);
+        const csvlink::ImportCheck check(rows.Rows);
         for (int i = 0; i < check.count(); ++i)
             check.rowNotices(i);
         qint32 version = 0;
-        if (rows.ImportFlags.contains(true))
+        if (rows.anyImported())
             modMain::Import_LinkCsv(version, {}, rows);
     } catch (const std::exception &) {
     }
