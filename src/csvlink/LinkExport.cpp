@@ -4,6 +4,7 @@
 #include "catalog/RingTypes.h"
 #include "core/CADProc.h"
 #include "core/ComProc.h"
+#include "core/CsvText.h"
 #include "core/Geometry.h"
 #include "core/NumberText.h"
 #include "core/ProgramFolder.h"
@@ -494,14 +495,9 @@ QVector<QStringList> Make_LinkCsvRecords(const clsVELKORData &store, double ver,
 QStringList Make_LinkCsvLines(const QVector<QStringList> &records)
 {
     QStringList lines;
-    for (const QStringList &r : records) {
-        if (r.isEmpty())
-            continue;
-        QStringList quoted;
-        for (const QString &field : r)
-            quoted << QLatin1Char('"') + QString(field).replace(QLatin1Char('"'), q("\"\"")) + QLatin1Char('"');
-        lines << quoted.join(QLatin1Char(','));
-    }
+    for (const QStringList &r : records)
+        if (!r.isEmpty())
+            lines << core::CsvLine(r);
     return lines;
 }
 

@@ -2,6 +2,7 @@
 
 #include "catalog/RingTypes.h"
 #include "core/ComProc.h"
+#include "core/CsvText.h"
 #include "core/NumberText.h"
 #include "core/TextFile.h"
 #include "core/VbMath.h"
@@ -174,18 +175,13 @@ const QVector<Column> &shortLayout()
     return columns;
 }
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
-
 QString valueText(const CsvRow &row, const Field &field)
 {
     return std::visit(
         [&](auto &&f) -> QString {
             using F = std::decay_t<decltype(f)>;
             if constexpr (std::is_same_v<F, QString CsvRow::*>)
-                return quoted(row.*f);
+                return core::CsvQuoted(row.*f);
             else if constexpr (std::is_same_v<F, double CsvRow::*>)
                 return core::NumberText(row.*f);
             else if constexpr (std::is_same_v<F, StressAt>)
@@ -477,14 +473,14 @@ QStringList Make_ProjectCsvLines(const QString &projectName, const QVector<CsvRo
                                  const QString &projectDate)
 {
     const QVector<Column> &columns = longForm ? longLayout() : shortLayout();
-    QStringList lines;
     // The date follows the name, where a reader of the name alone passes it by.
-    lines << quoted(q("物件名")) + QLatin1Char(',') + quoted(projectName)
-            + (projectDate.isEmpty() ? QString() : QLatin1Char(',') + quoted(projectDate));
+    QStringList first{q("物件名"), projectName};
+    if (!projectDate.isEmpty())
+        first << projectDate;
     QStringList titles;
     for (const Column &c : columns)
-        titles << quoted(q(c.title));
-    lines << titles.join(QLatin1Char(','));
+        titles << q(c.title);
+    QStringList lines{core::CsvLine(first), core::CsvLine(titles)};
     for (const CsvRow &row : rows) {
         QStringList values;
         for (const Column &c : columns)
