@@ -238,9 +238,10 @@ void dlg印刷::buildControls()
         {m_sekkei, &PrintSetting::SekkeiPrint},
     };
     for (const auto &[box, field] : flags) {
-        connect(box, &QCheckBox::toggled, this, [this, field](bool on) {
-            m_setting.*field = on;
-            if (field == &PrintSetting::PagePrint)
+        // Copied into the lambda: clang 14 cannot capture a structured binding.
+        connect(box, &QCheckBox::toggled, this, [this, member = field](bool on) {
+            m_setting.*member = on;
+            if (member == &PrintSetting::PagePrint)
                 chkPage_Click();
         });
     }
