@@ -9,6 +9,7 @@
 #include "model/VelkorData.h"
 #include "outputwindows/PagePreview.h"
 #include "outputwindows/PrinterOutput.h"
+#include "print/DocumentMemory.h"
 #include "print/PageRender.h"
 #include "state/FileDialogs.h"
 #include "state/Globals.h"
@@ -174,8 +175,11 @@ namespace {
 
 void runPreview(QWidget *owner, ReportKind kind, const print::ReportRequest &request)
 {
-    dlgプレビュー dialog(owner);
-    dialog.showReport(kind, request);
+    {
+        dlgプレビュー dialog(owner);
+        dialog.showReport(kind, request);
+    }
+    print::ReleaseDocumentMemory();
 }
 
 } // namespace
@@ -244,6 +248,13 @@ void dlgプレビュー::cmdPrint_Click()
     renderAgain();
     QApplication::restoreOverrideCursor();
     print::printerOutput().print(m_surface2.pages(), this);
+    dropSecondRendering();
+}
+
+void dlgプレビュー::dropSecondRendering()
+{
+    m_surface2 = print::PrintSurface();
+    print::ReleaseDocumentMemory();
 }
 
 bool dlgプレビュー::Get_PDFFileName(QString &path)
@@ -269,15 +280,19 @@ void dlgプレビュー::cmdPDF_Click()
 
     const QString proposed = m_pdfFolder + name;
     QString path = proposed;
-    if (!Get_PDFFileName(path))
+    if (!Get_PDFFileName(path)) {
+        dropSecondRendering();
         return;
+    }
     // Paths are told apart exactly: the file system tells letter cases apart.
     if (path != proposed) {
         m_pdfFolder = folderOf(path);
         name = fileNameOf(path);
     }
     QString error;
-    if (!print::WritePdf(m_surface2.pages(), path, error)) {
+    const bool written = print::WritePdf(m_surface2.pages(), path, error);
+    dropSecondRendering();
+    if (!written) {
         state::messageSink().show(QString(),
                                   QStringLiteral("「") + name + QStringLiteral("」のPDF出力でエラーが起きました\n\nエラー内容=")
                                       + error,

@@ -17,7 +17,8 @@ class PagePreview;
 
 // "印刷プレビュー": one rendered report, printed or saved as PDF from a
 // second rendering of the same request. It remembers the PDF folder and a
-// file name per report kind.
+// file name per report kind. The pages are let go when the dialog closes,
+// the second rendering as soon as it is printed or saved.
 class dlgプレビュー : public QDialog
 {
 public:
@@ -72,6 +73,8 @@ private:
     // with the beam's own floor name.
     print::ReportRequest completed(const print::ReportRequest &request) const;
     void renderAgain();
+    // The second rendering is printed or saved: its pages go.
+    void dropSecondRendering();
 
     print::ReportKind m_kind = print::ReportKind::Individual;
     print::ReportRequest m_request;
