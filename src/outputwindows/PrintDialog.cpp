@@ -13,6 +13,7 @@
 #include "model/VelkorData.h"
 #include "outputwindows/PreviewDialog.h"
 #include "outputwindows/PrinterOutput.h"
+#include "print/DocumentMemory.h"
 #include "print/PrintSurface.h"
 #include "print/QuantityCsv.h"
 #include "state/FileDialogs.h"
@@ -576,9 +577,12 @@ void dlg印刷::cmdPrint_Click()
     const int kind = selectedKind();
     if (kind == 0)
         return;
-    print::PrintSurface hidden; // VSPrinter1
-    print::RenderReport(ReportKind(kind), hidden, request());
-    print::printerOutput().print(hidden.pages(), this);
+    {
+        print::PrintSurface hidden; // VSPrinter1
+        print::RenderReport(ReportKind(kind), hidden, request());
+        print::printerOutput().print(hidden.pages(), this);
+    }
+    print::ReleaseDocumentMemory();
 }
 
 void dlg印刷::cmdPreview_Click()

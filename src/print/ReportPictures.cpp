@@ -307,23 +307,42 @@ QImage draw(const Entry &e)
     return {};
 }
 
+struct Drawn
+{
+    QMutex mutex;
+    QHash<QString, QImage> byName;
+};
+
+Drawn &drawn()
+{
+    static Drawn d;
+    return d;
+}
+
 } // namespace
 
 QImage ReportPicture(const QString &name)
 {
-    static QMutex mutex;
-    static QHash<QString, QImage> drawn;
-    QMutexLocker lock(&mutex);
-    if (const auto it = drawn.constFind(name); it != drawn.constEnd())
+    Drawn &d = drawn();
+    QMutexLocker lock(&d.mutex);
+    if (const auto it = d.byName.constFind(name); it != d.byName.constEnd())
         return *it;
     for (const Entry &e : kEntries) {
         if (q(e.name) == name) {
             const QImage image = draw(e);
-            drawn.insert(name, image);
+            d.byName.insert(name, image);
             return image;
         }
     }
     return {};
+}
+
+void DropUnusedReportPictures()
+{
+    Drawn &d = drawn();
+    QMutexLocker lock(&d.mutex);
+    // A picture only the store holds is in no recorded page.
+    d.byName.removeIf([](const auto &entry) { return entry.value().isDetached(); });
 }
 
 QStringList ReportPictureNames()

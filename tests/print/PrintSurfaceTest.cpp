@@ -87,6 +87,57 @@ TEST(PrintSurface, RecordsPagesTextsAndTables)
     EXPECT_TRUE(again.pages().isEmpty());
 }
 
+// A long report repeats its labels, fonts, frame lines and figures on every
+// page: each is recorded once and shared, whoever made the copy passed in.
+TEST(PrintSurface, RepeatsAreRecordedOnce)
+{
+    app();
+    const auto picture = [](QRgb colour) {
+        QImage image(40, 30, QImage::Format_ARGB32);
+        image.fill(colour);
+        return image;
+    };
+    print::PrintSurface s;
+    s.StartDoc();
+    for (int page = 0; page < 3; ++page) {
+        if (page > 0)
+            s.NewPage();
+        s.setFooter(QString::fromUtf8("|頁|"));
+        s.setFontName(QString::fromUtf8("ＭＳ 明朝"));
+        s.Paragraph(QString::fromUtf8("耐力図"));
+        s.Paragraph(QString::number(page));
+        s.DrawLine(100, 100, 2000, 100);
+        s.DrawPicture(picture(qRgb(0, 0, 255)), 0, 0, 600, 450);
+        s.StartTable();
+        s.AddTable(q("1000"), QString(), QString());
+        s.setTableCell(print::Rows, -1, -1, -1, -1, 1);
+        s.setTableCell(print::CellText, 1, 1, QString::fromUtf8("判定"));
+        s.EndTable();
+    }
+    s.DrawPicture(picture(qRgb(255, 0, 0)), 0, 0, 600, 450);
+    s.EndDoc();
+
+    const QVector<print::Page> &pages = s.pages();
+    ASSERT_EQ(pages.size(), 3);
+    const print::Page &first = pages[0];
+    for (const print::Page &p : pages) {
+        EXPECT_EQ(p.Footer.constData(), first.Footer.constData());
+        EXPECT_EQ(p.Texts[0].Text.constData(), first.Texts[0].Text.constData());
+        EXPECT_EQ(p.Texts[1].Font.constData(), first.Texts[0].Font.constData());
+        EXPECT_EQ(p.Shapes[0].Points.constData(), first.Shapes[0].Points.constData());
+        EXPECT_EQ(p.Shapes[1].Picture.constBits(), first.Shapes[1].Picture.constBits());
+        EXPECT_EQ(p.Tables[0].Cells[0][0].Text.constData(), first.Tables[0].Cells[0][0].Text.constData());
+    }
+    // What differs stays apart, and everything reads back as written.
+    EXPECT_EQ(pages[2].Texts[1].Text, q("2"));
+    EXPECT_EQ(pages[2].Texts[0].Text, q("耐力図"));
+    EXPECT_EQ(pages[2].Shapes[0].Points, (QVector<double>{100, 100, 2000, 100}));
+    const QImage &red = pages[2].Shapes.last().Picture;
+    EXPECT_NE(red.constBits(), first.Shapes[1].Picture.constBits());
+    EXPECT_EQ(red.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(first.Shapes[1].Picture.pixel(0, 0), qRgb(0, 0, 255));
+}
+
 TEST(PrintSurface, LinePitchOfTheReportFont)
 {
     app();
