@@ -291,16 +291,19 @@ int Make_NGRemedyText(const GirderRecord &girder, const SleeveCalcInput &input, 
         if (move < 0 && S > 0)
             move = S - dist;
         move = zPBCADProc::RoundEx(move, 0, 0);
-        out.MoveGiven = true;
-        out.Move = startEnd ? move : -move;
 
+        // Inside a joint zone the way out is towards the centre: a move
+        // towards the governing end (the side word) would stay in the zone.
         QString moveText;
-        if (move < 0 && oneRange) {
+        if (move < 0 && oneRange && !inZone) {
             moveText = sideWord(girder, startEnd) + text(std::abs(move)) + kOK;
         } else if (zoneExitOK || run.OverallCode == 23) {
             const double zone = startEnd ? Ls : Le;
-            if (zone > 0 && dist <= zone)
-                moveText = kCentre + text(zPBCADProc::RoundEx(zone - dist + 1, 0, 0)) + kOK;
+            if (zone > 0 && dist <= zone) {
+                // The move given is the one the text words: just out of the zone.
+                move = zPBCADProc::RoundEx(zone - dist + 1, 0, 0);
+                moveText = kCentre + text(move) + kOK;
+            }
         } else if (inZone) {
             if (!((run.OverallCode != 0 && zoneSelection == 0) || move <= 0))
                 moveText = kCentre + text(move) + kOK;
@@ -308,6 +311,8 @@ int Make_NGRemedyText(const GirderRecord &girder, const SleeveCalcInput &input, 
             moveText = kCentre + text(move) + kOK;
         }
         out.NGText += moveText;
+        out.MoveGiven = true;
+        out.Move = startEnd ? move : -move;
 
         QString forward, base;
         Get_NeighbourToriNames(girder, forward, base);
