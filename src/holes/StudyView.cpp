@@ -151,64 +151,6 @@ QString FormatStudyValue(double value)
     return QString::number(zPBCADProc::RoundEx(value, 1, 0), 'f', 1);
 }
 
-bool CandidatePasses(const clsVELKORData &store, const modDummy::SleeveEvaluation &e, int k, bool reselect)
-{
-    const SleeveCandidate *c = e.at(k);
-    if (!c)
-        return false;
-    const bool codeOK = VELKOR_Para::IsZero(c->Code)
-        || (c->Code == ResultCode::WebRatio && store.Get_WebWTRatioCheck() != 1);
-    if (!codeOK || !modDummy::JudgeResultOK(c->Result))
-        return false;
-    if (c->Type == modVelkor::RingType::BPlusS)
-        return false;
-    return !(reselect && modVelkor::IsFreeTextType(c->Type));
-}
-
-int FirstPassing(const clsVELKORData &store, const modDummy::SleeveEvaluation &e, bool reselect)
-{
-    for (int k = 1; k <= e.count(); ++k) {
-        if (CandidatePasses(store, e, k, reselect))
-            return k;
-    }
-    return 0;
-}
-
-void AssignCandidate(SleeveRecord &s, const modDummy::SleeveEvaluation &e, int k)
-{
-    if (const SleeveCandidate *c = e.at(k)) {
-        s.RingSize = e.Diameter;
-        s.RingNo = c->Type;
-        s.NGCode = c->Code;
-        s.RingMark = c->Mark;
-        s.NGRingType = 0;
-        const RingCheckResult &r = c->Result;
-        s.NoteText1 = modDummy::Make_NoteList(r.PlacementCodeCount(), r.PlacementCodes, QString(), false);
-        s.NoteText2 = modDummy::Make_NoteList(r.PlacementList2Count(), r.PlacementList2, QString(), false);
-        return;
-    }
-    s.NGCode = e.OverallCode;
-    s.RingSize = 0;
-    s.RingNo = 0;
-    s.RingMark.clear();
-    s.NoteText1.clear();
-    s.NoteText2.clear();
-    s.NGRingType = e.chosen() ? e.chosen()->Type : 0;
-}
-
-void ResetAssignment(SleeveRecord &s, const modDummy::SleeveEvaluation &e)
-{
-    s.RingNo = 0;
-    s.RingSize = 0;
-    s.NGCode = e.OverallCode;
-    s.RingMark.clear();
-    s.NGRingType = e.chosen() ? e.chosen()->Type : 0;
-    s.NGNo = 0;
-    const RingCheckResult &r = resultAt(e, e.Chosen);
-    s.NoteText1 = modDummy::Make_NoteList(r.PlacementCodeCount(), r.PlacementCodes, QString(), false);
-    s.NoteText2 = modDummy::Make_NoteList(r.PlacementList2Count(), r.PlacementList2, QString(), false);
-}
-
 StudyDerivation DeriveStudyRecords(const clsVELKORData &store, const modDummy::SleeveEvaluation &e,
                                    GirderRecord &g, SleeveRecord &s, int shown)
 {
