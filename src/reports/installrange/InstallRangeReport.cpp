@@ -319,7 +319,7 @@ void conditions(Run &run, Sheet &s)
     const bool sub = g.Kind == 1;
     s.ratioText = q("≦") + zPBComProc::CStrSafe(sub ? g.MaxHoleSubU : g.MaxHoleMainU) + q("/")
                   + zPBComProc::CStrSafe(sub ? g.MaxHoleSubD : g.MaxHoleMainD);
-    line(run, C1, lineY(run, 11), C3, lineY(run, 11));
+    line(run, C1, lineY(run, 11, true), C3, lineY(run, 11, true));
     if (g.Structure != 2 && (g.AxialPL == 1 || g.AxialVQ == 1)) {
         p.setFontSize(6);
         if (g.AxialVQ == 1) {
@@ -500,8 +500,11 @@ void tableHead(Run &run, Sheet &s)
     line(run, 1100, lineY(run, 17) - 50, s.right, lineY(run, 17) - 50);
     line(run, C, lineY(run, 18) - 50, s.right, lineY(run, 18) - 50);
     line(run, 1100, lineY(run, 17) - 50, C, lineY(run, 19) - 50);
+    // The product word in the corner above its diagonal: at the right, under
+    // the top rule.
     p.setFontSize(7);
-    text(run, s.jointRows ? 2100 : 1350, lineY(run, 17) + 25, q(" ") + run.product);
+    const QString word = q(" ") + run.product;
+    text(run, C - 10 - p.TextWidth(word), lineY(run, 17) - 40, word);
 }
 
 // --- rows ---------------------------------------------------------------------
@@ -826,10 +829,12 @@ void notes(Run &run, Sheet &s)
         y += 180;
     };
     note(q("※梁端部からの距離検討および梁天端からの高さの基準は、貫通孔の中心位置です。"));
-    text(run, 1100, y, q("※梁端部から Lh 未満の領域では使用できません(ただし、別途設計応力により検討した場合を除く)。"));
+    // "Lh" with its subscript "B", the sentence running on after it.
+    text(run, 1100, y, q("※梁端部から Lh"));
     p.setFontSize(5);
-    text(run, 1910, y + 35, q("B"));
+    text(run, p.CurrentX(), y + 35, q("B"));
     p.setFontSize(7);
+    text(run, p.CurrentX(), y, q(" 未満の領域では使用できません(ただし、別途設計応力により検討した場合を除く)。"));
     y += 180;
     note(q("※条件によっては、Lh の寸法が上図にならない場合があります。ご注意下さい。"));
     note(s.g.Structure == 2 ? q("※塑性化領域への貫通孔は１箇所のみです。　※別途、連続孔の適用範囲(P,P')を確認して下さい。")
