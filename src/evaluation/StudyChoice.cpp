@@ -8,6 +8,8 @@
 #include "model/GirderDefaults.h"
 #include "model/VelkorData.h"
 
+#include <algorithm>
+
 namespace modDummy {
 
 namespace {
@@ -95,6 +97,62 @@ int StudyChoice(const clsVELKORData &store, const SleeveEvaluation &e, const Sle
     return FirstPassing(store, e, false);
 }
 
+StudyRecords Take_StudyRecords(const clsVELKORData &store, const SleeveEvaluation &e, GirderRecord &g,
+                               SleeveRecord &s, int shown)
+{
+    StudyRecords out;
+    const auto takeLoads = [&](const RingCheckResult &r, const RingCheckResult &z1, const RingCheckResult &z2) {
+        g.KeptPairs[0] = {r.WCaseFigure, r.W};
+        g.KeptPairs[1] = {z1.WCaseFigure, z1.W};
+        g.KeptPairs[2] = {z2.WCaseFigure, z2.W};
+        out.LoadShown = true;
+        out.LoadCriterion = r.WCaseFigure;
+    };
+    const auto stressesOf = [&](const RingCheckResult &r) { s.DesignStress = DesignStressesOf(r); };
+    if (e.OverallCode != 0 && s.RingNo < 1) {
+        // An NG opening without a model: the engine's own choice stands for it.
+        const int p = e.Chosen > 0 ? e.Chosen : e.count();
+        s.CandidateValue = e.count() > 0 ? resultAt(e, p).Lp : 0;
+        if (s.AutoStress == 1) {
+            if (e.count() == 0) {
+                s.DesignStress.fill(0);
+                g.KeptPairs = {};
+                out.LoadCleared = true;
+            } else {
+                const int k = e.Chosen > 0 ? e.Chosen : 1;
+                stressesOf(resultAt(e, k));
+                takeLoads(resultAt(e, k), e.Centre.Results.value(k - 1), e.End.Results.value(k - 1));
+            }
+            out.StoreSleeve = true;
+        }
+    } else if (s.RingNo > 0 && shown >= 1) {
+        const RingCheckResult &r = resultAt(e, shown);
+        if (s.AutoStress == 1) {
+            stressesOf(r);
+            takeLoads(r, e.Centre.Results.value(shown - 1), e.End.Results.value(shown - 1));
+        }
+        s.CandidateValue = r.Lp;
+        out.StoreSleeve = true;
+    } else {
+        // The loads of the beam from an opening of 100 mm at mid-span.
+        SleeveRecord virtualOpening = s;
+        virtualOpening.Position = g.Span / 2;
+        virtualOpening.Diameter = 100;
+        SleeveEvaluation loads;
+        Calc_SleeveAllRing(store, EvaluationCall{}, g, virtualOpening, loads);
+        if (s.AutoStress == 1) {
+            s.DesignStress.fill(0);
+            s.CandidateValue = 0;
+        }
+        if (loads.chosen()) {
+            const int k = loads.Chosen - 1;
+            takeLoads(loads.Candidates[k].Result, loads.Centre.Results.value(k), loads.End.Results.value(k));
+        }
+    }
+    g.GirderCheckValue = s.CandidateValue;
+    return out;
+}
+
 void Take_StudyChoices(clsVELKORData &store, const IdList &girderIds)
 {
     const RunCacheScope runs;
@@ -111,14 +169,14 @@ void Take_StudyChoices(clsVELKORData &store, const IdList &girderIds)
             SleeveEvaluation e;
             Calc_SleeveAllRing(store, EvaluationCall{}, girder, sleeve, e);
             const int k = StudyChoice(store, e, sleeve);
-            if (k < 0)
-                continue;
             if (k == 0)
                 ResetAssignment(sleeve, e);
-            else
+            else if (k > 0)
                 AssignCandidate(sleeve, e, k);
+            Take_StudyRecords(store, e, girder, sleeve, std::max(k, 0));
             store.Edit_Sleeve(sleeve, nullptr, false);
         }
+        store.Edit_Girder(girder, false);
     }
 }
 

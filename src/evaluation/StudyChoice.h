@@ -1,6 +1,7 @@
 #pragma once
 
 #include "evaluation/EvaluationDriver.h"
+#include "model/records/GirderRecord.h"
 #include "model/records/IdList.h"
 #include "model/records/SleeveRecord.h"
 
@@ -30,11 +31,27 @@ void ResetAssignment(SleeveRecord &sleeve, const SleeveEvaluation &e);
 // model is no candidate, or a locked model that is no longer one.
 int StudyChoice(const clsVELKORData &store, const SleeveEvaluation &e, const SleeveRecord &sleeve);
 
+// What the study of an opening writes into the records besides the model,
+// with the model shown at place shown: for computed stresses the design
+// stresses of that model (of the engine's own choice for an NG opening), its
+// plastic-zone length, and the beam's loads of the same result (of an opening
+// of 100 mm at mid-span when no model is shown).
+struct StudyRecords
+{
+    bool StoreSleeve = false;
+    bool LoadShown = false;   // the beam's loads were taken
+    bool LoadCleared = false; // the beam's loads were cleared
+    int LoadCriterion = 0;    // the figure of the load criterion taken
+};
+StudyRecords Take_StudyRecords(const clsVELKORData &store, const SleeveEvaluation &e, GirderRecord &girder,
+                               SleeveRecord &sleeve, int shown);
+
 // Every opening of the beams with the model and verdict its study gives it,
-// judged afresh through the run cache. The reports print from a copy so
-// treated: an opening never studied (saved before a re-selection, inserted
-// or brought in by the data link) is printed with the verdict the window
-// shows for it, never with an "OK" nobody established.
+// judged afresh through the run cache, and each beam with the loads its
+// studies take, as the window studying every opening in turn. The reports
+// print from a copy so treated: an opening never studied (saved before a
+// re-selection, inserted or brought in by the data link) is printed with the
+// verdict the window shows for it, never with an "OK" nobody established.
 void Take_StudyChoices(clsVELKORData &store, const IdList &girderIds);
 
 } // namespace modDummy

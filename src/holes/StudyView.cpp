@@ -155,56 +155,12 @@ StudyDerivation DeriveStudyRecords(const clsVELKORData &store, const modDummy::S
                                    GirderRecord &g, SleeveRecord &s, int shown)
 {
     StudyDerivation out;
-    const auto takeLoads = [&](const RingCheckResult &r, const RingCheckResult &z1, const RingCheckResult &z2) {
-        g.KeptPairs[0] = {r.WCaseFigure, r.W};
-        g.KeptPairs[1] = {z1.WCaseFigure, z1.W};
-        g.KeptPairs[2] = {z2.WCaseFigure, z2.W};
-        out.LoadShown = true;
-        out.LoadCriterion = r.WCaseFigure;
-    };
-    const auto stressesOf = [&](const RingCheckResult &r) {
-        s.DesignStress = modDummy::DesignStressesOf(r);
-    };
-    if (verdictIsNG(e, s)) {
-        const int p = e.Chosen > 0 ? e.Chosen : e.count();
-        s.CandidateValue = e.count() > 0 ? resultAt(e, p).Lp : 0;
-        if (s.AutoStress == 1) {
-            if (e.count() == 0) {
-                s.DesignStress.fill(0);
-                g.KeptPairs = {};
-                out.LoadCleared = true;
-            } else {
-                const int k = e.Chosen > 0 ? e.Chosen : 1;
-                stressesOf(resultAt(e, k));
-                takeLoads(resultAt(e, k), e.Centre.Results.value(k - 1), e.End.Results.value(k - 1));
-            }
-            out.StoreSleeve = true;
-        }
-    } else if (modelInForce(s, shown)) {
-        const RingCheckResult &r = resultAt(e, shown);
-        if (s.AutoStress == 1) {
-            stressesOf(r);
-            takeLoads(r, e.Centre.Results.value(shown - 1), e.End.Results.value(shown - 1));
-        }
-        s.CandidateValue = r.Lp;
-        out.StoreSleeve = true;
-    } else {
-        // The loads of the beam from an opening of 100 mm at mid-span.
-        SleeveRecord virtualOpening = s;
-        virtualOpening.Position = g.Span / 2;
-        virtualOpening.Diameter = 100;
-        modDummy::SleeveEvaluation loads;
-        modDummy::Calc_SleeveAllRing(store, modDummy::EvaluationCall{}, g, virtualOpening, loads);
-        if (s.AutoStress == 1) {
-            s.DesignStress.fill(0);
-            s.CandidateValue = 0;
-        }
-        if (loads.chosen()) {
-            const int k = loads.Chosen - 1;
-            takeLoads(loads.Candidates[k].Result, loads.Centre.Results.value(k), loads.End.Results.value(k));
-        }
-    }
-    g.GirderCheckValue = s.CandidateValue;
+    // The records as every report takes them too.
+    const modDummy::StudyRecords taken = modDummy::Take_StudyRecords(store, e, g, s, shown);
+    out.StoreSleeve = taken.StoreSleeve;
+    out.LoadShown = taken.LoadShown;
+    out.LoadCleared = taken.LoadCleared;
+    out.LoadCriterion = taken.LoadCriterion;
 
     // Hand-given stresses are the design stresses, and fail the opening
     // where a judgement fails.
