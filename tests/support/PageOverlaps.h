@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/PageRender.h"
 #include "print/PrintSurface.h"
 
 #include <QFontMetricsF>
@@ -32,16 +33,12 @@ struct PageRule
     QVector<QRectF> Covers; // opaque fills and pictures drawn over it
 };
 
-// A device of 1440 dots per inch, as the page surface measures on.
+// A device of 1440 dots per inch (56693 a metre), as the page surface measures on.
 inline const QImage &twipDevice()
 {
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32);
-        const int dotsPerMeter = int(1440 / 0.0254 + 0.5);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        return image;
-    }();
+    static QImage device(1, 1, QImage::Format_ARGB32);
+    device.setDotsPerMeterX(56693);
+    device.setDotsPerMeterY(56693);
     return device;
 }
 
@@ -74,40 +71,17 @@ inline QVector<PageText> PageTexts(const print::Page &page)
         out << PageText{turn.mapRect(box), r.Text};
     }
     for (const print::Table &t : page.Tables) {
-        QVector<double> xs{t.X}, ys{t.Y};
-        for (double w : t.Widths)
-            xs << xs.last() + w;
-        for (double h : t.Heights)
-            ys << ys.last() + h;
-        QVector<QVector<bool>> covered(t.rows(), QVector<bool>(t.cols(), false));
-        for (int r = 0; r < t.rows(); ++r) {
-            for (int c = 0; c < t.cols(); ++c) {
-                if (covered[r][c])
-                    continue;
-                const print::TableCell &cell = t.Cells[r][c];
-                const int r2 = std::min(t.rows() - 1, r + cell.RowSpan - 1);
-                const int c2 = std::min(t.cols() - 1, c + cell.ColSpan - 1);
-                for (int rr = r; rr <= r2; ++rr)
-                    for (int cc = c; cc <= c2; ++cc)
-                        covered[rr][cc] = true;
-                const QRectF cellBox(QPointF(xs[c], ys[r]), QPointF(xs[c2 + 1], ys[r2 + 1]));
-                if (cellBox.width() <= 0 || cell.Text.trimmed().isEmpty())
-                    continue;
-                const QFontMetricsF fm(print::ReportFont(t.Font, cell.FontSize > 0 ? cell.FontSize : t.FontSize,
-                                                         cell.Bold, false),
-                                       &twipDevice());
-                int align = Qt::AlignVCenter | Qt::AlignLeft;
-                if (cell.Align == 1)
-                    align = Qt::AlignTop | Qt::AlignHCenter;
-                else if (cell.Align == 7)
-                    align = Qt::AlignVCenter | Qt::AlignHCenter;
-                else if (cell.Align == 8)
-                    align = Qt::AlignVCenter | Qt::AlignRight;
-                const QRectF area = cellBox.adjusted(print::kCellInset, 0, -print::kCellInset, 0);
-                // The lines as the painter lays them out, unclipped.
-                const QRectF laid = fm.boundingRect(area, align | Qt::TextWordWrap, print::CellLines(cell.Text));
-                out << PageText{laid, cell.Text};
-            }
+        for (const auto &[r, c, cellBox] : print::TableCellBoxes(t)) {
+            const print::TableCell &cell = t.Cells[r][c];
+            if (cellBox.width() <= 0 || cell.Text.trimmed().isEmpty())
+                continue;
+            const QFontMetricsF fm(print::ReportFont(t.Font, cell.FontSize > 0 ? cell.FontSize : t.FontSize, cell.Bold,
+                                                     false),
+                                   &twipDevice());
+            const QRectF area = cellBox.adjusted(print::kCellInset, 0, -print::kCellInset, 0);
+            // The lines as the painter lays them out, unclipped.
+            const int flags = int(print::CellAlignment(cell)) | Qt::TextWordWrap;
+            out << PageText{fm.boundingRect(area, flags, print::CellLines(cell.Text)), cell.Text};
         }
     }
     // The header and the footer bands.
@@ -143,6 +117,13 @@ inline PageRule rule(const QLineF &line, double width)
     return r;
 }
 
+// The four edges of a box.
+inline QVector<PageRule> edges(const QRectF &b, double width)
+{
+    return {rule(QLineF(b.topLeft(), b.topRight()), width), rule(QLineF(b.topRight(), b.bottomRight()), width),
+            rule(QLineF(b.bottomRight(), b.bottomLeft()), width), rule(QLineF(b.bottomLeft(), b.topLeft()), width)};
+}
+
 inline QVector<PageRule> PageRules(const print::Page &page)
 {
     QVector<PageRule> out;
@@ -155,13 +136,9 @@ inline QVector<PageRule> PageRules(const print::Page &page)
         case print::Shape::Kind::Line:
             out << rule(QLineF(p[0], p[1], p[2], p[3]), w);
             break;
-        case print::Shape::Kind::Rectangle: {
-            const QRectF r(QPointF(p[0], p[1]), QPointF(p[2], p[3]));
-            out << rule(QLineF(r.topLeft(), r.topRight()), w) << rule(QLineF(r.topRight(), r.bottomRight()), w)
-                << rule(QLineF(r.bottomRight(), r.bottomLeft()), w)
-                << rule(QLineF(r.bottomLeft(), r.topLeft()), w);
+        case print::Shape::Kind::Rectangle:
+            out << edges(QRectF(QPointF(p[0], p[1]), QPointF(p[2], p[3])), w);
             break;
-        }
         case print::Shape::Kind::Polygon:
             for (int i = 0; i + 3 < p.size(); i += 2)
                 out << rule(QLineF(p[i], p[i + 1], p[i + 2], p[i + 3]), w);
@@ -189,31 +166,12 @@ inline QVector<PageRule> PageRules(const print::Page &page)
         }
     }
     for (const print::Table &t : page.Tables) {
-        QVector<double> xs{t.X}, ys{t.Y};
-        for (double w : t.Widths)
-            xs << xs.last() + w;
-        for (double h : t.Heights)
-            ys << ys.last() + h;
+        const auto &[xs, ys] = print::GridOf(t);
         if (t.Border != 0) {
-            // Every cell's box, spans joined, hidden columns left out.
-            QVector<QVector<bool>> covered(t.rows(), QVector<bool>(t.cols(), false));
-            for (int r = 0; r < t.rows(); ++r) {
-                for (int c = 0; c < t.cols(); ++c) {
-                    if (covered[r][c])
-                        continue;
-                    const print::TableCell &cell = t.Cells[r][c];
-                    const int r2 = std::min(t.rows() - 1, r + cell.RowSpan - 1);
-                    const int c2 = std::min(t.cols() - 1, c + cell.ColSpan - 1);
-                    for (int rr = r; rr <= r2; ++rr)
-                        for (int cc = c; cc <= c2; ++cc)
-                            covered[rr][cc] = true;
-                    const QRectF b(QPointF(xs[c], ys[r]), QPointF(xs[c2 + 1], ys[r2 + 1]));
-                    if (b.width() <= 0)
-                        continue;
-                    out << rule(QLineF(b.topLeft(), b.topRight()), 10) << rule(QLineF(b.topRight(), b.bottomRight()), 10)
-                        << rule(QLineF(b.bottomRight(), b.bottomLeft()), 10)
-                        << rule(QLineF(b.bottomLeft(), b.topLeft()), 10);
-                }
+            // Every cell's box, hidden columns left out.
+            for (const print::CellBox &cell : print::TableCellBoxes(t)) {
+                if (cell.Box.width() > 0)
+                    out << edges(cell.Box, 10);
             }
         }
         for (auto it = t.RowRules.cbegin(); it != t.RowRules.cend(); ++it) {
