@@ -297,6 +297,20 @@ void centreLine(QPainter &p, double x, double y1, double y2)
     p.drawLine(QPointF(x, y1), QPointF(x, y2));
 }
 
+// An opening in a beam between x 40 and 560 with the lines of its names:
+// Lo over the span at loY, Lh from the start to the opening at lhY, E at x eX
+// from the top of the steel to the opening's centre.
+void placedOpening(QPainter &p, QPointF hole, double radius, double loY, double lhY, double eX, double steelTop,
+                   double centreLineEnd)
+{
+    opening(p, hole, radius);
+    centreLine(p, hole.x(), lhY - 2, centreLineEnd);
+    p.setPen(QPen(Qt::black, 1));
+    dimension(p, QPointF(40, loY), QPointF(560, loY));
+    dimension(p, QPointF(40, lhY), QPointF(hole.x(), lhY));
+    dimension(p, QPointF(eX, steelTop), QPointF(eX, hole.y()));
+}
+
 void caption(QPainter &p, double left, const QString &text)
 {
     p.setPen(Qt::black);
@@ -338,13 +352,8 @@ QImage headingFigure(const Entry &e)
         p.drawRect(QRectF(40, 62, 360, 138));
         p.setBrush(Qt::NoBrush);
         hBeam(p, 40, 400, 78, 170);
-        const QPointF hole(175, 124);
-        opening(p, hole, 17);
-        centreLine(p, 175, 56, 150);
-        p.setPen(thin);
-        dimension(p, QPointF(40, 29), QPointF(560, 29));    // Lo, its name above it
-        dimension(p, QPointF(40, 58), QPointF(175, 58));    // Lh
-        dimension(p, QPointF(222, 78), QPointF(222, 124));  // E, its name right of it
+        // Lo's and Lh's names above their lines, E's right of its line.
+        placedOpening(p, QPointF(175, 124), 17, 29, 58, 222, 78, 150);
         dimension(p, QPointF(180, 141), QPointF(180, 200)); // ed, its name left of it
         dimension(p, QPointF(410, 78), QPointF(410, 170));  // 鉄骨梁成
         dimension(p, QPointF(444, 62), QPointF(444, 200));  // RC梁成
@@ -360,13 +369,9 @@ QImage headingFigure(const Entry &e)
     column(p, 16, 200);
     column(p, 560, 200);
     hBeam(p, 40, 560, 82, 196);
+    // Lo's and Lh's names under their lines, E's right of its line.
     const QPointF hole(165, 154);
-    opening(p, hole, 20);
-    centreLine(p, 165, 44, 200);
-    p.setPen(thin);
-    dimension(p, QPointF(40, 24), QPointF(560, 24));   // Lo, its name under it
-    dimension(p, QPointF(40, 46), QPointF(165, 46));   // Lh
-    dimension(p, QPointF(170, 82), QPointF(170, 154)); // E, its name right of it
+    placedOpening(p, hole, 20, 24, 46, 170, 82, 200);
     // d across the hole, run out to the lower left under its name.
     const QPointF along(std::cos(M_PI / 6), -std::sin(M_PI / 6));
     p.drawLine(hole - 48 * along, hole - 20 * along);
