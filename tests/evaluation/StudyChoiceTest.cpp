@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 QString q(const char *s)
@@ -13,15 +15,17 @@ QString q(const char *s)
     return QString::fromUtf8(s);
 }
 
-SleeveCandidate candidate(const char *mark, quint8 type, quint8 code)
+// Candidates (mark, type, code) checked on the long-term check alone, which they pass.
+QVector<SleeveCandidate> judged(std::initializer_list<std::tuple<const char *, quint8, quint8>> list)
 {
-    SleeveCandidate c;
-    c.Mark = q(mark);
-    c.Type = type;
-    c.Code = code;
-    c.Result.OkL = true;
-    c.Result.SupportMode = 1; // judged on the long-term check alone
-    return c;
+    QVector<SleeveCandidate> out;
+    for (const auto &[mark, type, code] : list) {
+        out.append(SleeveCandidate{});
+        std::tie(out.last().Mark, out.last().Type, out.last().Code) = std::tuple(q(mark), type, code);
+        out.last().Result.OkL = true;
+        out.last().Result.SupportMode = 1;
+    }
+    return out;
 }
 
 } // namespace
@@ -36,7 +40,7 @@ TEST(StudyChoice, AssignedFirstPassingOrNone)
     modDummy::Make_NewData(store);
     modDummy::SleeveEvaluation e;
     e.Diameter = 200;
-    e.Candidates = {candidate("200R", 9, 0), candidate("200R+S", 11, 9), candidate("200B", 10, 0)};
+    e.Candidates = judged({{"200R", 9, 0}, {"200R+S", 11, 9}, {"200B", 10, 0}});
     e.OverallCode = 0;
 
     struct Row
@@ -62,7 +66,7 @@ TEST(StudyChoice, AssignedFirstPassingOrNone)
     }
 
     // Nothing passes: no model, the opening's own verdict.
-    e.Candidates = {candidate("200R", 9, 9)};
+    e.Candidates = judged({{"200R", 9, 9}});
     e.OverallCode = 9;
     SleeveRecord s;
     s.AutoStress = 1;
