@@ -20,7 +20,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-
 #include <QRegularExpression>
 
 #include <map>
