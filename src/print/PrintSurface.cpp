@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QMutex>
 #include <QVariant>
 
 namespace print {
@@ -37,14 +38,48 @@ QString CellLines(const QString &text)
     return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+namespace {
+
+// The point size at which the font's line, ascent and descent, is no higher
+// than size points (20 twips a point), as measured in twips.
+double fittedPoints(const QFont &font, double size)
+{
+    static QMutex mutex;
+    static QHash<QString, double> known;
+    const QString key = font.family() + QLatin1Char(font.bold() ? 'b' : '-') + QLatin1Char(font.italic() ? 'i' : '-')
+        + QString::number(size);
+    const QMutexLocker lock(&mutex);
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    const double target = size * 20;
+    QFont f(font);
+    double points = size;
+    // Metrics round to whole twips: a step or two settles it.
+    for (int step = 0; step < 3; ++step) {
+        f.setPointSizeF(points);
+        const double height = QFontMetricsF(f, &twipDevice()).height();
+        if (height <= target || height <= 0)
+            break;
+        points *= target / height * 0.999;
+    }
+    known.insert(key, points);
+    return points;
+}
+
+} // namespace
+
 QFont ReportFont(const QString &name, double size, bool bold, bool italic, double dpi)
 {
     QFont f(PlatformFont(name));
-    // On a painter that counts in twips a point is 20 units whatever the
-    // device's own resolution.
-    f.setPointSizeF((size > 0 ? size : 10) * 1440.0 / (dpi > 0 ? dpi : 1440.0));
     f.setBold(bold);
     f.setItalic(italic);
+    // The layouts give a line of n points n points, as the fonts they were
+    // made for draw it; a font whose ascent and descent reach further (the
+    // IPA fonts: 1.1 em) is set so much smaller that its line is the em.
+    // On a painter that counts in twips a point is 20 units whatever the
+    // device's own resolution.
+    const double points = fittedPoints(f, size > 0 ? size : 10);
+    f.setPointSizeF(points * 1440.0 / (dpi > 0 ? dpi : 1440.0));
     return f;
 }
 

@@ -254,7 +254,8 @@ QString CellLines(const QString &text);
 inline constexpr double kCellInset = 40;
 
 // The report font of that name and size for a painter whose unit is the
-// twip on a device of the given resolution.
+// twip on a device of the given resolution: a line of it (ascent and
+// descent) is no higher than the size.
 QFont ReportFont(const QString &name, double size, bool bold, bool italic, double dpi = 1440);
 
 } // namespace print

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -151,6 +153,18 @@ TEST(PrintSurface, LinePitchOfTheReportFont)
     const double y = s.CurrentY();
     s.Paragraph(QString());
     EXPECT_DOUBLE_EQ(s.CurrentY() - y, s.TextHeight(q("A")));
+    // Every report font draws its line, ascent and descent, within it, so
+    // that lines one under the other stay clear of each other.
+    QImage twips(1, 1, QImage::Format_ARGB32); // 1440 dots per inch
+    twips.setDotsPerMeterX(56693);
+    twips.setDotsPerMeterY(56693);
+    for (const char *name : {"ＭＳ 明朝", "ＭＳ ゴシック", "Times New Roman"}) {
+        for (const bool bold : {false, true}) {
+            const QFontMetricsF fm(print::ReportFont(q(name), 10, bold, false), &twips);
+            EXPECT_LE(fm.ascent() + fm.descent(), 200) << name;
+            EXPECT_GT(fm.ascent() + fm.descent(), 190) << name;
+        }
+    }
 }
 
 TEST(PrintSurface, PdfHasThePagesAndTheFooter)

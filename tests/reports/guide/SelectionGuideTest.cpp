@@ -249,8 +249,10 @@ TEST_F(SelectionGuide, WebThicknessRules)
         {2, 11, 2, 24, 8, 0, 0, "a≦tw≦min(25,3a)", "8≦24≦24", "OK"},
         {2, 11, 2, 24.5, 8, 0, 0, "a≦tw≦min(25,3a)", "8≦24.5≦24", "NG"},
         {2, 11, 2, 7, 8, 0, 0, "a≦tw≦min(25,3a)", "8≦7≦24", "NG"},
-        // Codes 8, 14 and 15 are held to 32 whatever the rule cell reads.
-        {2, 8, 2, 30, 9, 0, 0, "a≦tw≦min(25,3a)", "30≦32", "OK"},
+        // Codes 8, 14 and 15 are held to 32 under either format, and the
+        // rule cell says so.
+        {2, 8, 2, 30, 9, 0, 0, "tw≦32", "30≦32", "OK"},
+        {2, 15, 2, 33, 9, 0, 0, "tw≦32", "33≦32", "NG"},
         {2, 14, 1, 33, 9, 0, 0, "tw≦32", "33≦32", "NG"},
     };
     for (const Case &c : cases) {
