@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/VbColor.h"
+#include "core/VbColor.h"
 
 #include <QColor>
 #include <QString>

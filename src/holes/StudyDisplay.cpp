@@ -7,6 +7,7 @@
 #include "evaluation/EvaluationDriver.h"
 #include "evaluation/InstallRange.h"
 #include "evaluation/NeighbourOpenings.h"
+#include "evaluation/StudyChoice.h"
 #include "holes/DiagramPicture.h"
 #include "holes/GraphWindow.h"
 #include "holes/OpeningPanel.h"
@@ -427,13 +428,9 @@ int StudyDisplay::fillModels(bool reselect)
     }
     m_subInfo->hide();
     m_subInfo->clear();
-    for (int k = 1; k <= e.count(); ++k) {
-        if (!w.Sleeve.RingMark.isEmpty() && e.Candidates[k - 1].Mark == w.Sleeve.RingMark) {
-            selectModel(k);
-            return k;
-        }
-    }
-    if (w.Sleeve.AutoStress != 1) {
+    // The choice the reports judge the opening by.
+    const int k = modDummy::StudyChoice(*gclsVelkorData, e, w.Sleeve);
+    if (k < 0) {
         const int at = models->findText(noted);
         if (at >= 0) {
             const bool f = w.Filling;
@@ -443,7 +440,6 @@ int StudyDisplay::fillModels(bool reselect)
         }
         return shownCandidate();
     }
-    const int k = models->count() > 0 ? FirstPassing(*gclsVelkorData, e, false) : 0;
     if (k == 0)
         return noModel();
     selectModel(k);

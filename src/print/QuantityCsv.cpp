@@ -5,6 +5,8 @@
 #include "core/NumberText.h"
 #include "model/VelkorData.h"
 
+#include <algorithm>
+
 namespace print {
 
 namespace {
@@ -113,6 +115,10 @@ QVector<QuantityRow> Count_RingsByFloor(const QVector<QuantityRow> &rows)
             column.Cells.front() = model;
         return column;
     };
+    // A row with a count in some floor; rows without any add no column.
+    const auto counted = [](const QuantityRow &row) {
+        return std::any_of(row.Cells.begin() + 1, row.Cells.end(), [](const QString &c) { return !c.isEmpty(); });
+    };
     QVector<QuantityRow> columns{heading};
     for (const double d : kTotalsDiameters) {
         const QString t = core::NumberText(d);
@@ -136,11 +142,18 @@ QVector<QuantityRow> Count_RingsByFloor(const QVector<QuantityRow> &rows)
             columns << (modelRows[k] ? *modelRows[k] : empty(named[k]));
         columns << (ng ? *ng : empty(q("NG")));
         for (const QuantityRow *row : std::as_const(others)) {
-            const bool counted = std::any_of(row->Cells.begin() + 1, row->Cells.end(),
-                                             [](const QString &c) { return !c.isEmpty(); });
-            if (counted)
+            if (counted(*row))
                 columns << *row;
         }
+    }
+    // A catalogue diameter outside the fixed ones: its counted rows after
+    // them, in the table's order, so that the columns add up to the total.
+    const auto fixed = [](double d) { return std::find(std::begin(kTotalsDiameters), std::end(kTotalsDiameters), d)
+                                             != std::end(kTotalsDiameters); };
+    for (int i = 1; i + 1 < rows.size(); ++i) {
+        const QuantityRow &row = rows[i];
+        if (row.Diameter != 0 && !fixed(row.Diameter) && !row.Cells.isEmpty() && counted(row))
+            columns << row;
     }
     columns << rows.last();
     return columns;

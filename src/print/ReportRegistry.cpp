@@ -1,5 +1,7 @@
 #include "print/ReportRegistry.h"
 
+#include "evaluation/EngineService.h"
+#include "evaluation/StudyChoice.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 #include "print/PrintSurface.h"
@@ -90,20 +92,53 @@ bool runGuarded(PrintSurface &surface, Run &&run)
     return false;
 }
 
+namespace {
+
+// The request on a copy of its project in which every opening of the beams
+// to print carries the model and verdict its study gives it (judged afresh
+// where none was established); the project itself is not touched. The runs
+// of the study are those the writer makes again: the cache answers them.
+struct StudiedRequest
+{
+    clsVELKORData store;
+    ReportRequest request;
+
+    explicit StudiedRequest(const ReportRequest &given) : request(given)
+    {
+        if (given.GirderIds.isEmpty())
+            return;
+        store = given.ProjectStore();
+        modDummy::Take_StudyChoices(store, given.GirderIds);
+        request.Store = &store;
+    }
+    StudiedRequest(const StudiedRequest &) = delete;
+    StudiedRequest &operator=(const StudiedRequest &) = delete;
+};
+
+} // namespace
+
 bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &request)
 {
     // Every render starts from the same settings, so rendering twice gives
     // the same pages.
     surface = PrintSurface();
     const ReportWriter &writer = writers().byKind[size_t(kind)];
-    return writer && runGuarded(surface, [&] { writer(surface, request); });
+    return writer && runGuarded(surface, [&] {
+               const modDummy::RunCacheScope runs;
+               const StudiedRequest studied(request);
+               writer(surface, studied.request);
+           });
 }
 
 QVector<QuantityRow> CollectQuantityRows(PrintSurface &surface, const ReportRequest &request, bool *ok)
 {
     QVector<QuantityRow> rows;
     surface = PrintSurface();
-    const bool done = writers().collector && runGuarded(surface, [&] { rows = writers().collector(surface, request); });
+    const bool done = writers().collector && runGuarded(surface, [&] {
+                          const modDummy::RunCacheScope runs;
+                          const StudiedRequest studied(request);
+                          rows = writers().collector(surface, studied.request);
+                      });
     if (ok)
         *ok = done;
     return rows;

@@ -85,8 +85,10 @@ bool HasReportWriter(ReportKind kind);
 void ClearReportWriters();
 
 // Renders the report onto the surface: a new document from the setting's
-// first page number. A writer that fails is stopped there: its document is
-// discarded, the error is said, and false is given; the project is not
+// first page number. Every kind prints each opening of the beams with the
+// model and verdict its study gives it (Take_StudyChoices), so that all kinds
+// and the window agree. A writer that fails is stopped there: its document
+// is discarded, the error is said, and false is given; the project is not
 // touched by a report in any case.
 bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &request);
 // The count rows of the quantity table; ok (when given) is false when no

@@ -1,7 +1,7 @@
 #include "controls/ProgressMeter.h"
 
 #include "state/Globals.h"
-#include "support/GuiApp.h"
+#include "support/WidgetApp.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -14,7 +14,7 @@ namespace {
 
 QApplication &meterApp()
 {
-    return testsupport::guiApp();
+    return testsupport::widgetApp();
 }
 
 class Meter : public ::testing::Test

@@ -3,10 +3,10 @@
 #include "reports/installrange/RangeCells.h"
 
 #include "catalog/CatalogGlobals.h"
-#include "controls/VbColor.h"
 #include "core/CADProc.h"
 #include "core/ComProc.h"
 #include "core/NumberText.h"
+#include "core/VbColor.h"
 #include "engine/Material.h"
 #include "engine/RangeText.h"
 #include "evaluation/EngineService.h"
@@ -21,6 +21,8 @@
 #include "print/ReportPictures.h"
 #include "state/Globals.h"
 #include "state/ModMain.h"
+
+#include <QMap>
 
 #include <stdexcept>
 
@@ -74,8 +76,8 @@ struct Sheet
     double bodySize = 10, bodyPitch = 0;
     modDummy::InstallRangeOutputs ranges;
     double mirrored = 0;
-    bool firstGen = false, laterGen = false, gen3 = false, second = false, srcSecond = false;
-    int familyMode = 0;
+    // The beam has shown diameters of the Ⅲ family, of the second line.
+    bool gen3 = false, second = false;
     int resume = 0; // index into the admitted diameters, from 0
     bool continued = false, notApplicable = false;
     int webRowLine = 0;
@@ -103,7 +105,7 @@ void line(Run &run, double x1, double y1, double x2, double y2)
 void fill(Run &run, double x1, double y1, double x2, double y2, int colourValue)
 {
     print::PrintSurface &p = run.p();
-    p.setFillColor(controls::vbColor(colourValue));
+    p.setFillColor(core::vbColor(colourValue));
     p.setFillStyle(0);
     p.setPenWidth(1);
     p.setPenColor(Qt::black);
@@ -122,27 +124,29 @@ QString fText(const QString &web, const QString &flange)
     return web == flange ? f(web) : f(flange) + q("/") + f(web);
 }
 
-int familyModeOf(const Sheet &s, bool ignoreFirst)
+// The family whose sheet lists a diameter of that ring generation: SRC造
+// beams take every later generation on the Ⅲ sheet.
+Family familyOf(const GirderRecord &g, int generation)
 {
-    if (!ignoreFirst && (s.firstGen || !s.laterGen))
-        return 0;
-    if (s.gen3)
-        return s.srcSecond ? 3 : 2;
-    return s.second ? 3 : 1;
+    if (generation == 0)
+        return Family::First;
+    if (g.Structure == 2)
+        return Family::SRC3;
+    if (generation == 2)
+        return g.Kind == 0 ? Family::Main3 : Family::Other3;
+    if (generation == 3)
+        return g.Kind == 0 ? Family::Main2nd : Family::Other2nd;
+    return Family::Second;
 }
 
-Family familyOf(const Run &run, const Sheet &s)
+bool thirdFamily(Family f)
 {
-    if (s.familyMode == 0)
-        return Family::First;
-    if (s.gen3 && s.g.Structure == 2)
-        return Family::SRC3;
-    if (s.gen3)
-        return s.g.Kind == 0 ? Family::Main3 : Family::Other3;
-    if (s.second)
-        return s.g.Kind == 0 ? Family::Main2nd : Family::Other2nd;
-    Q_UNUSED(run);
-    return Family::Second;
+    return f == Family::SRC3 || f == Family::Main3 || f == Family::Other3;
+}
+
+bool secondLineFamily(Family f)
+{
+    return f == Family::Main2nd || f == Family::Other2nd;
 }
 
 QVector<Column> columnsOf(const Run &run, const Sheet &s)
@@ -315,7 +319,7 @@ void conditions(Run &run, Sheet &s)
     const bool sub = g.Kind == 1;
     s.ratioText = q("≦") + zPBComProc::CStrSafe(sub ? g.MaxHoleSubU : g.MaxHoleMainU) + q("/")
                   + zPBComProc::CStrSafe(sub ? g.MaxHoleSubD : g.MaxHoleMainD);
-    line(run, C1, lineY(run, 11), C3, lineY(run, 11));
+    line(run, C1, lineY(run, 11, true), C3, lineY(run, 11, true));
     if (g.Structure != 2 && (g.AxialPL == 1 || g.AxialVQ == 1)) {
         p.setFontSize(6);
         if (g.AxialVQ == 1) {
@@ -327,11 +331,16 @@ void conditions(Run &run, Sheet &s)
     }
     p.setFontSize(6);
     const bool joint = s.endFlag == 1 && g.JointDistStart > 0;
-    if (s.gen3) {
+    // The figures of a later family's sheet are that family's; the first
+    // generation's sheet shows those of the beam's later rings.
+    const bool later = s.family != Family::First;
+    const bool gen3 = later ? thirdFamily(s.family) : s.gen3;
+    const bool second = later ? secondLineFamily(s.family) : s.second;
+    if (gen3) {
         const char *name = g.Structure == 2 ? (joint ? "pic継手あり別紙SRC_14" : "pic継手なし別紙SRC_14")
                                             : (joint ? "pic継手あり別紙_14" : "pic継手なし別紙_14");
         print::DrawReportPicture(p, q(name), 5700, 3150, 5500, 2200);
-    } else if (s.second) {
+    } else if (second) {
         print::DrawReportPicture(p, joint ? q("pic継手あり別紙_15") : q("pic継手なし別紙_15"), 5700, 3000, 5500, 2200);
     } else {
         zoneDiagram(run, s);
@@ -348,12 +357,12 @@ void conditions(Run &run, Sheet &s)
         print::DrawReportPicture(p, gintVelkorSelectMode < 17 ? q("picSRC造別紙") : q("picSRC造別紙_20170915"), 1000, 11500,
                                  10000, 3300);
         text(run, 6720, 11830, core::NumberText(run.project.PitchRatioSRC) + q("d"));
-    } else if (s.gen3) {
+    } else if (gen3) {
         if (gintVelkorSelectMode < 17)
             print::DrawReportPicture(p, q("picS造別紙3_20151224"), 1000, 11500, 10000, 3300);
         else
             Draw_S造別紙3(*run.c, run.variant, 1000, 11500, 10000, 3300);
-    } else if (s.second) {
+    } else if (second) {
         Draw_ZNT適用範囲(*run.c, run.variant, 1000, 11500, 10000, 3300);
     } else {
         print::DrawReportPicture(p, q("picS造別紙"), 1000, 11500, 10000, 3300);
@@ -406,7 +415,6 @@ void tableHead(Run &run, Sheet &s)
     const double T = s.jointRows ? 2100 : 1100;
     s.C = T + 1000;
     const double C = s.C;
-    s.family = familyOf(run, s);
     struct Heading
     {
         const char *t;
@@ -492,8 +500,11 @@ void tableHead(Run &run, Sheet &s)
     line(run, 1100, lineY(run, 17) - 50, s.right, lineY(run, 17) - 50);
     line(run, C, lineY(run, 18) - 50, s.right, lineY(run, 18) - 50);
     line(run, 1100, lineY(run, 17) - 50, C, lineY(run, 19) - 50);
+    // The product word in the corner above its diagonal: at the right, under
+    // the top rule.
     p.setFontSize(7);
-    text(run, s.jointRows ? 2100 : 1350, lineY(run, 17) + 25, q(" ") + run.product);
+    const QString word = q(" ") + run.product;
+    text(run, C - 10 - p.TextWidth(word), lineY(run, 17) - 40, word);
 }
 
 // --- rows ---------------------------------------------------------------------
@@ -768,7 +779,7 @@ void diameterLoop(Run &run, Sheet &s)
     const QVector<double> &diameters = s.ranges.Admitted;
     for (int i = s.resume; i < diameters.size(); ++i) {
         const double d = diameters[i];
-        if (!shown(s, d) || run.store->Get_RingGenerationBySize(d) != s.familyMode)
+        if (!shown(s, d) || familyOf(s.g, run.store->Get_RingGenerationBySize(d)) != s.family)
             continue;
         if (++s.line > 34) {
             --s.line;
@@ -818,10 +829,12 @@ void notes(Run &run, Sheet &s)
         y += 180;
     };
     note(q("※梁端部からの距離検討および梁天端からの高さの基準は、貫通孔の中心位置です。"));
-    text(run, 1100, y, q("※梁端部から Lh 未満の領域では使用できません(ただし、別途設計応力により検討した場合を除く)。"));
+    // "Lh" with its subscript "B", the sentence running on after it.
+    text(run, 1100, y, q("※梁端部から Lh"));
     p.setFontSize(5);
-    text(run, 1910, y + 35, q("B"));
+    text(run, p.CurrentX(), y + 35, q("B"));
     p.setFontSize(7);
+    text(run, p.CurrentX(), y, q(" 未満の領域では使用できません(ただし、別途設計応力により検討した場合を除く)。"));
     y += 180;
     note(q("※条件によっては、Lh の寸法が上図にならない場合があります。ご注意下さい。"));
     note(s.g.Structure == 2 ? q("※塑性化領域への貫通孔は１箇所のみです。　※別途、連続孔の適用範囲(P,P')を確認して下さい。")
@@ -915,46 +928,35 @@ void Print_InstallRangeTable(print::ReportContext &context, const print::ReportR
         modDummy::Make_InstallRangeTable(*store, s.g, true, s.ranges);
         for (QString &text : s.ranges.Table.RangeEnd)
             modVelkorCalc::Mirror_RangeText(text, s.g.Span);
+        // One sheet for each family of the shown diameters, in the order of
+        // their generations, so that every ring's ranges are listed; a beam
+        // without diameters gets the first generation's empty sheet.
+        QMap<int, Family> sheets;
         for (const double d : std::as_const(s.ranges.Admitted)) {
             if (!shown(s, d))
                 continue;
-            const int g = store->Get_RingGenerationBySize(d);
-            if (g == 0) {
-                s.firstGen = true;
-                continue;
-            }
-            s.laterGen = true;
-            if (s.g.Structure == 2) {
-                s.gen3 = true;
-                s.second = false;
-                if (g == 2 || g == 3)
-                    s.srcSecond = g == 3;
-            } else {
-                if (g == 2)
-                    s.gen3 = true;
-                if (g == 3)
-                    s.second = true;
-            }
+            const int generation = store->Get_RingGenerationBySize(d);
+            const Family family = familyOf(s.g, generation);
+            s.gen3 = s.gen3 || thirdFamily(family);
+            s.second = s.second || secondLineFamily(family);
+            if (!sheets.values().contains(family))
+                sheets.insert(generation, family);
         }
-        s.familyMode = familyModeOf(s, false);
+        if (sheets.isEmpty())
+            sheets.insert(0, Family::First);
         s.farEndRow = s.endFlag == 1 && s.g.EndMemberEnd == 1;
         s.bodySize = s.farEndRow ? 8.6 : 10;
         s.bodyPitch = s.farEndRow ? run.pitch86 : run.pitch10;
         store->Get_Floor(s.g.FloorID, s.floor);
-        s.resume = 0;
-        for (;;) {
-            if (!firstPage)
-                p.NewPage();
-            firstPage = false;
-            page(run, s);
-            if (s.continued)
-                continue;
-            if (s.familyMode == 0 && s.laterGen) {
-                s.familyMode = familyModeOf(s, true);
-                s.resume = 0;
-                continue;
-            }
-            break;
+        for (const Family family : std::as_const(sheets)) {
+            s.family = family;
+            s.resume = 0;
+            do {
+                if (!firstPage)
+                    p.NewPage();
+                firstPage = false;
+                page(run, s);
+            } while (s.continued);
         }
     }
     if (!continueFlag)

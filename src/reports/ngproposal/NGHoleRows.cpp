@@ -70,6 +70,10 @@ QString Get_NotApplicableText(int methodType)
 
 MoveSides Get_MoveSides(const GirderRecord &girder)
 {
+    // A grid-line text that names both end grids: the end grid the move goes towards.
+    QString start, finish;
+    if (modMain::Get_EndGridNames(girder, start, finish))
+        return MoveSides{finish + q("通り側に"), start + q("通り側に")};
     QString forward, base;
     modMain::Get_NeighbourToriNames(girder, forward, base);
     return MoveSides{forward.isEmpty() ? q("終端側に") : forward + q("通り側に"),

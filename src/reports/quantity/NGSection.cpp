@@ -163,6 +163,8 @@ void Print_NGSection(QuantityRun &run, const NGKindsPresent &presence)
     p.Paragraph(q("　  検討結果は、選定表にてご確認下さい。"));
     if (n > 1) {
         p.Paragraph(q("　  選定表の判定欄がNGのものについては、以下の通り対処して頂くようお願い致します。"));
+        // The table stands clear of the line above it.
+        p.setCurrentY(p.CurrentY() + 20);
         p.StartTable();
         p.AddTable(q("1150|8600"), QString(), QString());
         p.setTableCell(print::Rows, -1, -1, -1, -1, n);

@@ -10,33 +10,15 @@
 #include <functional>
 
 class QPushButton;
-class QScrollArea;
 
 namespace print {
-
-// The pages of a document one below the other, scaled to the view's width.
-class PagePreview : public QWidget
-{
-public:
-    explicit PagePreview(QWidget *parent = nullptr);
-    void setPages(const QVector<Page> &pages);
-    const QVector<Page> &pages() const { return m_pages; }
-    // The width the pages are drawn at; the height follows.
-    void setViewWidth(int width);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    double scale() const;
-    QVector<Page> m_pages;
-};
-
-} // namespace print
+class PagePreview;
+}
 
 // "印刷プレビュー": one rendered report, printed or saved as PDF from a
 // second rendering of the same request. It remembers the PDF folder and a
-// file name per report kind.
+// file name per report kind. The pages are let go when the dialog closes,
+// the second rendering as soon as it is printed or saved.
 class dlgプレビュー : public QDialog
 {
 public:
@@ -74,6 +56,8 @@ public:
     print::ReportKind kind() const { return m_kind; }
     const print::ReportRequest &request() const { return m_request; }
     const print::PrintSurface &preview() const { return m_surface1; }
+    // The print-preview control showing the pages.
+    print::PagePreview &previewControl() const { return *m_view; }
     QString pdfFolder() const { return m_pdfFolder; }
     QString pdfFileName(print::ReportKind kind) const { return m_pdfNames[size_t(kind)]; }
 
@@ -89,7 +73,8 @@ private:
     // with the beam's own floor name.
     print::ReportRequest completed(const print::ReportRequest &request) const;
     void renderAgain();
-    int viewWidth() const;
+    // The second rendering is printed or saved: its pages go.
+    void dropSecondRendering();
 
     print::ReportKind m_kind = print::ReportKind::Individual;
     print::ReportRequest m_request;
@@ -97,8 +82,7 @@ private:
     print::PrintSurface m_surface2; // VSPrinter2: printing and PDF
     QString m_pdfFolder;
     std::array<QString, print::kReportKinds + 1> m_pdfNames;
-    QScrollArea *m_scroll = nullptr;
-    print::PagePreview *m_view = nullptr;
+    print::PagePreview *m_view = nullptr; // VSPrinter1
     QPushButton *m_print = nullptr;
     QPushButton *m_pdf = nullptr;
     bool m_unloaded = false;

@@ -1,4 +1,4 @@
-#include "reports/guide/DebugDialog.h"
+#include "outputwindows/DebugDialog.h"
 
 #include "controls/Twips.h"
 #include "core/File.h"
@@ -8,8 +8,8 @@
 #include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
+#include "outputwindows/PagePreview.h"
 #include "print/PageFrame.h"
-#include "print/PreviewDialog.h"
 #include "reports/guide/DebugBench.h"
 #include "reports/guide/SelectionGuide.h"
 #include "shell/MainWindow.h"
@@ -23,8 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QScrollArea>
-#include <QScrollBar>
 
 namespace {
 
@@ -60,12 +58,7 @@ dlgDebug1::dlgDebug1(QWidget *owner) : QDialog(owner)
         m_options[i]->setGeometry(controls::TwipsRect{120 + 1280.0 * i, 120, 1240, 300}.toPixels());
     }
     m_options[0]->setChecked(true);
-    m_preview = new print::PagePreview;
-    m_preview->setObjectName(q("VSPrinter1"));
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(q("VSPrinter1Scroll"));
-    scroll->setWidget(m_preview);
-    scroll->setWidgetResizable(false);
+    m_preview = new print::PagePreview(this);
     m_test2 = new QPushButton(q("数値チェック"), this);
     m_test2->setObjectName(q("cmdTest2"));
     m_test = new QPushButton(q("印刷テスト"), this);
@@ -112,13 +105,8 @@ void dlgDebug1::Form_Resize()
     const int gap = controls::toPixels(60);
     m_test->move(width() - gap - m_test->width(), height() - gap - m_test->height());
     m_test2->move(m_test->x() - gap - m_test2->width(), m_test->y());
-    auto *scroll = findChild<QScrollArea *>(q("VSPrinter1Scroll"));
     const int top = controls::toPixels(600);
-    if (scroll)
-        scroll->setGeometry(0, top, std::max(0, width()), std::max(0, m_test->y() - gap - top));
-    // Room for the vertical scroll bar, so that the pages never scroll sideways.
-    const int bar = scroll ? scroll->verticalScrollBar()->sizeHint().width() : 0;
-    m_preview->setViewWidth(std::max(100, (scroll ? scroll->width() : width()) - bar - 4));
+    m_preview->setGeometry(0, top, std::max(0, width()), std::max(0, m_test->y() - gap - top));
 }
 
 QString dlgDebug1::TestDataFolder()
@@ -163,7 +151,6 @@ void dlgDebug1::cmdTest_Click()
         context.startDocument(m_printer, {});
         modPrint::Print_SelectionGuide(context, floor, girder, sleeve, result, store);
         m_preview->setPages(m_printer.pages());
-        Form_Resize();
     }
     if (*which == modDebug::DebugCase::Normal) {
         QVector<double> moments, shears;

@@ -4,6 +4,7 @@
 
 #include <QVector>
 
+class QPrinter;
 class QWidget;
 
 // Where a rendered document goes to paper. The program prints through the
@@ -20,6 +21,9 @@ public:
     // The printer and paper for the prints that follow.
     virtual void setup(QWidget *owner) = 0;
 };
+
+// The pages on the printer as it is set up; false when it cannot print.
+bool PrintPages(const QVector<Page> &pages, QPrinter &printer);
 
 // The output in force: the printer dialog unless another was installed.
 PrinterOutput &printerOutput();

@@ -1,4 +1,4 @@
-#include "print/PrinterOutput.h"
+#include "outputwindows/PrinterOutput.h"
 
 #include "print/PageRender.h"
 
@@ -44,6 +44,12 @@ DialogPrinterOutput onScreen;
 PrinterOutput *installed = nullptr;
 
 } // namespace
+
+bool PrintPages(const QVector<Page> &pages, QPrinter &printer)
+{
+    printer.setFullPage(true);
+    return PaintPages(pages, printer, printer.resolution());
+}
 
 PrinterOutput &printerOutput()
 {

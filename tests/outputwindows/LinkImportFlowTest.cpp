@@ -1,10 +1,10 @@
-#include "csvlink/LinkCommands.h"
-#include "csvlink/LinkDialogs.h"
-#include "csvlink/LinkImportRules.h"
+#include "outputwindows/LinkCommands.h"
+#include "outputwindows/LinkDialogs.h"
 
 #include "core/TextFile.h"
 #include "evaluation/EngineService.h"
 #include "evaluation/NewProject.h"
+#include "support/LinkRow.h"
 #include "support/WindowFixture.h"
 
 #include <QCheckBox>
@@ -14,37 +14,9 @@
 #include <QTest>
 
 using namespace shelltest;
-using csvlink::RowIcon;
+using testsupport::linkRow;
 
 namespace {
-
-// A data row of a "G" beam; the cells given replace the defaults.
-QStringList linkRow(const std::map<int, QString> &cells = {})
-{
-    QStringList f(79);
-    const std::map<int, const char *> base = {
-        {1, "1"},    {2, "5"},    {3, "1"},    {4, "3"},    {5, "G1"},   {6, "Y1"},   {15, "G"},   {16, "H"},
-        {17, "H"},   {18, "H"},   {19, "400"}, {20, "400"}, {21, "200"}, {22, "200"}, {23, "8"},   {24, "13"},
-        {25, "400"}, {26, "200"}, {27, "8"},   {28, "13"},  {29, "400"}, {30, "400"}, {31, "200"}, {32, "200"},
-        {33, "8"},   {34, "13"},  {35, "FIX"}, {36, "FIX"}, {37, "235"}, {38, "235"}, {39, "235"}, {40, "235"},
-        {41, "235"}, {42, "235"}, {49, "6000"}, {54, "0"},  {55, "0"},   {56, "QV"},  {57, "10"},  {58, "0"},
-        {59, "1000"}, {60, "300"}, {61, "150"}};
-    for (const auto &[c, t] : base)
-        f[c - 1] = q(t);
-    for (const auto &[c, t] : cells)
-        f[c - 1] = t;
-    return f;
-}
-
-QVector<csvlink::CsvFields> rows(const QVector<QStringList> &list)
-{
-    QVector<csvlink::CsvFields> out;
-    for (const QStringList &r : list)
-        out << csvlink::CsvFields{r};
-    return out;
-}
-
-const QVector<double> kSizes{100, 125, 150, 175, 200};
 
 class PassingEngine final : public modDummy::EngineService
 {
@@ -63,74 +35,6 @@ public:
 };
 
 } // namespace
-
-TEST(LinkImportRules, SettingsChecks)
-{
-    EXPECT_TRUE(csvlink::Get_PitchNote(q("1.5"), 1.5).isEmpty());
-    EXPECT_EQ(csvlink::Get_PitchNote(q("1.49"), 1.5), q("1.5以上の数値を入力してください"));
-    EXPECT_EQ(csvlink::Get_PitchNote(q("2.99"), 3.0), q("3.0以上の数値を入力してください"));
-    EXPECT_EQ(csvlink::Get_PitchNote(q("abc"), 1.5), q("1.5以上の数値を入力してください"));
-    struct Case
-    {
-        const char *u, *d;
-        int code;
-    };
-    const Case ratios[] = {{"2", "3", 0}, {"4", "6", 0}, {"0.67", "1", 1}, {"1", "0", 2},
-                           {"0", "3", 0}, {"-1", "3", 0}, {"x", "3", 0}, {"1", "-3", 0}};
-    for (const Case &c : ratios)
-        EXPECT_EQ(csvlink::Get_HoleRatioCheck(q(c.u), q(c.d)).Code, c.code) << c.u << "/" << c.d;
-    EXPECT_EQ(csvlink::Get_HoleRatioCheck(q("0.67"), q("1")).Note, q("2/3以下の数値を入力してください"));
-
-    csvlink::SettingsTexts t;
-    EXPECT_EQ(csvlink::Chk_Settings(t).FocusBox, -1);
-    t.MainU = q("0.67");
-    t.MainD = q("1");
-    t.SubD = q("0");
-    EXPECT_EQ(csvlink::Chk_Settings(t).FocusBox, 2); // the 大梁 pair first, its numerator
-    t.MainU = q("2");
-    t.MainD = q("3");
-    EXPECT_EQ(csvlink::Chk_Settings(t).FocusBox, 5); // then the 小梁 denominator
-    EXPECT_EQ(csvlink::Chk_Settings(t).Note, q("分母に0が指定されています"));
-}
-
-TEST(LinkImportRules, RowStatesIconsAndFlags)
-{
-    // Two of three rows lack the load: no overall notice, every line OK.
-    csvlink::ImportCheck some(rows({linkRow({{57, QString()}}), linkRow({{57, QString()}}), linkRow()}), kSizes);
-    EXPECT_TRUE(some.overall().isEmpty());
-    EXPECT_EQ(some.icon(0), RowIcon::OK);
-    EXPECT_EQ(some.rowNotices(0), QVector<int>{1});
-
-    // Every row lacks it: an overall notice, and the lines warn.
-    csvlink::ImportCheck all(rows({linkRow({{57, QString()}}), linkRow({{57, QString()}})}), kSizes);
-    EXPECT_EQ(all.overall(), QStringList{csvlink::Get_NoticeText(1)});
-    EXPECT_EQ(all.icon(1), RowIcon::Warning);
-
-    // An unreinforced row is an error; another maker's ring only warns.
-    csvlink::ImportCheck mixed(rows({linkRow({{56, q("NO")}}), linkRow({{56, q("FR")}}), linkRow({{61, q("160")}}),
-                                     linkRow({{15, q("g")}, {61, q("800")}})}),
-                               kSizes);
-    EXPECT_EQ(mixed.overall(), (QStringList{csvlink::Get_NoticeText(3), csvlink::Get_NoticeText(4)}));
-    EXPECT_EQ(mixed.icon(0), RowIcon::Error);
-    EXPECT_EQ(mixed.icon(1), RowIcon::Warning);
-    EXPECT_TRUE(mixed.rowNotices(1).isEmpty()); // notice 3 is not listed per row
-    EXPECT_EQ(mixed.icon(2), RowIcon::OK);      // a raised diameter alone
-    EXPECT_EQ(mixed.rowNotices(2), QVector<int>{5});
-    EXPECT_EQ(mixed.rowNotices(3), (QVector<int>{8, 7}));
-    EXPECT_FALSE(mixed.canConfirm());
-    mixed.setExcludedAll(true);
-    EXPECT_EQ(mixed.icon(0), RowIcon::Delete);
-    EXPECT_EQ(mixed.noticeIcon(3, 8), RowIcon::Delete);
-    EXPECT_EQ(mixed.icon(1), RowIcon::Warning);
-    EXPECT_TRUE(mixed.canConfirm());
-    EXPECT_EQ(mixed.confirmedFlags({true, true, true, true}), (QVector<bool>{false, true, true, false}));
-    mixed.setExcludedAll(false);
-    EXPECT_FALSE(mixed.canConfirm());
-
-    csvlink::ImportCheck none({}, kSizes);
-    EXPECT_TRUE(none.overall().isEmpty());
-    EXPECT_TRUE(none.canConfirm());
-}
 
 class LinkImportFlow : public Shell
 {
@@ -173,6 +77,13 @@ TEST_F(LinkImportFlow, SettingsDialog)
         d.cmdOK_Click();
         EXPECT_TRUE(d.prpCancel());
         pitch->setText(q("2"));
+        // A negative ratio is refused as the pitch was.
+        auto *mainU = d.findChild<QLineEdit *>(q("txtHole_Input_U_1"));
+        mainU->setText(q("-1"));
+        EXPECT_TRUE(d.findChild<QLabel *>(q("picR_S"))->isVisibleTo(&d));
+        d.cmdOK_Click();
+        EXPECT_TRUE(d.prpCancel());
+        mainU->setText(q("2"));
         d.findChild<QLineEdit *>(q("txtHole_Input_D_2"))->setText(q("6"));
         d.findChild<QCheckBox *>(q("chkUseTypeB"))->setChecked(false);
         d.cmdOK_Click();
@@ -187,8 +98,9 @@ TEST_F(LinkImportFlow, SettingsDialog)
     EXPECT_EQ(s->SubD, 6);
     EXPECT_EQ(s->UseB, 0);
     EXPECT_EQ(s->UseR, 1);
-    ASSERT_EQ(messages.messages.size(), 1);
+    ASSERT_EQ(messages.messages.size(), 2);
     EXPECT_EQ(messages.messages.front().icon, state::MessageIcon::Critical);
+    EXPECT_EQ(messages.texts().back(), q("正の数値を入力してください"));
 
     // Every showing starts from the defaults; cancelling gives nothing.
     dlgCSVImport_Setting::modalHook() = [&](dlgCSVImport_Setting &d) {
@@ -221,6 +133,11 @@ TEST_F(LinkImportFlow, ImportReplacesTheProjectOnlyWhenConfirmed)
         EXPECT_EQ(grid->rowCount(), 3);
         EXPECT_EQ(grid->item(0, 1)->text(), q("5"));
         EXPECT_EQ(grid->item(0, 5)->text(), q("H400x200x8x13"));
+        // The notices of a row name the line it stands on in the file (the
+        // window's catalogue has no rings: every diameter is raised).
+        d.grdDisp_Data_RowColChange(2);
+        EXPECT_EQ(d.findChild<QTableWidget *>(q("grdDisp_Critical_Girder"))->item(1, 1)->text(),
+                  q("7行目: 無補強、在来工法で設定された孔は読込みません。"));
         d.cmdOK_Click(); // an error row is still in
         d.cmdChange_OFF_Click();
         messages.answers = {vbOK};
@@ -251,6 +168,24 @@ TEST_F(LinkImportFlow, ImportReplacesTheProjectOnlyWhenConfirmed)
     w->tbrMain_ToolClick(q("ID_CSV_Read"));
     EXPECT_EQ(settingsShown, 2);
     EXPECT_EQ(gclsVelkorData.get(), imported);
+}
+
+TEST_F(LinkImportFlow, ARefusedFileLeavesTheProjectAndNamesTheLine)
+{
+    auto w = window();
+    csvlink::InstallLinkCommands(*w);
+    clsVELKORData *before = gclsVelkorData.get();
+    QStringList shortRow = linkRow();
+    shortRow.resize(40);
+    dialogs.answers = {{file({linkRow(), shortRow, linkRow()}), 1}};
+    dlgCSVStart::modalHook() = [](dlgCSVStart &d) { d.btnOK_Click(); };
+    dlgCSVImport_Setting::modalHook() = [](dlgCSVImport_Setting &d) { d.cmdOK_Click(); };
+    dlgCSVImport_Check::modalHook() = [](dlgCSVImport_Check &) { ADD_FAILURE() << "a refused file is not checked"; };
+    w->tbrMain_ToolClick(q("ID_CSV_Read"));
+    EXPECT_EQ(gclsVelkorData.get(), before);
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.texts().front().endsWith(q("6行目: 項目が足りません（40項目。61項目まで必要です）。")))
+        << messages.texts().front().toStdString();
 }
 
 TEST_F(LinkImportFlow, ExportOfTheWholeProject)

@@ -1,4 +1,4 @@
-#include "print/PrintDialog.h"
+#include "outputwindows/PrintDialog.h"
 
 #include "beams/GirderListGrid.h"
 #include "controls/EditBoxWrapper.h"
@@ -11,9 +11,10 @@
 #include "core/TextFile.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
-#include "print/PreviewDialog.h"
+#include "outputwindows/PreviewDialog.h"
+#include "outputwindows/PrinterOutput.h"
+#include "print/DocumentMemory.h"
 #include "print/PrintSurface.h"
-#include "print/PrinterOutput.h"
 #include "print/QuantityCsv.h"
 #include "state/FileDialogs.h"
 #include "state/Globals.h"
@@ -238,9 +239,10 @@ void dlg印刷::buildControls()
         {m_sekkei, &PrintSetting::SekkeiPrint},
     };
     for (const auto &[box, field] : flags) {
-        connect(box, &QCheckBox::toggled, this, [this, field](bool on) {
-            m_setting.*field = on;
-            if (field == &PrintSetting::PagePrint)
+        // Copied into the lambda: clang 14 cannot capture a structured binding.
+        connect(box, &QCheckBox::toggled, this, [this, member = field](bool on) {
+            m_setting.*member = on;
+            if (member == &PrintSetting::PagePrint)
                 chkPage_Click();
         });
     }
@@ -575,9 +577,12 @@ void dlg印刷::cmdPrint_Click()
     const int kind = selectedKind();
     if (kind == 0)
         return;
-    print::PrintSurface hidden; // VSPrinter1
-    print::RenderReport(ReportKind(kind), hidden, request());
-    print::printerOutput().print(hidden.pages(), this);
+    {
+        print::PrintSurface hidden; // VSPrinter1
+        print::RenderReport(ReportKind(kind), hidden, request());
+        print::printerOutput().print(hidden.pages(), this);
+    }
+    print::ReleaseDocumentMemory();
 }
 
 void dlg印刷::cmdPreview_Click()

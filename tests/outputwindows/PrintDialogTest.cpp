@@ -1,6 +1,7 @@
-#include "print/PreviewDialog.h"
-#include "print/PrintDialog.h"
-#include "print/PrinterOutput.h"
+#include "outputwindows/PagePreview.h"
+#include "outputwindows/PreviewDialog.h"
+#include "outputwindows/PrintDialog.h"
+#include "outputwindows/PrinterOutput.h"
 
 #include "beams/GirderListGrid.h"
 #include "controls/OutlineGrid.h"
@@ -13,7 +14,7 @@
 #include "state/FileDialogs.h"
 #include "state/Globals.h"
 #include "state/MessageSink.h"
-#include "support/GuiApp.h"
+#include "support/WidgetApp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,8 +22,12 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -51,7 +56,7 @@ class PrintDialog : public ::testing::Test
 protected:
     void SetUp() override
     {
-        testsupport::guiApp();
+        testsupport::widgetApp();
         core::setProgramFolder(folder.path());
         state::ResetGlobals();
         modDummy::Make_NewData(store);
@@ -296,6 +301,44 @@ TEST_F(PrintDialog, PrintAndPreviewRenderTheChosenKindForTheTickedBeams)
     dialog.cmdPreview_Click();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(printer.printed.size(), 2);
+}
+
+// Enter in the page box of the preview's bar goes to the page; it does not
+// print. The print button lies over the bar clear of its controls.
+TEST_F(PrintDialog, PreviewBarTakesEnterAndLeavesThePrintButtonFree)
+{
+    print::InstallReportWriter(print::ReportKind::Batch, [](print::PrintSurface &s, const print::ReportRequest &) {
+        s.StartDoc();
+        for (int page = 1; page <= 3; ++page) {
+            if (page > 1)
+                s.NewPage();
+            s.Paragraph(QString::number(page));
+        }
+        s.EndDoc();
+    });
+    print::ReportRequest request;
+    request.Store = &store;
+    int shown = 0;
+    dlgプレビュー::modalHook() = [&](dlgプレビュー &preview) {
+        preview.show();
+        auto *box = preview.findChild<QLineEdit *>(q("pageNumber"));
+        box->setText(q("3"));
+        QTest::keyClick(box, Qt::Key_Return);
+        shown = preview.previewControl().currentPage();
+        const QRect button = preview.findChild<QPushButton *>(q("cmdPrint"))->geometry();
+        QToolBar *bar = preview.previewControl().bar();
+        EXPECT_TRUE(QRect(bar->mapTo(&preview, QPoint()), bar->size()).contains(button.center()));
+        QList<QWidget *> controls;
+        for (QWidget *w : bar->findChildren<QToolButton *>())
+            controls << w;
+        controls << box << preview.findChild<QComboBox *>(q("zoomFactor"));
+        for (QWidget *w : controls)
+            EXPECT_FALSE(w->isVisible() && QRect(w->mapTo(&preview, QPoint()), w->size()).intersects(button))
+                << w->objectName().toStdString();
+    };
+    dlgプレビュー::Preview_BatchStyle(nullptr, request);
+    EXPECT_EQ(shown, 3);
+    EXPECT_TRUE(printer.printed.isEmpty());
 }
 
 TEST_F(PrintDialog, PdfExportRemembersFolderAndNamePerKind)

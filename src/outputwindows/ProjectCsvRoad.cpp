@@ -1,4 +1,4 @@
-#include "csvlink/ProjectCsvRoad.h"
+#include "outputwindows/ProjectCsvRoad.h"
 
 #include "csvlink/ProjectCsv.h"
 #include "model/VelkorData.h"
@@ -18,8 +18,9 @@ void InstallProjectCsvRoad()
         const QVector<modMain::CsvRow> rows = modMain::Collect_CsvRows(store);
         FloorRecord first;
         store.Get_Floor(1, first, true);
-        return kind == 2 ? modMain::Save_ProjectCsv(first.ProjectName, int(rows.size()), rows, path)
-                         : modMain::Save_ProjectCsv2(first.ProjectName, int(rows.size()), rows, path);
+        return kind == 2
+            ? modMain::Save_ProjectCsv(first.ProjectName, int(rows.size()), rows, path, first.ProjectDate)
+            : modMain::Save_ProjectCsv2(first.ProjectName, int(rows.size()), rows, path, first.ProjectDate);
     };
     modMain::InstallProjectCsvRoad(std::move(road));
 }

@@ -1,6 +1,5 @@
-#include "csvlink/LinkDialogs.h"
+#include "outputwindows/LinkDialogs.h"
 
-#include "catalog/CatalogGlobals.h"
 #include "controls/PicturePlate.h"
 #include "controls/Twips.h"
 #include "core/ComProc.h"
@@ -292,13 +291,6 @@ void dlgCSVImport_Setting::cmdCancel_Click()
 
 namespace {
 
-QVector<double> catalogueSizes()
-{
-    QVector<double> sizes;
-    gclsVelkor.Get_SizeList(sizes);
-    return sizes;
-}
-
 QPixmap statusPicture(csvlink::RowIcon icon)
 {
     QPixmap pixmap(16, 16);
@@ -366,7 +358,7 @@ QIcon dlgCSVImport_Check::RowIconPicture(csvlink::RowIcon icon)
 }
 
 dlgCSVImport_Check::dlgCSVImport_Check(const modMain::LinkCsvData &data, QWidget *owner)
-    : QDialog(owner), m_data(data), m_check(data.Rows, catalogueSizes())
+    : QDialog(owner), m_data(data), m_check(data.Rows)
 {
     setObjectName(q("dlgCSVImport_Check"));
     setWindowTitle(q("インポート一覧"));
@@ -437,7 +429,7 @@ int dlgCSVImport_Check::pmtd_CallMain(QWidget *owner, modMain::LinkCsvData &data
     else
         dialog.exec();
     if (dialog.result() == 1)
-        data.ImportFlags = dialog.check().confirmedFlags(data.ImportFlags);
+        dialog.check().confirmFlags(data.Rows);
     return dialog.result();
 }
 
@@ -455,12 +447,13 @@ void dlgCSVImport_Check::Form_Load()
     for (int c = 0; c < 8; ++c)
         m_rows->setColumnWidth(c, controls::toPixels(widths[c]));
     for (int i = 0; i < n; ++i) {
-        const GirderRecord &g = m_data.Girders[i];
+        const modMain::LinkRow &row = m_data.Rows[i];
+        const GirderRecord &g = row.Girder;
         const SectionRecord &s = g.SectionCentre;
         const QString size = q("H") + zPBComProc::CStrSafe(s.H) + q("x") + zPBComProc::CStrSafe(s.B) + q("x")
             + zPBComProc::CStrSafe(s.Tw) + q("x") + zPBComProc::CStrSafe(s.Tf);
-        const QStringList cells{QString(), m_data.Rows[i].Fields.value(1), m_data.FloorNames[i], g.GirderMark,
-                                g.GridLines, size, m_data.Rows[i].Fields.value(56), m_data.Rows[i].Fields.value(57)};
+        const QStringList cells{QString(), row.Fields.Fields.value(1), row.FloorName, g.GirderMark,
+                                g.GridLines, size, row.Fields.Fields.value(56), row.Fields.Fields.value(57)};
         for (int c = 1; c < 8; ++c)
             m_rows->setItem(i, c, new QTableWidgetItem(cells[c]));
         // The data row's place travels with the line, never read back from its text.
@@ -504,7 +497,7 @@ void dlgCSVImport_Check::Show_GirderNotices(int row)
     const QVector<int> notices = m_check.rowNotices(row);
     for (int k = 0; k < notices.size(); ++k) {
         m_girder->setItem(k, 0, new QTableWidgetItem(RowIconPicture(m_check.noticeIcon(row, notices[k])), QString()));
-        m_girder->setItem(k, 1, new QTableWidgetItem(csvlink::Get_NoticeText(notices[k])));
+        m_girder->setItem(k, 1, new QTableWidgetItem(csvlink::Get_RowNoticeText(m_data.Rows[row].Line, notices[k])));
     }
     m_girder->setUpdatesEnabled(true);
 }

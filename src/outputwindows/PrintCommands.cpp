@@ -1,9 +1,9 @@
-#include "print/PrintCommands.h"
+#include "outputwindows/PrintCommands.h"
 
-#include "print/PreviewDialog.h"
-#include "print/PrintDialog.h"
-#include "print/PrintSetting.h"
 #include "model/ModelGlobals.h"
+#include "outputwindows/PreviewDialog.h"
+#include "outputwindows/PrintDialog.h"
+#include "print/PrintSetting.h"
 #include "shell/MainWindow.h"
 #include "shell/ToolRegistry.h"
 

@@ -1,12 +1,12 @@
-#include "csvlink/LinkCommands.h"
+#include "outputwindows/LinkCommands.h"
 
 #include "core/ShellEx.h"
 #include "csvlink/CsvReader.h"
-#include "csvlink/LinkDialogs.h"
 #include "csvlink/LinkExport.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
-#include "print/PrintDialog.h"
+#include "outputwindows/LinkDialogs.h"
+#include "outputwindows/PrintDialog.h"
 #include "shell/MainWindow.h"
 #include "state/FileDialogs.h"
 #include "state/Globals.h"
@@ -108,6 +108,8 @@ int ImportLinkCsv(frmMain &window, const QString &path, bool &cancel)
     }
     if (gstrLinkCsvPath.isEmpty() || !QFileInfo(gstrLinkCsvPath).isFile())
         return 1;
+    // Every reading of this import, and the import itself, share them.
+    const QVector<double> sizes = modMain::Prepare_LinkImport();
     for (;;) {
         const std::optional<modMain::LinkImportSettings> settings = dlgCSVImport_Setting::ShowOver(&window);
         if (!settings) {
@@ -117,7 +119,7 @@ int ImportLinkCsv(frmMain &window, const QString &path, bool &cancel)
         modMain::LinkCsvData data;
         try {
             WaitCursor wait;
-            data = modMain::Read_LinkCsv(gstrLinkCsvPath);
+            data = modMain::Read_LinkCsv(gstrLinkCsvPath, sizes);
         } catch (const std::exception &e) {
             modMain::MsgError(q("ファイルを読み込めませんでした。\n") + gstrLinkCsvPath + q("\n")
                               + QString::fromUtf8(e.what()));

@@ -1,4 +1,4 @@
-#include "print/PreviewDialog.h"
+#include "outputwindows/PreviewDialog.h"
 
 #include "controls/Twips.h"
 #include "controls/WindowUtilities.h"
@@ -7,83 +7,18 @@
 #include "core/ShellEx.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
+#include "outputwindows/PagePreview.h"
+#include "outputwindows/PrinterOutput.h"
+#include "print/DocumentMemory.h"
 #include "print/PageRender.h"
-#include "print/PrinterOutput.h"
 #include "state/FileDialogs.h"
 #include "state/Globals.h"
 #include "state/MessageSink.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFileInfo>
-#include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
-
-namespace print {
-
-namespace {
-
-constexpr int kPageGap = 12; // pixels between pages and around them
-
-} // namespace
-
-PagePreview::PagePreview(QWidget *parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("VSPrinter1"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(128, 128, 128));
-    setPalette(p);
-}
-
-void PagePreview::setPages(const QVector<Page> &pages)
-{
-    m_pages = pages;
-    setViewWidth(width());
-    update();
-}
-
-double PagePreview::scale() const
-{
-    double widest = 0;
-    for (const Page &p : m_pages)
-        widest = std::max(widest, p.Width);
-    return widest > 0 ? std::max(0.01, double(width() - 2 * kPageGap) / widest) : 1.0;
-}
-
-void PagePreview::setViewWidth(int width)
-{
-    double height = kPageGap;
-    double widest = 0;
-    for (const Page &p : m_pages)
-        widest = std::max(widest, p.Width);
-    const double k = widest > 0 ? std::max(0.01, double(width - 2 * kPageGap) / widest) : 1.0;
-    for (const Page &p : m_pages)
-        height += p.Height * k + kPageGap;
-    resize(width, int(height));
-}
-
-void PagePreview::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    const double k = scale();
-    double y = kPageGap;
-    for (const Page &page : m_pages) {
-        const QRectF sheet(kPageGap, y, page.Width * k, page.Height * k);
-        painter.fillRect(sheet, Qt::white);
-        painter.save();
-        painter.translate(sheet.topLeft());
-        painter.scale(k, k);
-        RenderPage(page, painter);
-        painter.restore();
-        y += sheet.height() + kPageGap;
-    }
-}
-
-} // namespace print
 
 namespace {
 
@@ -121,11 +56,7 @@ dlgプレビュー::dlgプレビュー(QWidget *owner) : QDialog(owner)
     setObjectName(QStringLiteral("dlgプレビュー"));
     setWindowTitle(QStringLiteral("印刷プレビュー"));
     resize(controls::toPixels(11145, 9930));
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("VSPrinter1Frame"));
-    m_scroll->setWidgetResizable(false);
-    m_view = new print::PagePreview;
-    m_scroll->setWidget(m_view);
+    m_view = new print::PagePreview(this);
     m_print = new QPushButton(QIcon::fromTheme(QStringLiteral("document-print")), QStringLiteral("印刷"), this);
     m_print->setObjectName(QStringLiteral("cmdPrint"));
     m_print->setGeometry(controls::TwipsRect{2640, 60, 735, 250}.toPixels());
@@ -133,6 +64,15 @@ dlgプレビュー::dlgプレビュー(QWidget *owner) : QDialog(owner)
     m_pdf->setObjectName(QStringLiteral("cmdPDF"));
     m_pdf->setGeometry(controls::TwipsRect{3420, 60, 975, 250}.toPixels());
     m_pdf->setVisible(false); // the export is reached by command only
+    // Enter in the page or zoom box of the bar goes there; it does not print.
+    m_print->setAutoDefault(false);
+    m_pdf->setAutoDefault(false);
+    // The buttons lie over the left of the control's bar, which keeps that
+    // room free: from the control's left (60) to the print button's right
+    // edge and a margin of 60 beyond.
+    m_print->raise();
+    m_pdf->raise();
+    m_view->setBarIndent(controls::toPixels(2640 + 735));
     connect(m_print, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(m_pdf, &QPushButton::clicked, this, [this] { cmdPDF_Click(); });
     Form_Load();
@@ -183,16 +123,11 @@ void dlgプレビュー::done(int result)
     QDialog::done(result);
 }
 
-// The pages take the width the view has beside its vertical scroll bar.
-int dlgプレビュー::viewWidth() const
-{
-    return m_scroll->width() - 2 * m_scroll->frameWidth() - m_scroll->verticalScrollBar()->sizeHint().width();
-}
-
+// The keys scroll the pages from the start.
 void dlgプレビュー::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    m_view->setViewWidth(viewWidth());
+    m_view->pageView()->setFocus();
 }
 
 void dlgプレビュー::resizeEvent(QResizeEvent *event)
@@ -200,9 +135,9 @@ void dlgプレビュー::resizeEvent(QResizeEvent *event)
     QDialog::resizeEvent(event);
     const double W = controls::toTwips(width());
     const double H = controls::toTwips(height());
-    // Below the buttons; the pages scale to the view's width.
-    m_scroll->setGeometry(controls::TwipsRect{60, 360, std::max(0.0, W - 120), std::max(0.0, H - 420)}.toPixels());
-    m_view->setViewWidth(viewWidth());
+    // The control fills the dialog with a margin; the buttons keep their
+    // places over its bar.
+    m_view->setGeometry(controls::TwipsRect{60, 60, std::max(0.0, W - 120), std::max(0.0, H - 120)}.toPixels());
 }
 
 print::ReportRequest dlgプレビュー::completed(const print::ReportRequest &request) const
@@ -230,7 +165,6 @@ void dlgプレビュー::showReport(ReportKind kind, const print::ReportRequest 
     if (kind == ReportKind::SelectionGuide)
         QApplication::restoreOverrideCursor();
     m_view->setPages(m_surface1.pages());
-    m_view->setViewWidth(viewWidth());
     if (modalHook())
         modalHook()(*this);
     else
@@ -241,8 +175,11 @@ namespace {
 
 void runPreview(QWidget *owner, ReportKind kind, const print::ReportRequest &request)
 {
-    dlgプレビュー dialog(owner);
-    dialog.showReport(kind, request);
+    {
+        dlgプレビュー dialog(owner);
+        dialog.showReport(kind, request);
+    }
+    print::ReleaseDocumentMemory();
 }
 
 } // namespace
@@ -311,6 +248,13 @@ void dlgプレビュー::cmdPrint_Click()
     renderAgain();
     QApplication::restoreOverrideCursor();
     print::printerOutput().print(m_surface2.pages(), this);
+    dropSecondRendering();
+}
+
+void dlgプレビュー::dropSecondRendering()
+{
+    m_surface2 = print::PrintSurface();
+    print::ReleaseDocumentMemory();
 }
 
 bool dlgプレビュー::Get_PDFFileName(QString &path)
@@ -336,15 +280,19 @@ void dlgプレビュー::cmdPDF_Click()
 
     const QString proposed = m_pdfFolder + name;
     QString path = proposed;
-    if (!Get_PDFFileName(path))
+    if (!Get_PDFFileName(path)) {
+        dropSecondRendering();
         return;
+    }
     // Paths are told apart exactly: the file system tells letter cases apart.
     if (path != proposed) {
         m_pdfFolder = folderOf(path);
         name = fileNameOf(path);
     }
     QString error;
-    if (!print::WritePdf(m_surface2.pages(), path, error)) {
+    const bool written = print::WritePdf(m_surface2.pages(), path, error);
+    dropSecondRendering();
+    if (!written) {
         state::messageSink().show(QString(),
                                   QStringLiteral("「") + name + QStringLiteral("」のPDF出力でエラーが起きました\n\nエラー内容=")
                                       + error,

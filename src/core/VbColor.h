@@ -2,7 +2,10 @@
 
 #include <QColor>
 
-namespace controls {
+// Header only: QColor is a Qt Gui type, so its users link Qt6::Gui; the
+// core library itself stays on Qt6::Core.
+
+namespace core {
 
 // A colour written as the number of a BGR colour value (blue in the high
 // byte), as the program keeps and stores colours: 12648384 is (192,255,192).
@@ -16,4 +19,4 @@ inline int vbColorValue(const QColor &color)
     return color.red() | (color.green() << 8) | (color.blue() << 16);
 }
 
-} // namespace controls
+} // namespace core
