@@ -6,14 +6,7 @@
 #include "outputwindows/LinkCommands.h"
 #include "outputwindows/PrintCommands.h"
 #include "outputwindows/ProjectCsvRoad.h"
-#include "reports/batch/BatchReport.h"
-#include "reports/guide/SelectionGuide.h"
-#include "reports/individual/IndividualPage.h"
-#include "reports/installrange/InstallRangeReport.h"
-#include "reports/ngproposal/NGProposalReport.h"
-#include "reports/quantity/QuantityReport.h"
-#include "reports/sectioncalc/SectionCalc.h"
-#include "reports/study/StudyReport.h"
+#include "reports/all/AllReports.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Startup.h"
@@ -46,14 +39,7 @@ int main(int argc, char **argv)
     auto *window = new frmMain(commandLine);
     beams::AttachBeamList(*window);
     holes::AttachStudyDisplay(*window);
-    reports::InstallQuantityReport();
-    reports::InstallIndividualReport();
-    reports::InstallBatchReport();
-    reports::InstallStudyReport();
-    reports::InstallSectionCalcReport();
-    reports::InstallInstallRangeReport();
-    reports::InstallNGProposalReport();
-    reports::InstallSelectionGuideReport();
+    reports::InstallAllReports();
     reports::InstallDiagnostics(*window);
     print::InstallPrintCommand(*window);
     csvlink::InstallProjectCsvRoad();

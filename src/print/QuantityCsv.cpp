@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogGlobals.h"
 #include "core/ComProc.h"
+#include "core/CsvText.h"
 #include "core/NumberText.h"
 #include "model/VelkorData.h"
 
@@ -30,14 +31,6 @@ QStringList namedColumns(double d)
 }
 
 } // namespace
-
-QString CsvLine(const QStringList &fields)
-{
-    QStringList quoted;
-    for (const QString &f : fields)
-        quoted << QLatin1Char('"') + QString(f).replace(QLatin1Char('"'), q("\"\"")) + QLatin1Char('"');
-    return quoted.join(QLatin1Char(','));
-}
 
 QVector<QuantityRow> Make_ProductQuantityTable(const QVector<QuantityRow> &rows, const clsVELKORData &store)
 {
@@ -93,13 +86,13 @@ QVector<QuantityRow> Make_ProductQuantityTable(const QVector<QuantityRow> &rows,
 QStringList QuantityCsvLines(const QString &projectName, const QString &projectDate, const QVector<QuantityRow> &rows,
                              const QVector<QuantityRow> &products)
 {
-    QStringList lines{CsvLine({q("物件名"), projectName}), CsvLine({q("日付"), projectDate}),
-                      CsvLine({q("検討書の数量表")})};
+    QStringList lines{core::CsvLine({q("物件名"), projectName}), core::CsvLine({q("日付"), projectDate}),
+                      core::CsvLine({q("検討書の数量表")})};
     for (const QuantityRow &row : rows)
-        lines << CsvLine(row.Cells);
-    lines << CsvLine({QString()}) << CsvLine({q("製品別の数量表")});
+        lines << core::CsvLine(row.Cells);
+    lines << core::CsvLine({QString()}) << core::CsvLine({q("製品別の数量表")});
     for (const QuantityRow &row : products)
-        lines << CsvLine(row.Cells);
+        lines << core::CsvLine(row.Cells);
     return lines;
 }
 
@@ -182,7 +175,7 @@ QStringList TotalsCsvLines(const QString &projectName, const QString &projectDat
         fields << cell(total, i);
         for (int c = 1; c + 1 < columns.size(); ++c)
             fields << cell(columns[c], i);
-        lines << CsvLine(fields);
+        lines << core::CsvLine(fields);
     }
     return lines;
 }

@@ -13,9 +13,6 @@ class clsVELKORData;
 // columns so that files of different projects line up).
 namespace print {
 
-// One CSV line: every field quoted, quotes inside a field doubled.
-QString CsvLine(const QStringList &fields);
-
 // The rings per product of the sizes of generations Ⅲ and the second line:
 // model and count, a model the catalogue does not hold left out, and "計"
 // with the sum when it is above 0.
