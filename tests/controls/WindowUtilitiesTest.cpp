@@ -4,7 +4,7 @@
 
 #include "core/ProgramFolder.h"
 #include "state/Globals.h"
-#include "support/GuiApp.h"
+#include "support/WidgetApp.h"
 
 #include <QDialog>
 #include <QScreen>
@@ -135,7 +135,7 @@ TEST_F(Placement, SavedPlacementStateAndScreen)
 // and again stays where it was, its size too.
 TEST_F(Placement, ADialogReopensWhereItWasClosed)
 {
-    testsupport::guiApp();
+    testsupport::widgetApp();
     QList<QRect> frames;
     for (int i = 0; i < 3; ++i) {
         QDialog dialog;
@@ -158,7 +158,7 @@ TEST_F(Placement, ADialogReopensWhereItWasClosed)
 // offscreen platform of the tests keeps the fixed desktop.
 TEST(ScreenMetrics, WorkAreaAndScaleOfTheScreen)
 {
-    testsupport::guiApp();
+    testsupport::widgetApp();
     const QScreen &screen = *QGuiApplication::primaryScreen();
     const zPBGetSys sys(std::make_shared<controls::ScreenMetrics>(screen));
     const QRect work = screen.availableGeometry();
