@@ -694,14 +694,14 @@ ConditionCommands::ConditionCommands(frmMain &window) : QObject(&window), m_wind
             FloorRecord first;
             gclsVelkorData->Get_Floor(1, first, true);
             view.SetFloor(first);
-            view.SetGirder(m_window.state().Girder);
+            view.SetGirder(m_window.records().girder());
             view.Form_Load();
             view.exec();
         });
     }
     if (auto *button = qobject_cast<QPushButton *>(window.panelControl(QStringLiteral("cmdJiku")))) {
         QObject::connect(button, &QPushButton::clicked, this, [this] {
-            GirderRecord &g = m_window.state().Girder;
+            const GirderRecord &g = m_window.records().girder();
             const SectionRecord &left =
                 g.HasEnds == 1 && g.Kind != 1 && g.EndMemberStart == 1 ? g.SectionStart : g.SectionCentre;
             const SectionRecord &right =
@@ -713,10 +713,13 @@ ConditionCommands::ConditionCommands(frmMain &window) : QObject(&window), m_wind
                                              modVelkorCalc::Calc_Ny(left), modVelkorCalc::Calc_Ny(right))
                 != 1)
                 return;
-            g.AxialPL = pl;
-            g.AxialVQ = vq;
-            g.AxialForce = n;
-            m_window.OnGirderChanged(true);
+            m_window.records().changeGirder(
+                [&](GirderRecord &edited) {
+                    edited.AxialPL = pl;
+                    edited.AxialVQ = vq;
+                    edited.AxialForce = n;
+                },
+                true);
         });
     }
 }

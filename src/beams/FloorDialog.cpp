@@ -221,12 +221,13 @@ void InstallDetailCommands(frmMain &window)
             return;
         gclsVelkorData->Edit_Floor(first, true);
         window.tools().setText(QStringLiteral("txtKouji"), modPrint::ReplaceCrLfBySpace(first.ProjectName));
-        gclsVelkorData->Get_Floor(window.state().Floor.FloorID, window.state().Floor);
+        window.records().readFloor(window.records().floor().FloorID);
     });
     window.setCommand(QStringLiteral("cmd階"), [&window] {
-        FloorRecord &floor = window.state().Floor;
+        FloorRecord floor = window.records().floor();
         if (dlg階詳細設定::pmtd_CallMain(&window, floor) != 1)
             return;
+        window.records().setFloor(floor);
         gclsVelkorData->Edit_Floor(floor, true);
         window.tools().setText(QStringLiteral("txtFloor"), floor.FloorName);
         QTabBar *tabs = window.floorTabs();

@@ -178,7 +178,7 @@ int NGListDialog::addRow(const QString &kind, const QString &remedy, qint32 slee
 // the project itself.
 void NGListDialog::fill()
 {
-    const qint32 floorId = m_main.state().Floor.FloorID;
+    const qint32 floorId = m_main.records().floor().FloorID;
     // The beam list's row of each opening, found once.
     const OutlineGrid &main = *m_main.girderList();
     m_mainRows.clear();
@@ -248,8 +248,8 @@ void NGListDialog::addOpening(const GirderRecord &girder, const SleeveRecord &sl
 void NGListDialog::grdGirList_BeforeRowColChange(int row)
 {
     const qint32 sleeveId = row > 0 ? m_grid->cellData(row, 10).toInt() : 0;
-    if (sleeveId > 0 && m_main.listHooks().selectSleeveRow)
-        m_main.listHooks().selectSleeveRow(sleeveId);
+    if (sleeveId > 0)
+        m_main.SelectSleeveRow(sleeveId);
 }
 
 void NGListDialog::resizeEvent(QResizeEvent *event)

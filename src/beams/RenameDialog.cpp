@@ -199,7 +199,7 @@ void InstallRenameCommand(frmMain &window)
         QStringList marks;
         for (qint32 i = 1; i <= gclsVelkorData->Get_GirderCount(); ++i) {
             GirderRecord g;
-            if (gclsVelkorData->Get_Girder(i, g, true) && g.FloorID == window.state().Floor.FloorID) {
+            if (gclsVelkorData->Get_Girder(i, g, true) && g.FloorID == window.records().floor().FloorID) {
                 beams << g;
                 marks << g.GirderMark;
             }
@@ -213,9 +213,8 @@ void InstallRenameCommand(frmMain &window)
             gclsVelkorData->Edit_Girder(beams[i], true);
         }
         window.RefreshGirderList(QString());
-        window.state().RowByCode = true;
+        const ScopedFlag byCode = window.hold(shell::WindowFlag::RowByCode);
         window.girderList()->setRow(2);
-        window.state().RowByCode = false;
     });
 }
 

@@ -32,7 +32,7 @@ void InstallPrintCommand(frmMain &window)
 
 void cmdPreview_Click(frmMain &window)
 {
-    const qint32 girderId = window.state().Girder.GirderID;
+    const qint32 girderId = window.records().girder().GirderID;
     if (!gclsVelkorData || girderId <= 0)
         return;
     ReportRequest request;

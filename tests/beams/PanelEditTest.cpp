@@ -65,14 +65,14 @@ protected:
         second.Diameter = 200;
         gclsVelkorData->Add_Sleeve(second);
         ids = {first.SleeveID, second.SleeveID};
-        gclsVelkorData->Get_Floor(1, w->state().Floor, true);
+        w->records().editFloor([](FloorRecord &floor) { gclsVelkorData->Get_Floor(1, floor, true); });
         w->inputs().FillLists();
         beams::AttachBeamList(*w);
         holes::AttachStudyDisplay(*w);
         w->show();
         QApplication::setActiveWindow(w.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        w->listHooks().selectSleeveRow(ids[0]);
+        w->SelectSleeveRow(ids[0]);
         gclsVelkorData->Set_DataChanged(false);
         return w;
     }
@@ -141,12 +141,13 @@ TEST_F(PanelEdit, PositionAndHeightWithinATolerance)
         {"txtHenshin", 200, "200.0004", false, false},   {"txtHenshin", 200, "150", true, true},
     };
     for (const Case &c : cases) {
-        MainWindowState &s = w->state();
         const bool position = q(c.box) == q("txtHolePos");
-        (position ? s.Sleeve.Position : s.Sleeve.Height) = c.stored;
-        s.Sleeve.RingNo = 9;
-        s.Sleeve.RingMark = q("kept");
-        gclsVelkorData->Edit_Sleeve(s.Sleeve, nullptr, false);
+        w->records().editSleeve([&](SleeveRecord &s) {
+            (position ? s.Position : s.Height) = c.stored;
+            s.RingNo = 9;
+            s.RingMark = q("kept");
+        });
+        gclsVelkorData->Edit_Sleeve(w->records().sleeve(), nullptr, false);
         const int entries = w->undoHistory().top();
         if (c.viaBox)
             type(*w, c.box, q(c.typed));
@@ -299,7 +300,7 @@ TEST_F(PanelEdit, JointFlagsCascade)
     check(*w, "chkJoint")->click(); // the other opening still considers its joint
     EXPECT_EQ(opening(ids[0]).JointCheck, 0);
     EXPECT_EQ(beam().JointCheck, 1);
-    w->listHooks().selectSleeveRow(ids[1]);
+    w->SelectSleeveRow(ids[1]);
     check(*w, "chkJoint")->click();
     EXPECT_EQ(beam().JointCheck, 0);
 }
@@ -440,7 +441,7 @@ TEST_F(PanelEdit, StructureGradesAndSizes)
     EXPECT_EQ(beam().Size, q("400*200*9*0"));
     for (qint32 id : ids)
         EXPECT_EQ(opening(id).Height, 200);
-    EXPECT_EQ(w->state().Sleeve.Height, 200);
+    EXPECT_EQ(w->records().sleeve().Height, 200);
 }
 
 namespace {
@@ -484,14 +485,14 @@ TEST_F(PanelEdit, RowChangeRefusedUntilTheInputsAreGiven)
         {"txtHolePos", beamRow, false, "孔位置寸法Lhを入力して下さい。"},
     };
     for (const Case &c : cases) {
-        w->listHooks().selectSleeveRow(ids[0]);
-        w->state().Girder.UseDirectW = c.direct ? 1 : 0;
+        w->SelectSleeveRow(ids[0]);
+        w->records().editGirder([&c](GirderRecord &g) { g.UseDirectW = c.direct ? 1 : 0; });
         const int before = grid.row();
         qobject_cast<QLineEdit *>(w->panelControl(q(c.box)))->clear();
         messages.messages.clear();
         EXPECT_FALSE(grid.setRow(c.row)) << c.box;
         EXPECT_EQ(grid.row(), before) << c.box;
-        EXPECT_EQ(w->state().Sleeve.SleeveID, ids[0]) << c.box;
+        EXPECT_EQ(w->records().sleeve().SleeveID, ids[0]) << c.box;
         ASSERT_EQ(messages.messages.size(), 1) << c.box;
         EXPECT_EQ(messages.messages.front().text, q(c.message));
         // Refused by a click, even one that drags on, the current row keeps
@@ -504,9 +505,8 @@ TEST_F(PanelEdit, RowChangeRefusedUntilTheInputsAreGiven)
         EXPECT_EQ(grid.row(), before) << c.box;
         EXPECT_EQ(grid.selectedRows(), QList<int>{before}) << c.box;
         // Moved by code, the row is entered.
-        w->state().RowByCode = true;
+        const ScopedFlag byCode = w->hold(shell::WindowFlag::RowByCode);
         EXPECT_TRUE(grid.setRow(c.row)) << c.box;
-        w->state().RowByCode = false;
     }
 }
 
@@ -658,12 +658,12 @@ TEST_F(PanelEdit, EnterAndTheButtonsBetweenBeamAndOpening)
 {
     auto w = project();
     OutlineGrid &grid = *w->girderList();
-    w->listHooks().selectGirderRow(1);
+    w->SelectGirderRow(1);
     grid.setFocus(Qt::OtherFocusReason);
     QTest::keyClick(&grid, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), w->panelControl(q("cboKouzou")));
     qobject_cast<QPushButton *>(w->panelControl(q("cmdNext")))->click();
-    EXPECT_EQ(w->state().Sleeve.SleeveID, ids[0]);
+    EXPECT_EQ(w->records().sleeve().SleeveID, ids[0]);
     EXPECT_EQ(QApplication::focusWidget(), w->panelControl(q("txtHolePos")));
     qobject_cast<QPushButton *>(w->panelControl(q("cmdBack")))->click();
     EXPECT_EQ(grid.row(), modMain::FindGirderRow(grid, 1));

@@ -30,7 +30,7 @@ protected:
     std::unique_ptr<frmMain> project()
     {
         auto w = window();
-        const qint32 floor = w->state().Floor.FloorID;
+        const qint32 floor = w->records().floor().FloorID;
         GirderRecord model;
         gclsVelkorData->Get_Girder(1, model, true);
         model.Span = 8000;
@@ -50,7 +50,7 @@ protected:
                 gclsVelkorData->Add_Sleeve(s);
             }
         }
-        gclsVelkorData->Get_Floor(floor, w->state().Floor);
+        w->records().readFloor(floor);
         beams::AttachBeamList(*w);
         edits = w->findChild<beams::StructuralEdits *>();
         w->RefreshGirderList(QString());
@@ -128,7 +128,7 @@ TEST_F(Edits, RefusalsLeaveTheProjectAsItWas)
     edits->DeleteGirders();
     EXPECT_EQ(messages.texts().last(), q("現在選択している梁 1 本を削除してもよろしいですか？"));
     EXPECT_EQ(beam("G2").GirderID, 0);
-    EXPECT_EQ(w->state().Floor.GirderIDs.size(), 2);
+    EXPECT_EQ(w->records().floor().GirderIDs.size(), 2);
     EXPECT_GE(grid.row(), 2); // a remaining row is current
 }
 
@@ -140,22 +140,22 @@ TEST_F(Edits, MoveCopyAndAdd)
     w->SelectGirderRow(beam("G3").GirderID);
     edits->MoveGirders(3);
     FloorRecord floor;
-    gclsVelkorData->Get_Floor(w->state().Floor.FloorID, floor);
+    gclsVelkorData->Get_Floor(w->records().floor().FloorID, floor);
     EXPECT_EQ(floor.GirderIDs, (IdList{beam("G1").GirderID, beam("G3").GirderID, beam("G2").GirderID}));
     EXPECT_LT(modMain::FindGirderRow(grid, beam("G3").GirderID), modMain::FindGirderRow(grid, beam("G2").GirderID));
-    EXPECT_EQ(w->state().Girder.GirderMark, q("G3"));
+    EXPECT_EQ(w->records().girder().GirderMark, q("G3"));
     edits->MoveGirders(3);
     edits->MoveGirders(3); // already first: nothing moves
-    gclsVelkorData->Get_Floor(w->state().Floor.FloorID, floor);
+    gclsVelkorData->Get_Floor(w->records().floor().FloorID, floor);
     EXPECT_EQ(floor.GirderIDs.front(), beam("G3").GirderID);
 
     // A copy keeps the mark; its NG and model-less openings get new serial numbers.
     w->SelectGirderRow(beam("G2").GirderID);
     const qint32 serialBefore = gclsVelkorData->NGSerialCounter();
     edits->AddGirder(true);
-    EXPECT_EQ(w->state().Girder.GirderMark, q("G2"));
-    EXPECT_NE(w->state().Girder.GirderID, beam("G2").GirderID);
-    EXPECT_EQ(w->state().Girder.SleeveIDs.size(), 3);
+    EXPECT_EQ(w->records().girder().GirderMark, q("G2"));
+    EXPECT_NE(w->records().girder().GirderID, beam("G2").GirderID);
+    EXPECT_EQ(w->records().girder().SleeveIDs.size(), 3);
     EXPECT_EQ(gclsVelkorData->NGSerialCounter(), serialBefore + 3);
 
     // Onto another floor through the chooser; cancelled, nothing.
@@ -180,9 +180,9 @@ TEST_F(Edits, MoveCopyAndAdd)
     // A new opening: no position yet, at mid-depth, computed stresses.
     w->SelectGirderRow(beam("G1").GirderID);
     edits->AddSleeve(false);
-    const SleeveRecord &added = w->state().Sleeve;
+    const SleeveRecord &added = w->records().sleeve();
     EXPECT_EQ(added.Position, 0);
-    EXPECT_EQ(added.Height, w->state().Girder.SectionCentre.H / 2);
+    EXPECT_EQ(added.Height, w->records().girder().SectionCentre.H / 2);
     EXPECT_EQ(added.AutoStress, 1);
     EXPECT_EQ(modMain::SleeveIdOfRow(grid, grid.row()), added.SleeveID);
 }
@@ -331,7 +331,7 @@ TEST_F(Insert, BothModesAndTheRefusal)
     };
     for (const Case &c : cases) {
         auto w = project();
-        const qint32 current = w->state().Floor.FloorID;
+        const qint32 current = w->records().floor().FloorID;
         insertAnswer = [&](clsVELKORData &second, qint32 floorId) {
             dlg挿入 dialog;
             dialog.Load(second, floorId);

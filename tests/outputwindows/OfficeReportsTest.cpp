@@ -219,9 +219,10 @@ TEST_F(OfficeReports, EveryKindGivesEachOpeningTheWindowsModelAndVerdict)
         FloorRecord floor;
         gclsVelkorData->Get_Floor(g.FloorID, floor);
         for (const qint32 sid : g.SleeveIDs) {
-            MainWindowState &s = w->state();
-            gclsVelkorData->Get_Girder(gid, s.Girder);
-            gclsVelkorData->Get_Sleeve(sid, s.Sleeve);
+            w->records().editCurrent([gid, sid](GirderRecord &girder, SleeveRecord &sleeve) {
+                gclsVelkorData->Get_Girder(gid, girder);
+                gclsVelkorData->Get_Sleeve(sid, sleeve);
+            });
             QString ngText;
             study->ShowSleeveStudy(false, false, true, ngText);
             qint32 sleevePos = 0, girderPos = 0;
