@@ -333,58 +333,63 @@ void StudyDisplay::clearStudy()
 void StudyDisplay::ShowSleeveStudy(bool reselect, bool recheck, bool refill, QString &ngText)
 {
     ngText.clear();
-    shell::WorkingRecords &records = m_window.records();
     if (m_window.state().Busy)
         return;
-    if (records.girder().Span == 0) {
+    if (m_window.records().girder().Span == 0) {
         clearStudy();
         return;
     }
     {
         const ScopedFlag busy = m_window.hold(shell::WindowFlag::Busy);
-        records.editGirder([](GirderRecord &g) { modMain::Set_GirSectionData(g); });
-        // The study of the current opening keeps the calculation trace for
-        // the service output.
-        modDummy::SleeveEvaluation study;
-        modDummy::EvaluationCall call;
-        call.Trace = true;
-        modDummy::Calc_SleeveAllRing(*gclsVelkorData, call, records.girder(), records.sleeve(), study);
-        records.setStudy(std::move(study));
-        const int shown = fillModels(reselect);
-
-        // The records first, then what the panel shows of them.
-        StudyDerivation derived;
-        records.editCurrent([&](GirderRecord &girder, SleeveRecord &sleeve) {
-            derived = DeriveStudyRecords(*gclsVelkorData, records.study(), girder, sleeve, shown);
-        });
-        const GirderRecord &girder = records.girder();
-        const SleeveRecord &sleeve = records.sleeve();
-        m_view = BuildStudyView(*gclsVelkorData, records.study(), girder, sleeve, shown, derived,
-                                m_window.inputs().combo(QStringLiteral("cboVelkorType"))->currentText(),
-                                m_window.inputs().combo(QStringLiteral("cboPMinVelkor"))->currentText());
-        ngText = m_view.NGText;
-        bind(m_view);
-
-        // The derived values go into the project in one place.
-        if (derived.StoreSleeve)
-            gclsVelkorData->Edit_Sleeve(sleeve, nullptr, false);
-        gclsVelkorData->Edit_Girder(girder, false);
-        drawDiagram(girder, sleeve);
-
-        // The other openings of the beam see this one anew.
-        for (const qint32 id : girder.SleeveIDs) {
-            SleeveRecord other;
-            if (id == sleeve.SleeveID || !gclsVelkorData->Get_Sleeve(id, other))
-                continue;
-            modDummy::ShowPitchCheck(*gclsVelkorData, girder, other, recheck);
-        }
-        if (refill)
-            refillAdjacentModels();
-        // Judged against hand-given stresses, the opening's code may have changed.
-        if (sleeve.AutoStress == 0)
-            gclsVelkorData->Edit_SleeveNGInfo(sleeve);
+        runStudy(reselect, recheck, refill, ngText);
     }
     showNotes();
+}
+
+void StudyDisplay::runStudy(bool reselect, bool recheck, bool refill, QString &ngText)
+{
+    shell::WorkingRecords &records = m_window.records();
+    records.editGirder([](GirderRecord &g) { modMain::Set_GirSectionData(g); });
+    // The study of the current opening keeps the calculation trace for the
+    // service output.
+    modDummy::SleeveEvaluation study;
+    modDummy::EvaluationCall call;
+    call.Trace = true;
+    modDummy::Calc_SleeveAllRing(*gclsVelkorData, call, records.girder(), records.sleeve(), study);
+    records.setStudy(std::move(study));
+    const int shown = fillModels(reselect);
+
+    // The records first, then what the panel shows of them.
+    StudyDerivation derived;
+    records.editCurrent([&](GirderRecord &girder, SleeveRecord &sleeve) {
+        derived = DeriveStudyRecords(*gclsVelkorData, records.study(), girder, sleeve, shown);
+    });
+    const GirderRecord &girder = records.girder();
+    const SleeveRecord &sleeve = records.sleeve();
+    m_view = BuildStudyView(*gclsVelkorData, records.study(), girder, sleeve, shown, derived,
+                            m_window.inputs().combo(QStringLiteral("cboVelkorType"))->currentText(),
+                            m_window.inputs().combo(QStringLiteral("cboPMinVelkor"))->currentText());
+    ngText = m_view.NGText;
+    bind(m_view);
+
+    // The derived values go into the project in one place.
+    if (derived.StoreSleeve)
+        gclsVelkorData->Edit_Sleeve(sleeve, nullptr, false);
+    gclsVelkorData->Edit_Girder(girder, false);
+    drawDiagram(girder, sleeve);
+
+    // The other openings of the beam see this one anew.
+    for (const qint32 id : girder.SleeveIDs) {
+        SleeveRecord other;
+        if (id == sleeve.SleeveID || !gclsVelkorData->Get_Sleeve(id, other))
+            continue;
+        modDummy::ShowPitchCheck(*gclsVelkorData, girder, other, recheck);
+    }
+    if (refill)
+        refillAdjacentModels();
+    // Judged against hand-given stresses, the opening's code may have changed.
+    if (sleeve.AutoStress == 0)
+        gclsVelkorData->Edit_SleeveNGInfo(sleeve);
 }
 
 void StudyDisplay::showNotes()

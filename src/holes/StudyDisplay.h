@@ -67,6 +67,8 @@ public:
 private:
     void buildPanel();
     void clearStudy();
+    // The study proper, while the window is held busy.
+    void runStudy(bool reselect, bool recheck, bool refill, QString &ngText);
     // Chooses the model shown and assigns it; returns its place, 0 none.
     int fillModels(bool reselect);
     int shownCandidate() const;

@@ -251,11 +251,12 @@ public:
     QTabWidget *inputTabs() const { return m_inputTabs; }
     QLabel *guideFigure() const { return m_guide; }
 
-    // --- the one road from each panel into the store -------------------------
-    // The working beam stored, studied (re-selecting the models when asked)
-    // and its rows rewritten; nothing while the panels are being filled.
+    // --- the change routines of the working records --------------------------
+    // The working beam stored and announced: the views study it (re-selecting
+    // the models when asked) and rewrite its rows; nothing while the panels
+    // are being filled. The panels reach the same routine through records().
     void OnGirderChanged(bool reselect);
-    // The working opening stored and studied, its beam's rows rewritten.
+    // The working opening stored and announced, as for the beam.
     void OnSleeveChanged();
     // Whether a typed number is the stored one within 0.001 mm.
     static bool IsSameValue(double oldValue, const QString &text);
