@@ -97,7 +97,8 @@ void OpeningPanel::cboVelkorHole_Click()
 {
     shell::WorkingRecords &records = m_window.records();
     if (!records.filling()) {
-        const double diameter = zPBComProc::CDblSafe(m_window.inputs().combo(QStringLiteral("cboVelkorHole"))->currentText());
+        QComboBox *diameters = m_window.inputs().combo(QStringLiteral("cboVelkorHole"));
+        const double diameter = zPBComProc::CDblSafe(diameters->currentText());
         records.editSleeve([diameter](SleeveRecord &s) { s.Diameter = diameter; });
         records.clearAssignedRing();
     }

@@ -585,7 +585,8 @@ void frmMain::OutputCalcText()
     // trace that cannot be written is reported, not replaced by the old file.
     QFile::remove(path);
     if (QFile::exists(path)
-        || core::TextFile::writeLines(path, m_records.study().Candidates[chosen].Result.TraceLines) != core::FileStatus::Ok) {
+        || core::TextFile::writeLines(path, m_records.study().Candidates[chosen].Result.TraceLines)
+               != core::FileStatus::Ok) {
         modMain::MsgError(QStringLiteral("計算結果ファイルを書き込めませんでした。\n") + path + QStringLiteral("\n")
                           + core::TextFile::lastError());
         return;

@@ -38,7 +38,7 @@ void WorkingRecords::announceOpeningEdit()
 
 void WorkingRecords::announceStudied()
 {
-    // The study may have started a fill; its rows wait for the next change.
+    // Nothing is announced while the panels are being filled.
     if (!m_filling)
         emit beamStudied();
 }
