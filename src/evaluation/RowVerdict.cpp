@@ -1,6 +1,7 @@
 #include "evaluation/RowVerdict.h"
 
 #include "catalog/RingTypes.h"
+#include "core/VbMath.h"
 #include "evaluation/PitchNG.h"
 #include "model/PrintTexts.h"
 
@@ -33,6 +34,17 @@ bool Chk_ChosenHeightNG(const SleeveEvaluation &e)
     return false;
 }
 
+RowEvaluation Make_RowEvaluation(const clsVELKORData &store, SleeveEvaluation e)
+{
+    static const RingCheckResult none;
+    RowEvaluation r;
+    r.Usable = {Chk_ResultUsable(store, none, e.OverallCode)};
+    for (const SleeveCandidate &c : e.Candidates)
+        r.Usable << Chk_ResultUsable(store, c.Result, e.OverallCode);
+    r.E = std::move(e);
+    return r;
+}
+
 PitchFinding Find_PitchNG(const clsVELKORData &store, const GirderRecord &girder, const SleeveRecord &sleeve)
 {
     PitchFinding f;
@@ -52,6 +64,25 @@ QString NGVerdictText(NGKind kind, const QVector<quint8> &lhNotes, const QVector
     if (!notes || notes->isEmpty())
         return text;
     return modPrint::Get_NGNoteText(int(notes->size()), *notes, text);
+}
+
+AxialShade AxialShadeOf(const GirderRecord &g)
+{
+    if (g.Structure == 2)
+        return AxialShade::None;
+    if (g.AxialPL == 1)
+        return AxialShade::Row;
+    return g.AxialVQ == 1 ? AxialShade::NoCell : AxialShade::None;
+}
+
+int AxialShadeColour(AxialShade shade)
+{
+    switch (shade) {
+    case AxialShade::None: break;
+    case AxialShade::Row: return core::Rgb(230, 230, 230);
+    case AxialShade::NoCell: return core::Rgb(255, 255, 0);
+    }
+    return core::Rgb(255, 255, 255);
 }
 
 } // namespace modDummy

@@ -11,8 +11,9 @@
 class clsVELKORData;
 
 // What the rows of the reports and the data-link export derive alike from an
-// opening's evaluation: the mark of a candidate, the pitch finding, the NG
-// code a row reports and the verdict as the rows print it.
+// opening's evaluation: the mark of a candidate, the usable results, the
+// pitch finding, the NG code a row reports, the verdict as the rows print it
+// and the shading of a beam with axial force.
 namespace modDummy {
 
 // The mark of the candidate at a place (from 1) as the lists show it; ""
@@ -23,6 +24,18 @@ int FirstPlaceOfType(const SleeveEvaluation &e, qint32 type);
 // Whether the chosen model fails on its height as well: a candidate of the
 // chosen type carries the second code e_NG. False without a chosen model.
 bool Chk_ChosenHeightNG(const SleeveEvaluation &e);
+
+// An evaluation as a row reads it: with, per candidate place (from 1; 0 for
+// no candidate), whether its result may be used under the evaluation's code.
+struct RowEvaluation
+{
+    SleeveEvaluation E;
+    QVector<bool> Usable;
+
+    bool usable(int place) const { return Usable.value(E.at(place) ? place : 0, true); }
+};
+// Judges every result of the evaluation by Chk_ResultUsable.
+RowEvaluation Make_RowEvaluation(const clsVELKORData &store, SleeveEvaluation e);
 
 // The pitch check of an opening against its neighbours along the beam.
 struct PitchFinding
@@ -43,5 +56,13 @@ quint8 ReportedNGCode(const SleeveRecord &sleeve, const PitchFinding &pitch);
 // numbers of their own note list ("Lh_NG※1,3"), alone without them; every
 // other kind its text.
 QString NGVerdictText(NGKind kind, const QVector<quint8> &lhNotes, const QVector<quint8> &ngNotes);
+
+// How the reports shade a beam's rows for its axial force: an S beam whose
+// force the designer must carry separately (PL) has the whole row grey, one
+// whose force the ring carries (VQ) its No cell yellow; SRC beams none.
+enum class AxialShade : quint8 { None, Row, NoCell };
+AxialShade AxialShadeOf(const GirderRecord &girder);
+// The colour value of a shading.
+int AxialShadeColour(AxialShade shade);
 
 } // namespace modDummy

@@ -1,5 +1,7 @@
 #include "evaluation/RowVerdict.h"
 
+#include "model/VelkorData.h"
+
 #include <gtest/gtest.h>
 
 using namespace modDummy;
@@ -80,4 +82,45 @@ TEST(RowVerdict, ReportedCodeIsTheStoredOneElseThePitchFinding)
     EXPECT_EQ(ReportedNGCode(s, pitch), ResultCode::PitchTwoD);
     s.NGCode = 9;
     EXPECT_EQ(ReportedNGCode(s, pitch), 9);
+}
+
+// Usable results by place, the place of no candidate counting as one of its
+// own: an FD web beyond 95 under the width-thickness rule is not, nor any
+// result of a P-ring code.
+TEST(RowVerdict, UsableResultsByPlace)
+{
+    const clsVELKORData store; // no project: the width-thickness rule is on
+    SleeveEvaluation e;
+    e.Candidates = {candidate(9, 0), candidate(9, 0)};
+    e.Candidates[1].Result.WebRatio = 96;
+    e.Candidates[1].Result.Rank = 4;
+    const RowEvaluation r = Make_RowEvaluation(store, e);
+    EXPECT_EQ(r.Usable, (QVector<bool>{true, true, false}));
+    EXPECT_TRUE(r.usable(1));
+    EXPECT_FALSE(r.usable(2));
+    EXPECT_TRUE(r.usable(3)); // outside the list: no candidate
+    e.OverallCode = ResultCode::WebRatio;
+    EXPECT_EQ(Make_RowEvaluation(store, e).Usable, (QVector<bool>{false, false, false}));
+}
+
+// The axial force shades an S beam's row: carried separately (PL) the whole
+// row, carried by the ring (VQ) the No cell; an SRC beam never.
+TEST(RowVerdict, AxialForceShading)
+{
+    struct Case
+    {
+        qint32 structure;
+        quint8 pl, vq;
+        AxialShade shade;
+    } cases[] = {
+        {1, 0, 0, AxialShade::None}, {1, 1, 0, AxialShade::Row}, {1, 0, 1, AxialShade::NoCell},
+        {1, 1, 1, AxialShade::Row},  {2, 1, 1, AxialShade::None},
+    };
+    for (const Case &c : cases) {
+        GirderRecord g;
+        g.Structure = c.structure;
+        g.AxialPL = c.pl;
+        g.AxialVQ = c.vq;
+        EXPECT_EQ(AxialShadeOf(g), c.shade) << c.structure << c.pl << c.vq;
+    }
 }

@@ -48,21 +48,18 @@ BatchRowStudy Study_BatchRow(const clsVELKORData &store, const FloorRecord &proj
         completed.JointDistEnd = completed.JointDistStart;
         completed.JointDistEndOwn = 1;
     }
-    modDummy::Calc_SleeveAllRing(store, modDummy::EvaluationCall{}, completed, sleeve, study.First.E);
+    modDummy::SleeveEvaluation first;
+    modDummy::Calc_SleeveAllRing(store, modDummy::EvaluationCall{}, completed, sleeve, first);
+    study.First = modDummy::Make_RowEvaluation(store, std::move(first));
+    study.Second = study.First;
     if (BatchRowParts::of(g).RightEndRun) {
         modDummy::EvaluationCall call;
         call.CheckOption = project.KataPinMode >= 26 && g.SupportCode == 3 ? 1 : 0;
-        modDummy::Calc_SleeveAllRing(store, call, g, sleeve, study.Second.E);
-        for (RingCheckResult &r : study.Second.E.End.Results)
+        modDummy::SleeveEvaluation second;
+        modDummy::Calc_SleeveAllRing(store, call, g, sleeve, second);
+        for (RingCheckResult &r : second.End.Results)
             modVelkorCalc::Mirror_RangeText(r.RangeText, g.Span);
-    } else {
-        study.Second.E = study.First.E;
-    }
-    for (BatchEvaluation *b : {&study.First, &study.Second}) {
-        static const RingCheckResult none;
-        b->Usable = {modDummy::Chk_ResultUsable(store, none, b->E.OverallCode)};
-        for (const SleeveCandidate &c : b->E.Candidates)
-            b->Usable << modDummy::Chk_ResultUsable(store, c.Result, b->E.OverallCode);
+        study.Second = modDummy::Make_RowEvaluation(store, std::move(second));
     }
     study.Pitch = modDummy::Find_PitchNG(store, g, sleeve);
     qint32 sleevePos = 0, girderPos = 0;

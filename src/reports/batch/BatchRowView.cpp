@@ -113,7 +113,7 @@ QString formatted(const Row &w, QString range, const RingCheckResult &result, co
 
 // A result that may not be used names the web rank in the remarks column and
 // judges the row "幅厚比NG".
-void usability(Row &w, const BatchEvaluation &b, int place, int colour)
+void usability(Row &w, const modDummy::RowEvaluation &b, int place, int colour)
 {
     if (b.usable(place))
         return;
@@ -324,7 +324,7 @@ void modelAndRanges(Row &w)
         w.cell(12, q("-"));
         w.judgement = Judgement::of(modVelkorCalc::Get_NGKind(s.NGCode));
         if (s.RingNo == 0) {
-            const BatchEvaluation &b = w.e1.Chosen == 0 && w.rightEndRun ? w.study.Second : w.study.First;
+            const modDummy::RowEvaluation &b = w.e1.Chosen == 0 && w.rightEndRun ? w.study.Second : w.study.First;
             if (b.E.Chosen > 0) {
                 const int c = b.E.Chosen;
                 bracketed(modDummy::CandidateMark(b.E, c));
@@ -628,7 +628,7 @@ BatchRowView Make_BatchRowView(const GirderRecord &g, const SleeveRecord &sleeve
             w.size(14, 5);
     }
 
-    w.v.Shade = AxialShadeOf(g);
+    w.v.Shade = modDummy::AxialShadeOf(g);
     w.v.HandGiven = sleeve.AutoStress == 0;
     return w.v;
 }

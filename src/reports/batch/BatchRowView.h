@@ -18,11 +18,7 @@
 // (Study_BatchRow), pages by what the view tells and writes its cells.
 namespace modPrint {
 
-// How a beam's rows are shaded for its axial force: an S beam whose force
-// the designer must carry separately (PL) has the whole row grey, one whose
-// force the ring carries (VQ) its No cell yellow.
-enum class AxialShade : quint8 { None, Row, NoCell };
-AxialShade AxialShadeOf(const GirderRecord &girder);
+using modDummy::AxialShade;
 
 // The parts a beam's row lists: the start end and the centre for a beam with
 // end parts, the far end as a third line where it has a member of its own.
@@ -33,23 +29,13 @@ struct BatchRowParts
     static BatchRowParts of(const GirderRecord &girder);
 };
 
-// One evaluation of the opening with, per candidate place (from 1; 0 for no
-// candidate), whether its result may be used under the evaluation's code.
-struct BatchEvaluation
-{
-    modDummy::SleeveEvaluation E;
-    QVector<bool> Usable;
-
-    bool usable(int place) const { return Usable.value(E.at(place) ? place : 0, true); }
-};
-
 // What the store tells one row.
 struct BatchRowStudy
 {
     // The beam with a far end like its start end where it has none of its
     // own; the far end's own run, its end ranges mirrored, for a beam with
     // one (else the same as First).
-    BatchEvaluation First, Second;
+    modDummy::RowEvaluation First, Second;
     modDummy::PitchFinding Pitch;
     QString Label;     // the opening's label ("1-1")
     QString FloorName;

@@ -216,7 +216,7 @@ void writeRow(BatchRun &run, TablePage &page, int r, const GirderRecord &g, bool
         cell(16, byHand == 0 ? q("自動") : q("自動/指定"));
     }
 
-    Shade_AxialRow(run, r, AxialShadeOf(g), kShadeNoteRows);
+    Shade_AxialRow(run, r, modDummy::AxialShadeOf(g), kShadeNoteRows);
 }
 
 } // namespace
@@ -251,7 +251,7 @@ void Print_LoadBasisTable(BatchRun &run, const IdList &girderIds)
         }
         // Every written row stays inside the table: a row whose shading would
         // shrink the table below the rows written starts the next page.
-        const int notesAfter = NoteRowsAfter(run, AxialShadeOf(g), kShadeNoteRows);
+        const int notesAfter = NoteRowsAfter(run, modDummy::AxialShadeOf(g), kShadeNoteRows);
         const int twoAfter = int(page.twoLineRows.size()) + (endParts ? 1 : 0);
         if (page.rows > 1 && page.rows + 1 > 38 - twoAfter - std::max(notesAfter, run.NoteRows)) {
             closePage(run, page, false);

@@ -170,25 +170,3 @@ TEST(BatchRowView, ChosenModelOfAnNGOpeningWithItsRanges)
     EXPECT_EQ(v.Verdict, NGKind::WidthThickness);
     testsupport::ClearEngineState();
 }
-
-// The axial force shades an S beam's row: carried separately (PL) the whole
-// row, carried by the ring (VQ) the No cell; an SRC beam never.
-TEST(BatchRowView, AxialForceShading)
-{
-    struct Case
-    {
-        qint32 structure;
-        quint8 pl, vq;
-        AxialShade shade;
-    } cases[] = {
-        {1, 0, 0, AxialShade::None}, {1, 1, 0, AxialShade::Row}, {1, 0, 1, AxialShade::NoCell},
-        {1, 1, 1, AxialShade::Row},  {2, 1, 1, AxialShade::None},
-    };
-    for (const Case &c : cases) {
-        GirderRecord g;
-        g.Structure = c.structure;
-        g.AxialPL = c.pl;
-        g.AxialVQ = c.vq;
-        EXPECT_EQ(AxialShadeOf(g), c.shade) << c.structure << c.pl << c.vq;
-    }
-}
