@@ -59,7 +59,13 @@ struct Judgement
     static Judgement pitch(const modDummy::PitchFinding &f) { return {NGKind::Pitch, f.Text}; }
 };
 
-enum class Variant { A, B, C, D };
+// Whose model the columns 12 to 14 show.
+enum class Shown {
+    StudyChoice, // an NG opening without a model: the one the study chose
+    NGModel,     // an NG opening's own model
+    Model,       // the model of an opening that passes
+    ByHand,      // the model of an opening whose stresses are given by hand
+};
 
 // The row being derived.
 struct Row
@@ -124,8 +130,8 @@ void usability(Row &w, const modDummy::RowEvaluation &b, int place, int colour)
     w.judgement = Judgement::of(NGKind::WidthThickness);
 }
 
-// Columns 13 and 14 of candidate x of the evaluation v.
-void ranges(Row &w, Variant variant, const modDummy::SleeveEvaluation &v, int x)
+// Columns 13 and 14 of candidate x of the evaluation v, for the model shown.
+void ranges(Row &w, Shown shown, const modDummy::SleeveEvaluation &v, int x)
 {
     const GirderRecord &g = w.girder;
     const double lo = g.Span;
@@ -140,17 +146,17 @@ void ranges(Row &w, Variant variant, const modDummy::SleeveEvaluation &v, int x)
         w.remark(atText(v.Centre.HeightRanges, x), -1);
     } else {
         QString line1 = atText(v.End.HeightRanges, x);
-        if ((variant == Variant::A && v.OverallCode == ResultCode::Taper)
-            || (variant == Variant::B && code1 == ResultCode::Taper))
+        if ((shown == Shown::StudyChoice && v.OverallCode == ResultCode::Taper)
+            || (shown == Shown::NGModel && code1 == ResultCode::Taper))
             line1 = q("-");
         QString text = line1 + kCrLf + atText(v.Centre.HeightRanges, x);
         bool third = false;
         if (w.rightEndRun && sameCount) {
             third = true;
             QString line3;
-            if (variant == Variant::A)
+            if (shown == Shown::StudyChoice)
                 line3 = code1 == ResultCode::Taper ? q("-") : atText(w.e2.End.HeightRanges, w.e2.Chosen);
-            else if (variant == Variant::B)
+            else if (shown == Shown::NGModel)
                 line3 = code1 == ResultCode::Taper ? q("-") : atText(w.e2.End.HeightRanges, x);
             else
                 line3 = atText(w.e2.End.HeightRanges, x);
@@ -165,12 +171,12 @@ void ranges(Row &w, Variant variant, const modDummy::SleeveEvaluation &v, int x)
     bool written = false;
     QString col14;
     if (!w.endParts) {
-        switch (variant) {
-        case Variant::A:
+        switch (shown) {
+        case Shown::StudyChoice:
             col14 = real.RangeText;
             written = true;
             break;
-        case Variant::B: {
+        case Shown::NGModel: {
             if (judgedNG)
                 break;
             written = true;
@@ -191,7 +197,7 @@ void ranges(Row &w, Variant variant, const modDummy::SleeveEvaluation &v, int x)
             }
             break;
         }
-        case Variant::C:
+        case Shown::Model:
             if (judgedNG)
                 break;
             written = true;
@@ -202,15 +208,15 @@ void ranges(Row &w, Variant variant, const modDummy::SleeveEvaluation &v, int x)
                 Split_OrCandidates(col14, lineCount);
             }
             break;
-        case Variant::D:
+        case Shown::ByHand:
             col14 = real.RangeText;
             written = true;
             break;
         }
-    } else if (w.onePinNew && variant != Variant::D) {
+    } else if (w.onePinNew && shown != Shown::ByHand) {
         col14 = at(w.e1.Centre.Results, x).RangeText;
-        written = !(variant == Variant::C && judgedNG);
-    } else if (variant == Variant::D) {
+        written = !(shown == Shown::Model && judgedNG);
+    } else if (shown == Shown::ByHand) {
         col14 = at(w.e1.End.Results, x).RangeText + kCrLf + at(w.e1.Centre.Results, x).RangeText;
         if (w.rightEndRun && w.thirdLine && sameCount) {
             col14 += kCrLf + at(w.e2.End.Results, x).RangeText;
@@ -221,26 +227,26 @@ void ranges(Row &w, Variant variant, const modDummy::SleeveEvaluation &v, int x)
         const RingCheckResult &centreR = at(v.Centre.Results, x);
         const RingCheckResult &finishR = at(v.FinishZone.Results, x);
         const double jointLength = lo + g.JointDistStart - g.JointDistEnd;
-        const RingCheckResult &switches = variant == Variant::B && g.JointDistEnd == 0 ? centreR : finishR;
+        const RingCheckResult &switches = shown == Shown::NGModel && g.JointDistEnd == 0 ? centreR : finishR;
         QString centre = formatted(w, centreR.RangeText, centreR, switches, jointLength);
         Split_OrCandidates(centre, lineCount);
         QString end = at(v.StartZone.Results, x).RangeText;
-        if ((variant == Variant::B || variant == Variant::C)
+        if ((shown == Shown::NGModel || shown == Shown::Model)
             && (g.JointDistStart == 0 || atText(v.End.HeightRanges, x) == q("-")))
             end = q("-");
         const modDummy::SleeveEvaluation &rightEval = w.rightEndRun ? w.e2 : w.e1;
         QString right = at(rightEval.FinishZone.Results, x).RangeText;
-        if (variant == Variant::B && atText(w.e2.End.HeightRanges, x) == q("-"))
+        if (shown == Shown::NGModel && atText(w.e2.End.HeightRanges, x) == q("-"))
             right = q("-");
-        if (variant == Variant::C && w.rightEndRun && atText(w.e2.End.HeightRanges, x) == q("-"))
+        if (shown == Shown::Model && w.rightEndRun && atText(w.e2.End.HeightRanges, x) == q("-"))
             right = q("-");
-        if (variant == Variant::C && right == centreR.RangeText)
+        if (shown == Shown::Model && right == centreR.RangeText)
             right.clear();
         modVelkorCalc::Mirror_RangeText(right, lo);
-        if (variant == Variant::B && right == centre)
+        if (shown == Shown::NGModel && right == centre)
             right.clear();
-        switch (variant) {
-        case Variant::A:
+        switch (shown) {
+        case Shown::StudyChoice:
             col14 = end + kCrLf + centre;
             if (w.rightEndRun && w.thirdLine && sameCount) {
                 col14 += kCrLf + right;
@@ -248,7 +254,7 @@ void ranges(Row &w, Variant variant, const modDummy::SleeveEvaluation &v, int x)
             }
             written = true;
             break;
-        case Variant::B:
+        case Shown::NGModel:
             col14 = (code1 == ResultCode::Taper ? q("-") : end) + kCrLf + centre;
             if (!right.isEmpty() && w.thirdLine && sameCount) {
                 col14 += kCrLf + (code1 == ResultCode::Taper ? q("-") : right);
@@ -256,12 +262,12 @@ void ranges(Row &w, Variant variant, const modDummy::SleeveEvaluation &v, int x)
             }
             written = !judgedNG || col14.contains(q("-"));
             break;
-        case Variant::C:
+        case Shown::Model:
             col14 = end + kCrLf + centre + kCrLf + right;
             threeLines = true;
             written = !judgedNG;
             break;
-        case Variant::D: break;
+        case Shown::ByHand: break;
         }
     }
     if (written)
@@ -270,11 +276,11 @@ void ranges(Row &w, Variant variant, const modDummy::SleeveEvaluation &v, int x)
     // Font size of column 14 by the length of what it holds.
     const int L = int(w.text(14).size());
     const auto setSize = [&](double pts) { w.size(14, pts); };
-    if (variant == Variant::A || variant == Variant::B) {
+    if (shown == Shown::StudyChoice || shown == Shown::NGModel) {
         if (w.endParts && w.onePinNew)
             setSize(L > 50 ? 3 : L > 26 ? 4 : 5);
         if (threeLines) {
-            setSize(lineCount == 2 ? 5 : L > (variant == Variant::A ? 43 : 50) ? 3 : L > 26 ? 5 : 6);
+            setSize(lineCount == 2 ? 5 : L > (shown == Shown::StudyChoice ? 43 : 50) ? 3 : L > 26 ? 5 : 6);
         } else if (lineCount == 2) {
             setSize(5);
         } else if (L > 50) {
@@ -284,14 +290,14 @@ void ranges(Row &w, Variant variant, const modDummy::SleeveEvaluation &v, int x)
         } else if (L > 11) {
             setSize(6);
         }
-    } else if (variant == Variant::C && written) {
+    } else if (shown == Shown::Model && written) {
         if (w.onePinNew)
             setSize(L > 50 ? 3 : L > 26 ? 4 : 5);
         else if (!w.endParts)
             setSize(lineCount == 2 ? 5 : L > 50 ? 3 : L > 26 ? 4 : 5);
         else
             setSize(lineCount == 2 ? 5 : L > 50 ? 3 : L > 26 ? 5 : 6);
-    } else if (variant == Variant::D && w.endParts) {
+    } else if (shown == Shown::ByHand && w.endParts) {
         if (threeLines)
             setSize(L > 50 ? 3 : L > 26 ? 5 : 6);
         else if (L > 50)
@@ -328,7 +334,7 @@ void modelAndRanges(Row &w)
             if (b.E.Chosen > 0) {
                 const int c = b.E.Chosen;
                 bracketed(modDummy::CandidateMark(b.E, c));
-                ranges(w, Variant::A, b.E, c);
+                ranges(w, Shown::StudyChoice, b.E, c);
                 usability(w, b, c, w.ngColour);
             }
         } else {
@@ -336,7 +342,7 @@ void modelAndRanges(Row &w)
                 if (w.e1.at(k)->Type != s.RingNo)
                     continue;
                 bracketed(modDummy::CandidateMark(w.e1, k));
-                ranges(w, Variant::B, w.e1, k);
+                ranges(w, Shown::NGModel, w.e1, k);
                 usability(w, w.study.First, k, w.ngColour);
             }
         }
@@ -354,7 +360,7 @@ void modelAndRanges(Row &w)
         }
         w.fore(12, 0);
         w.cell(12, modVelkor::Get_RingMark(s.RingSize, quint8(s.RingNo), s.RingMark));
-        ranges(w, Variant::C, w.e1, k);
+        ranges(w, Shown::Model, w.e1, k);
         usability(w, w.study.First, k, w.ngColour);
         if (w.pitchFails()) {
             w.judgement = Judgement::pitch(w.study.Pitch);
@@ -390,7 +396,7 @@ void modelAndRanges(Row &w)
         w.fore(12, 0);
         w.cell(12, modVelkor::Get_RingMark(s.RingSize, quint8(s.RingNo), s.RingMark));
     }
-    ranges(w, Variant::D, w.e1, k);
+    ranges(w, Shown::ByHand, w.e1, k);
     usability(w, w.study.First, k, w.colourOfPrint());
     if (w.pitchFails())
         w.judgement = Judgement::pitch(w.study.Pitch);
