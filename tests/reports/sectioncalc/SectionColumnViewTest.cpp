@@ -2,6 +2,7 @@
 
 #include "core/VbMath.h"
 #include "support/EngineState.h"
+#include "support/OneRingOpening.h"
 
 #include <gtest/gtest.h>
 
@@ -16,36 +17,19 @@ QString q(const char *s)
     return QString::fromUtf8(s);
 }
 
-// A fixed S 大梁 with an opening of 200 mm carrying a 200R ring, which its
-// study offers, chosen, with every check passed; no pitch fault.
-struct Fixture
+// The opening with every check of its candidate passed.
+struct Fixture : testsupport::OneRingOpening
 {
     Fixture()
     {
-        girder.Structure = 1;
-        girder.Kind = 0;
-        girder.SupportCode = 1;
-        girder.Span = 6000;
-        sleeve.Diameter = 200;
-        sleeve.AutoStress = 1;
-        sleeve.RingNo = 9;
-        sleeve.RingSize = 200;
-        SleeveCandidate c;
-        c.Type = 9;
-        c.Result.OkL = true;
-        c.Result.OkS = {true, true, true};
-        c.Result.OkU = {true, true, true};
-        modDummy::SleeveEvaluation &e = study.Evaluation.E;
-        e.Diameter = 200;
-        e.Candidates = {c};
-        e.Chosen = 1;
-        study.Evaluation.Usable = {true, true};
-        study.Label = q("1-1");
+        candidate().Result.OkL = true;
+        candidate().Result.OkS = {true, true, true};
+        candidate().Result.OkU = {true, true, true};
     }
-
-    GirderRecord girder;
-    SleeveRecord sleeve;
-    SectionColumnStudy study;
+    SectionColumnView view(const SectionColumnPlace &place = {}, bool colorPrint = true) const
+    {
+        return Make_SectionColumnView(Girder, {}, Sleeve, {Evaluation, Pitch, q("1-1")}, place, colorPrint);
+    }
 };
 
 } // namespace
@@ -63,55 +47,52 @@ TEST(SectionColumnView, JudgementRows)
     } cases[] = {
         {"a passing opening", [](Fixture &) {}, "OK", "", "OK"},
         {"a result that may not be used",
-         [](Fixture &f) { f.study.Evaluation.Usable = {true, false}; }, "幅厚比", "", "NG"},
+         [](Fixture &f) { f.Evaluation.Usable = {true, false}; }, "幅厚比", "", "NG"},
         {"a pitch finding over an unusable result",
          [](Fixture &f) {
-             f.study.Evaluation.Usable = {true, false};
-             f.study.Pitch.Code = ResultCode::PitchTwoD;
-             f.study.Pitch.Text = q("P_NG↑");
+             f.Evaluation.Usable = {true, false};
+             f.Pitch = testsupport::CentrePitchNG("P_NG↑");
          },
          "P_NG↑", "", "NG"},
         {"a stored pitch code with a usable result passes",
-         [](Fixture &f) { f.sleeve.NGCode = ResultCode::PitchTwoD; }, "OK", "", "OK"},
+         [](Fixture &f) { f.Sleeve.NGCode = ResultCode::PitchTwoD; }, "OK", "", "OK"},
         {"a stored web code with an unusable result",
          [](Fixture &f) {
-             f.sleeve.NGCode = ResultCode::WebRatio;
-             f.study.Evaluation.Usable = {true, false};
+             f.Sleeve.NGCode = ResultCode::WebRatio;
+             f.Evaluation.Usable = {true, false};
          },
          "幅厚比NG", "", "NG"},
         {"stored Lh_NG with its notes and the chosen model's height fault",
          [](Fixture &f) {
-             f.sleeve.NGCode = 9;
-             f.study.Evaluation.E.Candidates[0].Result.PlacementCodes = {1, 2, 3};
-             f.study.Evaluation.E.Candidates[0].SecondCode = ResultCode::Eccentricity;
+             f.Sleeve.NGCode = 9;
+             f.candidate().Result.PlacementCodes = {1, 2, 3};
+             f.candidate().SecondCode = ResultCode::Eccentricity;
          },
          "Lh_NG※1,2,3", "e_NG", "NG"},
         {"stored NG with the notes of its own list",
          [](Fixture &f) {
-             f.sleeve.NGCode = ResultCode::Other;
-             f.study.Evaluation.E.Candidates[0].Result.PlacementList2 = {2};
+             f.Sleeve.NGCode = ResultCode::Other;
+             f.candidate().Result.PlacementList2 = {2};
          },
          "NG※2", "", "NG"},
         {"stored e_NG with a pitch finding",
          [](Fixture &f) {
-             f.sleeve.NGCode = ResultCode::Eccentricity;
-             f.study.Pitch.Code = ResultCode::PitchTwoD;
-             f.study.Pitch.Text = q("P_NG↓");
+             f.Sleeve.NGCode = ResultCode::Eccentricity;
+             f.Pitch = testsupport::CentrePitchNG("P_NG↓");
          },
          "e_NG", "P_NG↓", "NG"},
         {"stored e_NG, the pitch not checked without a model shown",
          [](Fixture &f) {
-             f.sleeve.NGCode = ResultCode::Eccentricity;
-             f.sleeve.RingNo = 10;
-             f.study.Pitch.Code = ResultCode::PitchTwoD;
-             f.study.Pitch.Text = q("P_NG↓");
+             f.Sleeve.NGCode = ResultCode::Eccentricity;
+             f.Sleeve.RingNo = 10;
+             f.Pitch = testsupport::CentrePitchNG("P_NG↓");
          },
          "e_NG", "", "NG"},
     };
     for (const Case &c : cases) {
         Fixture f;
         c.setUp(f);
-        const SectionColumnView v = Make_SectionColumnView(f.girder, {}, f.sleeve, f.study, {}, true);
+        const SectionColumnView v = f.view();
         EXPECT_EQ(v.cell(59).Text, q(c.row59)) << c.what;
         EXPECT_EQ(v.cell(60).Text, q(c.row60)) << c.what;
         EXPECT_EQ(v.cell(61).Text, q(c.row61)) << c.what;
@@ -127,16 +108,16 @@ TEST(SectionColumnView, AxialForceModelAndShading)
 {
     testsupport::SetStandardEngineState();
     Fixture f;
-    f.girder.AxialPL = 1;
-    f.girder.AxialForce = 120;
-    f.sleeve.RingNo = 0;
-    f.sleeve.AutoStress = 0;
+    f.Girder.AxialPL = 1;
+    f.Girder.AxialForce = 120;
+    f.Sleeve.RingNo = 0;
+    f.Sleeve.AutoStress = 0;
     SectionColumnPlace place;
     place.k = 2;
     place.count = 5;
     place.col = 6;
     place.columns = 9;
-    SectionColumnView v = Make_SectionColumnView(f.girder, {}, f.sleeve, f.study, place, false);
+    SectionColumnView v = f.view(place, false);
     EXPECT_EQ(v.AxialSpan, 4); // columns 6 to 9
     EXPECT_EQ(v.cell(13).Text, q("120"));
     EXPECT_EQ(v.cell(18).Text, QString()); // stresses by hand: no model of the study's
@@ -145,15 +126,15 @@ TEST(SectionColumnView, AxialForceModelAndShading)
     EXPECT_EQ(v.cell(60).Back, modDummy::AxialShadeColour(modDummy::AxialShade::Row));
     EXPECT_EQ(v.cell(61).Back, core::Rgb(0, 255, 255)); // the hand-given judgement
 
-    f.sleeve.AutoStress = 1;
-    f.sleeve.NGCode = 27; // the axial force outside its range
+    f.Sleeve.AutoStress = 1;
+    f.Sleeve.NGCode = 27; // the axial force outside its range
     place.firstOnPage = false;
-    v = Make_SectionColumnView(f.girder, {}, f.sleeve, f.study, place, false);
+    v = f.view(place, false);
     EXPECT_FALSE(v.AxialSpan);
     EXPECT_EQ(v.cell(13).Text, QString());
     EXPECT_EQ(v.cell(18).Text, q("(200R)"));
     place.firstOnPage = true;
-    v = Make_SectionColumnView(f.girder, {}, f.sleeve, f.study, place, false);
+    v = f.view(place, false);
     EXPECT_EQ(v.cell(13).Text, q("120(適用範囲外)"));
     EXPECT_EQ(v.cell(13).Fore, 255); // red in monochrome too
     testsupport::ClearEngineState();
