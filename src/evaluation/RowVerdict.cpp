@@ -78,7 +78,7 @@ AxialShade AxialShadeOf(const GirderRecord &g)
 int AxialShadeColour(AxialShade shade)
 {
     switch (shade) {
-    case AxialShade::None: break;
+    case AxialShade::None: return core::Rgb(255, 255, 255);
     case AxialShade::Row: return core::Rgb(230, 230, 230);
     case AxialShade::NoCell: return core::Rgb(255, 255, 0);
     }

@@ -62,7 +62,7 @@ QString NGVerdictText(NGKind kind, const QVector<quint8> &lhNotes, const QVector
 // whose force the ring carries (VQ) its No cell yellow; SRC beams none.
 enum class AxialShade : quint8 { None, Row, NoCell };
 AxialShade AxialShadeOf(const GirderRecord &girder);
-// The colour value of a shading.
+// The colour value of a shading (white for none).
 int AxialShadeColour(AxialShade shade);
 
 } // namespace modDummy
