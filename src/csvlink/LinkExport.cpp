@@ -1,7 +1,6 @@
 #include "csvlink/LinkExport.h"
 
 #include "catalog/CatalogGlobals.h"
-#include "catalog/RingTypes.h"
 #include "core/CADProc.h"
 #include "core/ComProc.h"
 #include "core/CsvText.h"
@@ -12,7 +11,7 @@
 #include "csvlink/LinkCsv.h"
 #include "engine/ResultCodes.h"
 #include "evaluation/EngineService.h"
-#include "evaluation/PitchNG.h"
+#include "evaluation/RowVerdict.h"
 #include "model/GirSectionData.h"
 #include "model/VelkorData.h"
 
@@ -28,12 +27,6 @@ QString q(const char *s)
 QString num(double v)
 {
     return core::NumberText(v);
-}
-
-QString markOf(const modDummy::SleeveEvaluation &e, int place)
-{
-    const SleeveCandidate *c = e.at(place);
-    return c ? modVelkor::Get_RingMark(e.Diameter, c->Type, c->Mark) : QString();
 }
 
 QString sideText(double angle, bool startHalf)
@@ -82,7 +75,7 @@ void Make_MoveComment(modDummy::SleeveEvaluation &e, const GirderRecord &girder,
     if (modVelkorCalc::Get_NGKind(e.OverallCode) != NGKind::Lh)
         return;
     if (e.Chosen > 0)
-        moveComment = q("(") + markOf(e, e.Chosen) + q(")");
+        moveComment = q("(") + modDummy::CandidateMark(e, e.Chosen) + q(")");
 
     double R = 0, u = 0;
     bool single = false;
@@ -124,7 +117,7 @@ void Make_MoveComment(modDummy::SleeveEvaluation &e, const GirderRecord &girder,
             return;
         }
         kept = e.Chosen;
-        moveComment = e.Chosen != 0 ? q("(") + markOf(e, e.Chosen) + q(")") : modVelkorCalc::Get_NGName(code);
+        moveComment = e.Chosen != 0 ? q("(") + modDummy::CandidateMark(e, e.Chosen) + q(")") : modVelkorCalc::Get_NGName(code);
         const SleeveCandidate *c = e.chosen();
         if (c && c->Result.RangeText.split(q("～")).size() >= 2)
             R = newR(first(c->Result.RangeText));
@@ -185,7 +178,7 @@ void Make_MoveComment(modDummy::SleeveEvaluation &e, const GirderRecord &girder,
 
     const SleeveCandidate *now = e.chosen();
     if (now && modVelkorCalc::Get_NGKind(now->Code) == NGKind::Eccentricity)
-        heightComment = q("(") + markOf(e, e.Chosen) + q(")") + q("Eの範囲(") + now->HeightRange + q(")");
+        heightComment = q("(") + modDummy::CandidateMark(e, e.Chosen) + q(")") + q("Eの範囲(") + now->HeightRange + q(")");
 }
 
 QStringList Set_LinkCsvTitle(double ver)
@@ -219,16 +212,15 @@ LinkRowStudy Study_LinkRow(const clsVELKORData &store, const GirderRecord &g, co
         study.CapacityNote = Chk_Note1(*result);
     }
     if (const SleeveCandidate *chosen = e.chosen()) {
-        study.RingMark = markOf(e, e.Chosen);
+        study.RingMark = modDummy::CandidateMark(e, e.Chosen);
         study.HeightRange = chosen->HeightRange;
     }
 
-    study.NGCode = sleeve.NGCode;
-    if (study.NGCode == 0) {
-        QString ngText;
-        if (const quint8 pitch = modDummy::Chk_SleevePitchNG(store, g, sleeve, ngText, study.PitchText))
-            study.NGCode = pitch;
-    }
+    // The pitch is checked only for an opening without a stored NG code.
+    const modDummy::PitchFinding pitch =
+        sleeve.NGCode == 0 ? modDummy::Find_PitchNG(store, g, sleeve) : modDummy::PitchFinding{};
+    study.NGCode = modDummy::ReportedNGCode(sleeve, pitch);
+    study.PitchText = pitch.Governing;
     // The move comment's trials replace the evaluation; nothing above reads
     // it afterwards.
     if (study.NGCode != ResultCode::PitchTwoD && !(e.OverallCode == 0 && e.count() > 0)) {

@@ -91,6 +91,7 @@ bool Add_NGOpeningRow(NGRowList &rows, const modMain::HoleNGInfo &info, int plac
 {
     const bool pitchFault = info.PitchOnly || info.PitchToo;
     NGRowHead head;
+    head.Kind = info.Kind;
     switch (info.Kind) {
     case NGKind::Eccentricity: {
         head.Judge = q("e_NG");
@@ -185,9 +186,16 @@ bool Add_NGOpeningRow(NGRowList &rows, const modMain::HoleNGInfo &info, int plac
                          info.Remedy, sides);
         return true;
     }
-    default:
+    // The other kinds have no remedy in this table.
+    case NGKind::None:
+    case NGKind::PitchEdge:
+    case NGKind::Shear:
+    case NGKind::Plastic:
+    case NGKind::Unreinforced:
+    case NGKind::Unknown:
         return false;
     }
+    return false;
 }
 
 NGRowList Gather_NGHoleRows(const clsVELKORData &store, const QVector<NGGirderEntry> &ngGirders,
