@@ -4,8 +4,8 @@
 // the single-thread evaluation of its openings, and a project of 5 floors of
 // 100 built-up girders alike (20 openings of 150, 200 or 250 mm each), where
 // the run cache answers most runs. Figures only.
-#include "LargeProject.h"
 #include "ReportFixture.h"
+#include "RingedProject.h"
 #include "WidgetBenchmarkMain.h"
 
 #include "reports/batch/BatchReport.h"
@@ -18,7 +18,7 @@ namespace {
 void batchTable(benchmark::State &state)
 {
     const bool varied = state.range(0) != 0;
-    static ReportFixture alike(buildAlikeProject);
+    static ReportFixture alike([](clsVELKORData &store) { buildRingedProject(store); });
     static ReportFixture differ(buildVariedProject);
     ReportFixture &f = varied ? differ : alike;
     reports::InstallBatchReport();

@@ -15,9 +15,13 @@
 #include "state/Globals.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <malloc.h>
 
 namespace {
 
@@ -57,6 +61,31 @@ QString linkRow(int i)
     return f.join(QLatin1Char(','));
 }
 
+// A row as the export writes it: 83 columns, every one quoted, the study
+// columns filled.
+QString exportedLinkRow(int i)
+{
+    QStringList f = linkRow(i).split(QLatin1Char(','));
+    f.resize(83);
+    const std::pair<int, QString> cells[] = {
+        {8, QStringLiteral("12000")}, {9, QStringLiteral("36000")}, {10, QStringLiteral("0")},
+        {12, QStringLiteral("19200")}, {13, QStringLiteral("36000")}, {14, QStringLiteral("0")},
+        {43, QStringLiteral("SN490B")}, {44, QStringLiteral("SN490B")}, {45, QStringLiteral("SN400B")},
+        {46, QStringLiteral("SN400B")}, {47, QStringLiteral("SN400B")}, {48, QStringLiteral("SN400B")},
+        {52, QStringLiteral("0")}, {53, QStringLiteral("0")}, {56, QStringLiteral("QV")},
+        {57, QStringLiteral("12.345")}, {58, QStringLiteral("0")}, {62, QStringLiteral("OK")},
+        {63, QStringLiteral("NG")}, {64, QStringLiteral("OK")}, {65, QStringLiteral("OK")}, {66, QStringLiteral("OK")},
+        {69, QStringLiteral("(160S-2) スパン中央側に120ｍｍ移動、φ160はφ175として検討")},
+        {70, QStringLiteral("175S-2")}, {71, QStringLiteral("265")}, {72, QStringLiteral("30")},
+        {73, QStringLiteral("15")}, {74, QStringLiteral("20")}, {80, QStringLiteral("175")},
+        {82, QStringLiteral("7200")}, {83, QStringLiteral("10")}};
+    for (const auto &[c, t] : cells)
+        f[c - 1] = t;
+    for (QString &field : f)
+        field = QLatin1Char('"') + field + QLatin1Char('"');
+    return f.join(QLatin1Char(','));
+}
+
 void readLinkRows(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -74,6 +103,64 @@ void readLinkRows(benchmark::State &state)
     state.counters["rows"] = rows;
 }
 BENCHMARK(readLinkRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A line of /proc/self/status in kB ("VmRSS", "VmHWM").
+double statusKb(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qsizetype(std::strlen(key)) + 1).trimmed().split(' ').value(0).toDouble();
+    return 0;
+}
+
+// The heap in use now, in bytes.
+double heapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd);
+}
+
+// 100,000 data-link rows as the export writes them read into records: the
+// peak memory of the reading (resident set above the start) against the
+// heap the read rows hold afterwards. Goal: a peak within 3 times what the
+// rows hold.
+void readLinkRowsMemory(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("link.csv"));
+    {
+        QStringList lines{QStringLiteral("\"// 2026/12/17 物件\""), QStringLiteral("\"VER\",\"2.0\""),
+                          QStringLiteral("\"ABSOL\",\"0\",\"0\",\"0\""), QStringLiteral("\"titles\"")};
+        for (int i = 0; i < 100000; ++i)
+            lines << exportedLinkRow(i);
+        lines << QStringLiteral("END");
+        core::TextFile::writeLines(path, lines);
+    }
+    const QVector<double> sizes{100, 125, 150, 175, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650, 700};
+    double peak = 0, held = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const double rssBefore = statusKb("VmRSS") * 1024, heapBefore = heapInUse();
+        // The peak resident set starts again from the present one.
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+        clear.close();
+        const modMain::LinkCsvData data = modMain::Read_LinkCsv(path, sizes);
+        peak = statusKb("VmHWM") * 1024 - rssBefore;
+        held = heapInUse() - heapBefore;
+        rows = data.count();
+    }
+    state.counters["rows"] = rows;
+    state.counters["peak_MB"] = peak / 1e6;
+    state.counters["held_MB"] = held / 1e6;
+    state.counters["peak_per_held"] = held > 0 ? peak / held : 0;
+}
+BENCHMARK(readLinkRowsMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void saveProjectCsv(benchmark::State &state)
 {

@@ -1,13 +1,8 @@
 #pragma once
 
-// The generated projects the benchmarks share: 5 floors of 100 beams with 20
-// openings each, 10,000 openings in all; plain, or of built-up girders alike
-// with ringed openings.
-#include "catalog/CatalogGlobals.h"
+// The generated project the file benchmarks share: 5 floors of 100 beams
+// with 20 openings each, 10,000 openings in all.
 #include "model/VelkorData.h"
-#include "state/Globals.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -50,45 +45,6 @@ inline void buildLargeProject(clsVELKORData &store)
 {
     buildFloorsOfBeams(
         store, [](auto &) {}, [](SleeveRecord &s, int) { s.Diameter = 150; });
-}
-
-// The same beams as 7.2 m S girders of built-up 600*200*11*17, both ends
-// fixed, printed, on floors of the ring generations in force; the openings
-// of 150, 200 or 250 mm at mid-depth with computed stresses, each with the
-// first ring of its diameter. The beams are alike: the run cache answers
-// most runs. The catalogue must be in force.
-inline void buildAlikeProject(clsVELKORData &store)
-{
-    struct Dress
-    {
-        int floors = 0;
-        void operator()(FloorRecord &floor)
-        {
-            floor.OrderNo = ++floors;
-            floor.PrintFlag = 1;
-            std::copy(gbytDBGeneration.cbegin(), gbytDBGeneration.cend(), floor.RingGeneration.begin());
-        }
-        void operator()(GirderRecord &g) const
-        {
-            g.Structure = 1;
-            g.SupportCode = 1;
-            g.SizeKind = 3;
-            g.Size = g.SizeStart = g.SizeEnd = QStringLiteral("600*200*11*17");
-            g.PrintFlag = 1;
-        }
-    };
-    buildFloorsOfBeams(store, Dress{}, [](SleeveRecord &s, int o) {
-        s.Diameter = 150 + 50 * (o % 3);
-        s.Height = 300;
-        s.AutoStress = 1;
-        QVector<QString> marks;
-        QVector<quint8> types;
-        if (gclsVelkor.Get_MarkBySize(s.Diameter, marks, types) > 0) {
-            s.RingMark = marks[1];
-            s.RingNo = types[1];
-            s.RingSize = s.Diameter;
-        }
-    });
 }
 
 } // namespace

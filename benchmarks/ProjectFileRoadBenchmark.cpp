@@ -8,6 +8,7 @@
 // single-thread evaluation of its openings. Figures only; nothing is asserted.
 #include "LargeProject.h"
 #include "MainWindowParts.h"
+#include "RingedProject.h"
 #include "VariedProject.h"
 #include "WidgetBenchmarkMain.h"
 
@@ -75,7 +76,7 @@ void saveRoad(benchmark::State &state)
 BENCHMARK(saveRoad)->Unit(benchmark::kMillisecond);
 
 // The sample catalogue in force and a project saved as "real.KDX": the
-// project of beams alike (LargeProject.h) or the varied one.
+// project of beams alike (RingedProject.h) or the varied one.
 struct RealFixture
 {
     explicit RealFixture(bool varied)
@@ -88,7 +89,7 @@ struct RealFixture
         if (varied)
             buildVariedProject(*gclsVelkorData);
         else
-            buildAlikeProject(*gclsVelkorData);
+            buildRingedProject(*gclsVelkorData);
         gstrProjectFilePath = path();
         gintFileKind = 1;
         modMain::Save_ProjectFile(true);

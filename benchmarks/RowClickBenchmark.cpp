@@ -17,6 +17,7 @@
 #include "model/VelkorData.h"
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
+#include "shell/ToolRegistry.h"
 #include "state/Globals.h"
 #include "state/MessageSink.h"
 
@@ -72,7 +73,7 @@ void clickRow(benchmark::State &state)
     window.show();
     QApplication::processEvents();
     buildProject(*gclsVelkorData);
-    gclsVelkorData->Get_Floor(window.state().Floor.FloorID, window.state().Floor);
+    window.records().readFloor(window.records().floor().FloorID);
     window.RefreshGirderList(QString());
     OutlineGrid &grid = *window.girderList();
     QList<int> rows;
@@ -82,7 +83,7 @@ void clickRow(benchmark::State &state)
     }
     qsizetype next = 0;
     // Moved by code: the required-input checks of a click are not what is measured.
-    window.state().RowByCode = true;
+    const ScopedFlag byCode = window.hold(shell::WindowFlag::RowByCode);
     for (auto _ : state) {
         grid.setRow(rows[next]);
         next = (next + 1) % rows.size();
@@ -123,9 +124,9 @@ void editPosition(benchmark::State &state)
         if (o == 25)
             middle = s.SleeveID;
     }
-    store.Get_Floor(window.state().Floor.FloorID, window.state().Floor);
+    window.records().readFloor(window.records().floor().FloorID);
     window.RefreshGirderList(QString());
-    window.listHooks().selectSleeveRow(middle);
+    window.SelectSleeveRow(middle);
     bool flip = false;
     for (auto _ : state) {
         window.mobjEditBox_txtHolePos_Validate(flip ? QStringLiteral("15000") : QStringLiteral("15100"));
@@ -151,10 +152,10 @@ void zoneStudy(benchmark::State &state)
     g.Size = g.SizeStart = g.SizeEnd = QStringLiteral("900*300*16*28");
     gclsVelkorData->Edit_Girder(g, false);
     modMain::Set_GirSectionData(g);
-    window.state().Girder = g;
-    window.state().StudyMode = 2;
+    window.tools().comboTool(QStringLiteral("cboMode"))->setCurrentIndex(1);
+    window.records().setGirder(g);
     for (auto _ : state)
-        window.listHooks().showZoneStudy();
+        window.views().zone.get()->ShowZoneStudy();
     state.counters["models"] = double(window.inputs().combo(QStringLiteral("cboVelkor"))->count());
     gclsVelkorData->Set_DataChanged(false);
 }
@@ -192,7 +193,7 @@ void deleteBeams(benchmark::State &state)
                 store.Add_Sleeve(s);
             }
         }
-        store.Get_Floor(first.FloorID, window.state().Floor);
+        window.records().readFloor(first.FloorID);
         window.RefreshGirderList(QString());
         OutlineGrid &grid = *window.girderList();
         grid.selectionModel()->clearSelection();

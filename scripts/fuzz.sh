@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes every reader of outside input with libFuzzer for SECONDS in all
 # (default 180), shared equally among the targets: the project data file, the
-# parameter (INI) file, the Jet database layer with the catalogue loader.
+# parameter (INI) file, the Jet database layer with the catalogue loader, the
+# data-link CSV (read, checked, imported) and the project CSV.
 # Builds with clang into build-fuzz/ (or $FUZZ_BUILD_DIR) with $FUZZ_JOBS
 # parallel jobs (default: every core). New crashes land in
 # build-fuzz/findings/<target>/: copy them to tests/fuzz/regressions/<target>/
@@ -10,7 +11,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-180}"
 jobs="${FUZZ_JOBS:-$(nproc)}"
-targets=(ProjectFile ParaIni JetCatalog)
+targets=(ProjectFile ParaIni JetCatalog LinkCsv ProjectCsv)
 share=$(( seconds / ${#targets[@]} ))
 [ "$share" -lt 1 ] && share=1
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
@@ -30,7 +31,7 @@ fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELKOR_FUZZ=ON
-cmake --build "$build" --parallel "$jobs" --target fuzz_ProjectFile fuzz_ParaIni fuzz_JetCatalog
+cmake --build "$build" --parallel "$jobs" --target "${targets[@]/#/fuzz_}"
 
 status=0
 summary=()
@@ -39,6 +40,8 @@ for target in "${targets[@]}"; do
     ProjectFile) data=project ;;
     ParaIni) data=para ;;
     JetCatalog) data=jet ;;
+    LinkCsv) data=link ;;
+    ProjectCsv) data=projectcsv ;;
   esac
   work="$build/corpus/$data"
   findings="$build/findings/$data"

@@ -1,19 +1,12 @@
 // The program: the method choice, the catalogue and the main window.
 #include "beams/BeamList.h"
 #include "core/ProgramFolder.h"
-#include "csvlink/LinkCommands.h"
-#include "csvlink/ProjectCsvRoad.h"
 #include "holes/StudyDisplay.h"
-#include "print/PrintCommands.h"
-#include "reports/batch/BatchReport.h"
-#include "reports/guide/DebugDialog.h"
-#include "reports/guide/SelectionGuide.h"
-#include "reports/individual/IndividualPage.h"
-#include "reports/installrange/InstallRangeReport.h"
-#include "reports/ngproposal/NGProposalReport.h"
-#include "reports/quantity/QuantityReport.h"
-#include "reports/sectioncalc/SectionCalc.h"
-#include "reports/study/StudyReport.h"
+#include "outputwindows/DebugDialog.h"
+#include "outputwindows/LinkCommands.h"
+#include "outputwindows/PrintCommands.h"
+#include "outputwindows/ProjectCsvRoad.h"
+#include "reports/all/AllReports.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Startup.h"
@@ -46,14 +39,7 @@ int main(int argc, char **argv)
     auto *window = new frmMain(commandLine);
     beams::AttachBeamList(*window);
     holes::AttachStudyDisplay(*window);
-    reports::InstallQuantityReport();
-    reports::InstallIndividualReport();
-    reports::InstallBatchReport();
-    reports::InstallStudyReport();
-    reports::InstallSectionCalcReport();
-    reports::InstallInstallRangeReport();
-    reports::InstallNGProposalReport();
-    reports::InstallSelectionGuideReport();
+    reports::InstallAllReports();
     reports::InstallDiagnostics(*window);
     print::InstallPrintCommand(*window);
     csvlink::InstallProjectCsvRoad();

@@ -27,6 +27,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -44,6 +46,7 @@ qint32 floorIdOfKey(const QString &key)
 BeamList::BeamList(frmMain &window) : QObject(&window), m_window(window)
 {
     setObjectName(QStringLiteral("BeamList"));
+    window.views().beamList.set(*this, *this);
     OutlineGrid *grid = window.girderList();
     const QStringList row0 = {QString(), QStringLiteral("印刷"), QStringLiteral("梁ID"), QString(),
                               QStringLiteral("構造"), QStringLiteral("種別"), QStringLiteral("梁符号"),
@@ -55,33 +58,13 @@ BeamList::BeamList(frmMain &window) : QObject(&window), m_window(window)
     for (int c = 16; c <= 32; ++c)
         grid->setText(0, c, QString::number(c - 1));
     grid->setText(0, 34, QStringLiteral("型式ロック"));
+    grid->widenColumnFor(34, grid->text(0, 34));
     const QStringList row1 = {QStringLiteral("孔径"), QStringLiteral("型式"), QStringLiteral("孔位置 Lh"),
                               QStringLiteral("高さ E")};
     for (int c = 0; c < row1.size(); ++c)
         grid->setText(1, 6 + c, row1[c]);
 
-    frmMain::ListHooks hooks = window.listHooks();
-    hooks.refreshGirderList = [this](const QString &key) { RefreshGirderList(key); };
-    hooks.selectGirderRow = [this](qint32 id) { SelectGirderRow(id); };
-    hooks.selectSleeveRow = [this](qint32 id) { SelectSleeveRow(id); };
-    hooks.showCurrentRow = [this](int row) { ShowCurrentRow(row); };
-    hooks.expandGirder = [this](qint32 girderId) {
-        OutlineGrid *grid = m_window.girderList();
-        const int row = modMain::FindGirderRow(*grid, girderId);
-        if (row >= grid->fixedRows() && grid->isCollapsed(row)) {
-            grid->setCollapsed(row, false);
-            grdGirList_AfterCollapse(row, false);
-        }
-    };
-    hooks.insertFloors = [this](const clsVELKORData &second, qint32 currentFloorId) {
-        return dlg挿入::pmtd_CallMain(&m_window, second, currentFloorId);
-    };
-    hooks.rewriteBeamRows = [this] {
-        MainWindowState &s = m_window.state();
-        OutlineGrid *grid = m_window.girderList();
-        modMain::Set_GirListGridRow(*gclsVelkorData, *grid, grid->row(), s.Girder, false, 0, -1, s.StudyMode);
-    };
-    window.setListHooks(hooks);
+    connect(&window.records(), &shell::WorkingRecords::beamStudied, this, &BeamList::RewriteBeamRows);
     connect(grid, &OutlineGrid::beforeRowChange, this, &BeamList::grdGirList_BeforeRowColChange);
     connect(grid, &OutlineGrid::rowChanged, this, &BeamList::RowChanged);
     grid->setEditable(true);
@@ -106,20 +89,47 @@ BeamList::BeamList(frmMain &window) : QObject(&window), m_window(window)
 
 void BeamList::RefreshGirderList(const QString &tabKey)
 {
-    MainWindowState &s = m_window.state();
-    const bool kept = s.RowByCode;
-    s.RowByCode = true;
-    modMain::Set_GirListGrid(*gclsVelkorData, *m_window.girderList(), s.Floor.FloorID, s.StudyMode);
+    const ScopedFlag byCode = m_window.hold(shell::WindowFlag::RowByCode);
+    modMain::Set_GirListGrid(*gclsVelkorData, *m_window.girderList(), m_window.records().floor().FloorID,
+                             m_window.state().StudyMode);
     m_window.ShowFloorInfo(tabKey);
-    s.RowByCode = kept;
+}
+
+void BeamList::RewriteBeamRows()
+{
+    OutlineGrid *grid = m_window.girderList();
+    if (grid->row() < 1)
+        return;
+    modMain::Set_GirListGridRow(*gclsVelkorData, *grid, grid->row(), m_window.records().girder(), false, 0, -1,
+                                m_window.state().StudyMode);
+}
+
+void BeamList::ExpandGirder(qint32 girderId)
+{
+    OutlineGrid *grid = m_window.girderList();
+    const int row = modMain::FindGirderRow(*grid, girderId);
+    if (row >= grid->fixedRows() && grid->isCollapsed(row)) {
+        grid->setCollapsed(row, false);
+        grdGirList_AfterCollapse(row, false);
+    }
+}
+
+int BeamList::InsertFloors(const clsVELKORData &second, qint32 currentFloorId)
+{
+    return dlg挿入::pmtd_CallMain(&m_window, second, currentFloorId);
 }
 
 void BeamList::SelectGirderRow(qint32 girderId)
 {
-    MainWindowState &s = m_window.state();
-    s.RowByCode = true;
-    m_window.girderList()->setRow(modMain::FindGirderRow(*m_window.girderList(), girderId));
-    s.RowByCode = false;
+    // A beam of another floor has no row here: the current row stays.
+    OutlineGrid *grid = m_window.girderList();
+    const int row = modMain::FindGirderRow(*grid, girderId);
+    if (row == 0)
+        return;
+    {
+        const ScopedFlag byCode = m_window.hold(shell::WindowFlag::RowByCode);
+        grid->setRow(row);
+    }
     ScrollIntoView();
 }
 
@@ -132,10 +142,10 @@ void BeamList::SelectSleeveRow(qint32 sleeveId)
     const int beamRow = modMain::BeamRowOf(*grid, row);
     if (beamRow >= grid->fixedRows() && grid->isCollapsed(beamRow))
         grid->setCollapsed(beamRow, false);
-    MainWindowState &s = m_window.state();
-    s.RowByCode = true;
-    grid->setRow(row);
-    s.RowByCode = false;
+    {
+        const ScopedFlag byCode = m_window.hold(shell::WindowFlag::RowByCode);
+        grid->setRow(row);
+    }
     ScrollIntoView();
 }
 
@@ -157,17 +167,23 @@ void BeamList::RowChanged(int row)
     GirderRecord girder;
     if (beamRow < grid->fixedRows() || !gclsVelkorData->Get_Girder(modMain::GirderIdOfRow(*grid, beamRow), girder))
         return;
-    MainWindowState &s = m_window.state();
+    shell::WorkingRecords &records = m_window.records();
     modMain::Set_GirSectionData(girder);
-    s.Girder = girder;
+    records.setGirder(girder);
     const qint32 sleeveId = row == beamRow ? (girder.SleeveIDs.isEmpty() ? 0 : girder.SleeveIDs.front())
                                            : modMain::SleeveIdOfRow(*grid, row);
-    s.Sleeve = SleeveRecord();
+    SleeveRecord sleeve;
     if (sleeveId > 0)
-        gclsVelkorData->Get_Sleeve(sleeveId, s.Sleeve);
-    gclsVelkorData->Get_Floor(girder.FloorID, s.Floor);
+        gclsVelkorData->Get_Sleeve(sleeveId, sleeve);
+    records.setSleeve(sleeve);
+    records.readFloor(girder.FloorID);
     m_window.inputTabs()->setCurrentIndex(row == beamRow ? 0 : 1);
     ShowCurrentRow(row);
+    // However far the panel was scrolled, an opening shows its place and
+    // size (Lh, E and the diameter head its panel).
+    auto *panel = qobject_cast<QScrollArea *>(m_window.inputTabs()->currentWidget());
+    if (row != beamRow && panel)
+        panel->verticalScrollBar()->setValue(0);
 }
 
 namespace {
@@ -200,6 +216,7 @@ void BeamList::grdGirList_BeforeRowColChange(int, int newRow, bool &cancel)
 {
     OutlineGrid *grid = m_window.girderList();
     const MainWindowState &s = m_window.state();
+    const shell::WorkingRecords &records = m_window.records();
     if (newRow < 2 || newRow >= grid->rows() || s.RowByCode)
         return;
     if (grid->outlineLevel(newRow) == 0) {
@@ -211,7 +228,8 @@ void BeamList::grdGirList_BeforeRowColChange(int, int newRow, bool &cancel)
         refuse(m_window, "txtSpan", "長さLoを入力して下さい。", cancel);
         return;
     }
-    if (s.Sleeve.AutoStress == 1 && s.Girder.UseDirectW != 0 && inputText(m_window, "txtToubun").isEmpty())
+    if (records.sleeve().AutoStress == 1 && records.girder().UseDirectW != 0
+        && inputText(m_window, "txtToubun").isEmpty())
         refuse(m_window, "txtToubun", "等分布荷重を入力して下さい。", cancel);
 }
 
@@ -248,8 +266,8 @@ void BeamList::grdGirList_AfterEdit(int row, int col)
     case 6: {
         const QString text = core::NumberText(zPBComProc::CDblSafe(typed));
         grid->setText(row, col, text);
-        if (m_window.listHooks().typedDiameter)
-            m_window.listHooks().typedDiameter(text);
+        if (shell::OpeningInputView *opening = m_window.views().opening.get())
+            opening->TakeTypedDiameter(text);
         return;
     }
     case 8:
@@ -264,8 +282,8 @@ void BeamList::grdGirList_AfterEdit(int row, int col)
         if (id < 1 || !gclsVelkorData->Get_Sleeve(id, sleeve))
             return;
         sleeve.RingLock = grid->cellChecked(row, col) ? 1 : 0;
-        if (m_window.state().Sleeve.SleeveID == id)
-            m_window.state().Sleeve.RingLock = sleeve.RingLock;
+        if (m_window.records().sleeve().SleeveID == id)
+            m_window.records().editSleeve([&sleeve](SleeveRecord &s) { s.RingLock = sleeve.RingLock; });
         gclsVelkorData->Edit_Sleeve(sleeve, nullptr, true);
         return;
     }
@@ -289,8 +307,8 @@ void BeamList::grdGirList_AfterCollapse(int row, bool collapsed)
     const bool modified = gclsVelkorData->Get_DataChanged();
     gclsVelkorData->Edit_Girder(girder, false);
     gclsVelkorData->Set_DataChanged(modified);
-    if (m_window.state().Girder.GirderID == girder.GirderID)
-        m_window.state().Girder.Collapsed = state;
+    if (m_window.records().girder().GirderID == girder.GirderID)
+        m_window.records().editGirder([state](GirderRecord &g) { g.Collapsed = state; });
 }
 
 void BeamList::grdGirList_KeyDown(int key, Qt::KeyboardModifiers shift)
@@ -334,7 +352,7 @@ void BeamList::cmdNext_Click()
 void BeamList::cmdBack_Click()
 {
     OutlineGrid *grid = m_window.girderList();
-    const qint32 girderId = m_window.state().Sleeve.GirderID;
+    const qint32 girderId = m_window.records().sleeve().GirderID;
     for (int r = 2; r < grid->rows(); ++r) {
         if (modMain::GirderIdOfRow(*grid, r) == girderId) {
             grid->setRow(r);
@@ -346,44 +364,42 @@ void BeamList::cmdBack_Click()
 
 void BeamList::ActiveTabsMain_TabClick(int index)
 {
-    MainWindowState &s = m_window.state();
-    if (s.Busy || index < 0)
+    if (m_window.state().Busy || index < 0)
         return;
     const QString key = m_window.floorTabs()->tabData(index).toString();
     const qint32 id = floorIdOfKey(key);
     if (id <= 0)
         return;
-    s.RowByCode = true;
-    gclsVelkorData->Get_Floor(id, s.Floor);
+    const ScopedFlag byCode = m_window.hold(shell::WindowFlag::RowByCode);
+    m_window.records().readFloor(id);
     m_window.BuildFloorTabs();
     m_window.floorTabs()->setCurrentIndex(index);
     RefreshGirderList(key);
     m_window.girderList()->setRow(2);
     m_window.ShowFloorInfo(key);
-    s.RowByCode = false;
 }
 
 void BeamList::AddFloor()
 {
-    MainWindowState &s = m_window.state();
     const qint32 id = modDummy::Make_NewData(*gclsVelkorData);
-    gclsVelkorData->Get_Floor(id, s.Floor);
+    m_window.records().readFloor(id);
     m_window.BuildFloorTabs();
     m_window.SelectFloorTab(id);
     RefreshGirderList(QString());
-    s.RowByCode = true;
-    OutlineGrid *grid = m_window.girderList();
-    grid->setRow(-1);
-    grid->setRow(grid->rows() - 2);
-    s.RowByCode = false;
+    {
+        const ScopedFlag byCode = m_window.hold(shell::WindowFlag::RowByCode);
+        OutlineGrid *grid = m_window.girderList();
+        grid->setRow(-1);
+        grid->setRow(grid->rows() - 2);
+    }
     ScrollIntoView();
 }
 
 void BeamList::CopyFloor()
 {
-    MainWindowState &s = m_window.state();
+    const FloorRecord &current = m_window.records().floor();
     const QString name = state::fileDialogs().input(QStringLiteral("階コピー"),
-                                                    QStringLiteral("新しい階名を入力して下さい。"), s.Floor.FloorName);
+                                                    QStringLiteral("新しい階名を入力して下さい。"), current.FloorName);
     if (name.isEmpty())
         return;
     FloorRecord first;
@@ -391,7 +407,7 @@ void BeamList::CopyFloor()
     FloorRecord own;
     own.FloorName = name;
     FloorRecord floor = WithProjectSettingsOf(first, own);
-    const qint32 source = s.Floor.FloorID;
+    const qint32 source = current.FloorID;
     const qint32 target = gclsVelkorData->Add_Floor(floor);
 
     const GirderSleeveSnapshot snapshot = gclsVelkorData->Get_GirderSleeveSnapshot();
@@ -413,50 +429,53 @@ void BeamList::CopyFloor()
             gclsVelkorData->Add_Sleeve(sleeve);
         }
     }
-    gclsVelkorData->Get_Floor(target, s.Floor);
+    m_window.records().readFloor(target);
     m_window.BuildFloorTabs();
     m_window.SelectFloorTab(target);
     RefreshGirderList(QString());
-    s.RowByCode = true;
-    m_window.girderList()->setRow(m_window.girderList()->rows() - 2);
-    s.RowByCode = false;
+    {
+        const ScopedFlag byCode = m_window.hold(shell::WindowFlag::RowByCode);
+        m_window.girderList()->setRow(m_window.girderList()->rows() - 2);
+    }
     ScrollIntoView();
 }
 
 void BeamList::DeleteFloor()
 {
-    MainWindowState &s = m_window.state();
+    const FloorRecord &current = m_window.records().floor();
     QTabBar *tabs = m_window.floorTabs();
     // Floor record 1 holds the project's settings: it is never deleted,
     // wherever its tab stands.
     FloorRecord first;
     gclsVelkorData->Get_Floor(1, first, true);
-    if (tabs->currentIndex() == 0 || s.Floor.FloorID == first.FloorID) {
+    if (tabs->currentIndex() == 0 || current.FloorID == first.FloorID) {
         modMain::MsgError(QStringLiteral("1番目の階は削除できません"));
         return;
     }
-    if (modMain::MsgYesNo(QStringLiteral("階名「") + s.Floor.FloorName
+    if (modMain::MsgYesNo(QStringLiteral("階名「") + current.FloorName
                           + QStringLiteral("」 を削除してもよろしいですか？"))
         == vbNo)
         return;
-    gclsVelkorData->Del_Floor(s.Floor.FloorID);
-    s.Busy = true;
-    tabs->removeTab(tabs->currentIndex());
-    s.Busy = false;
+    gclsVelkorData->Del_Floor(current.FloorID);
+    {
+        const ScopedFlag busy = m_window.hold(shell::WindowFlag::Busy);
+        tabs->removeTab(tabs->currentIndex());
+    }
     ActiveTabsMain_TabClick(tabs->currentIndex());
     m_window.BuildFloorTabs();
-    s.RowByCode = true;
-    RefreshGirderList(QString());
-    m_window.girderList()->setRow(m_window.girderList()->rows() - 1);
-    s.RowByCode = false;
+    {
+        const ScopedFlag byCode = m_window.hold(shell::WindowFlag::RowByCode);
+        RefreshGirderList(QString());
+        m_window.girderList()->setRow(m_window.girderList()->rows() - 1);
+    }
     ScrollIntoView();
 }
 
 void BeamList::MoveFloorOrder(int direction)
 {
-    MainWindowState &s = m_window.state();
+    shell::WorkingRecords &records = m_window.records();
     const qint32 count = gclsVelkorData->Get_FloorCount();
-    const qint32 current = s.Floor.OrderNo;
+    const qint32 current = records.floor().OrderNo;
     const qint32 target = direction == 0 ? current - 1 : current + 1;
     if (target < 1 || target > count)
         return;
@@ -466,14 +485,14 @@ void BeamList::MoveFloorOrder(int direction)
             continue;
         other.OrderNo = current;
         gclsVelkorData->Edit_Floor(other, true);
-        gclsVelkorData->Get_Floor(s.Floor.FloorID, s.Floor);
-        s.Floor.OrderNo = target;
-        gclsVelkorData->Edit_Floor(s.Floor, true);
+        records.readFloor(records.floor().FloorID);
+        records.editFloor([target](FloorRecord &floor) { floor.OrderNo = target; });
+        gclsVelkorData->Edit_Floor(records.floor(), true);
         break;
     }
     QTabBar *tabs = m_window.floorTabs();
     tabs->setEnabled(false);
-    m_window.ResetFloorTabs(s.Floor.FloorID);
+    m_window.ResetFloorTabs(records.floor().FloorID);
     tabs->setEnabled(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "beams/NGListDialog.h"
+#include "shell/WindowViews.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,19 +18,21 @@ namespace beams {
 // The main window's beam list and floor tabs: the list filled for the
 // current floor, a row made current loading its beam and opening, the tab
 // clicks, the floor commands and the NG list window. Lives as a child of the
-// window it serves.
-class BeamList : public QObject
+// window it serves, the one beam list the window has.
+class BeamList : public QObject, public shell::BeamListView
 {
     Q_OBJECT
 public:
     explicit BeamList(frmMain &window);
 
-    void RefreshGirderList(const QString &tabKey);
-    void SelectGirderRow(qint32 girderId);
-    void SelectSleeveRow(qint32 sleeveId);
+    void RefreshGirderList(const QString &tabKey) override;
+    void SelectGirderRow(qint32 girderId) override;
+    void SelectSleeveRow(qint32 sleeveId) override;
     // Both panels, the tools, the status bar and the study for a row whose
     // records the window's working copies hold.
-    void ShowCurrentRow(int row);
+    void ShowCurrentRow(int row) override;
+    void ExpandGirder(qint32 girderId) override;
+    int InsertFloors(const clsVELKORData &second, qint32 currentFloorId) override;
     void ActiveTabsMain_TabClick(int index);
     void AddFloor();
     void CopyFloor();
@@ -55,6 +58,8 @@ protected:
 
 private:
     void RowChanged(int row);
+    // The current beam's rows written again from the working copy.
+    void RewriteBeamRows();
     void applyFill(const ControlFill &fill);
     void ScrollIntoView();
 

@@ -96,7 +96,7 @@ QLineEdit *BeamPanel::box(const char *name) const
 
 bool BeamPanel::filling() const
 {
-    return m_window.state().Filling;
+    return m_window.records().filling();
 }
 
 void BeamPanel::setShown(const char *name, bool shown)
@@ -137,7 +137,7 @@ void BeamPanel::applyEndVisibility()
 
 void BeamPanel::ShowGuidePicture()
 {
-    const GuidePicture picture = ChooseGuidePicture(m_window.state().Girder);
+    const GuidePicture picture = ChooseGuidePicture(m_window.records().girder());
     QLabel *guide = m_window.guideFigure();
     // Drawn again only when another picture is called for.
     if (picture == m_picture && !guide->pixmap().isNull())
@@ -160,10 +160,10 @@ void BeamPanel::ShowGuidePicture()
 void BeamPanel::SetEndMemberFrame()
 {
     applyEndVisibility();
-    const MainWindowState &s = m_window.state();
-    if (s.Sleeve.AutoStress != 1 || s.Girder.UseDirectW != 0)
+    const shell::WorkingRecords &records = m_window.records();
+    if (records.sleeve().AutoStress != 1 || records.girder().UseDirectW != 0)
         return;
-    const bool usable = combo("cboGirType")->currentIndex() == 0 && s.Girder.SupportCode != 2;
+    const bool usable = combo("cboGirType")->currentIndex() == 0 && records.girder().SupportCode != 2;
     m_window.inputLock().SetEnabled(check("chkUse4"), usable);
     if (QWidget *dummy = m_window.panelControl(QStringLiteral("chkUse4Dummy")))
         dummy->setVisible(!usable);
@@ -178,23 +178,27 @@ void BeamPanel::SetDefaultLoadWidth(GirderRecord &g)
 
 void BeamPanel::cboGirType_Click()
 {
-    GirderRecord &g = m_window.state().Girder;
+    shell::WorkingRecords &records = m_window.records();
     const int index = combo("cboGirType")->currentIndex();
-    g.Kind = index == 1 || index == 2 ? quint8(index) : 0;
-    if (index == 1)
-        g.HasEnds = 0;
+    records.editGirder([index](GirderRecord &g) {
+        g.Kind = index == 1 || index == 2 ? quint8(index) : 0;
+        if (index == 1)
+            g.HasEnds = 0;
+    });
     if (!filling() && index >= 0 && index <= 2) {
-        if (index == 1) {
-            g.LoadWidth = 3000;
-            g.DeflectionRatio = 300;
-        } else {
-            g.LoadWidth = g.Span;
-            g.DeflectionRatio = index == 2 ? 250 : 300;
-        }
-        box("txtLw")->setText(core::NumberText(g.LoadWidth));
-        box("txtDirectDelta")->setText(core::NumberText(g.DeflectionRatio));
-        if (index == 0 && g.SupportCode != 2) {
-            g.UseMpLimit = 1;
+        records.editGirder([index](GirderRecord &g) {
+            if (index == 1) {
+                g.LoadWidth = 3000;
+                g.DeflectionRatio = 300;
+            } else {
+                g.LoadWidth = g.Span;
+                g.DeflectionRatio = index == 2 ? 250 : 300;
+            }
+        });
+        box("txtLw")->setText(core::NumberText(records.girder().LoadWidth));
+        box("txtDirectDelta")->setText(core::NumberText(records.girder().DeflectionRatio));
+        if (index == 0 && records.girder().SupportCode != 2) {
+            records.editGirder([](GirderRecord &g) { g.UseMpLimit = 1; });
             check("chkUse4")->setChecked(true);
         }
     }
@@ -212,62 +216,64 @@ void BeamPanel::cboGirType_Click()
     ShowGuidePicture();
     SetEndMemberFrame();
     if (!filling())
-        SetDefaultLoadWidth(g);
-    m_window.OnGirderChanged(true);
+        records.editGirder([this](GirderRecord &g) { SetDefaultLoadWidth(g); });
+    records.storeGirder(true);
 }
 
 void BeamPanel::cboSupport_Click()
 {
     if (filling())
         return;
-    GirderRecord &g = m_window.state().Girder;
     const int index = combo("cboSupport")->currentIndex();
-    if (g.Kind == 2) {
-        g.SupportCode = 4;
-        g.OnePin = 0;
-    } else if (index == 0 || index == 1) {
-        g.SupportCode = quint8(index + 1);
-        g.OnePin = 0;
-    } else {
-        g.SupportCode = 3;
-        g.OnePin = 1;
-    }
+    m_window.records().editGirder([index](GirderRecord &g) {
+        if (g.Kind == 2) {
+            g.SupportCode = 4;
+            g.OnePin = 0;
+        } else if (index == 0 || index == 1) {
+            g.SupportCode = quint8(index + 1);
+            g.OnePin = 0;
+        } else {
+            g.SupportCode = 3;
+            g.OnePin = 1;
+        }
+    });
     ShowGuidePicture();
     SetEndMemberFrame();
-    m_window.OnGirderChanged(true);
+    m_window.records().storeGirder(true);
 }
 
 void BeamPanel::chk端部_Click()
 {
-    MainWindowState &s = m_window.state();
-    GirderRecord &g = s.Girder;
+    shell::WorkingRecords &records = m_window.records();
     const bool on = flagOf(check("chk端部")) == 1;
-    g.HasEnds = on ? 1 : 0;
-    if (!filling())
-        g.JointCheck = g.HasEnds;
+    records.editGirder([this, on](GirderRecord &g) {
+        g.HasEnds = on ? 1 : 0;
+        if (!filling())
+            g.JointCheck = g.HasEnds;
+    });
     QCheckBox *beamJoint = check("chkVQZJoint");
     QCheckBox *openingJoint = check("chkJoint");
-    for (const qint32 id : IdList(g.SleeveIDs)) {
-        if (s.StudyMode == 2) {
+    for (const qint32 id : IdList(records.girder().SleeveIDs)) {
+        if (m_window.state().StudyMode == 2) {
             if (!filling())
-                g.JointCheck = g.HasEnds;
+                records.editGirder([](GirderRecord &g) { g.JointCheck = g.HasEnds; });
             beamJoint->setChecked(on);
         } else if (!filling() && gclsVelkorData) {
             SleeveRecord opening;
             if (!gclsVelkorData->Get_Sleeve(id, opening))
                 continue;
-            opening.JointCheck = g.HasEnds;
+            opening.JointCheck = records.girder().HasEnds;
             gclsVelkorData->Edit_Sleeve(opening, nullptr, true);
             beamJoint->setChecked(on);
-            if (opening.SleeveID == s.Sleeve.SleeveID) {
-                s.Sleeve = opening;
+            if (opening.SleeveID == records.sleeve().SleeveID) {
+                records.setSleeve(opening);
                 openingJoint->setChecked(opening.JointCheck == 1);
             }
         }
     }
     applyEndVisibility();
     // The allowed positions take a line per part of the beam.
-    if (auto *lhMin = qobject_cast<QPlainTextEdit *>(m_window.panelControl(QStringLiteral("txtLhMin")))) {
+    if (auto *lhMin = qobject_cast<QPlainTextEdit *>(m_window.findPanelControl(QStringLiteral("txtLhMin")))) {
         const int lines = on ? 3 : 1;
         lhMin->setFixedHeight(lhMin->fontMetrics().lineSpacing() * lines + 2 * lhMin->frameWidth() + 8);
     }
@@ -278,94 +284,95 @@ void BeamPanel::chk端部_Click()
         chk右端部部材_Click();
     }
     m_window.inputLock().SetEnabled(openingJoint, on);
-    m_window.OnGirderChanged(true);
+    records.storeGirder(true);
 }
 
 void BeamPanel::chk右端部継手距離_Click()
 {
     const bool own = flagOf(check("chk右端部継手距離")) == 1;
-    m_window.state().Girder.JointDistEndOwn = own ? 1 : 0;
+    m_window.records().editGirder([own](GirderRecord &g) { g.JointDistEndOwn = own ? 1 : 0; });
     applyEndVisibility();
     if (auto *label = qobject_cast<QLabel *>(m_window.panelControl(QStringLiteral("lbl継手距離"))))
         label->setText(own ? QStringLiteral("左端部継手距離") : QStringLiteral("端部継手距離 Lt"));
-    m_window.OnGirderChanged(true);
+    m_window.records().storeGirder(true);
 }
 
 void BeamPanel::chk端部部材_Click()
 {
-    m_window.state().Girder.EndMemberStart = flagOf(check("chk端部部材"));
+    const quint8 flag = flagOf(check("chk端部部材"));
+    m_window.records().editGirder([flag](GirderRecord &g) { g.EndMemberStart = flag; });
     applyEndVisibility();
-    m_window.OnGirderChanged(true);
+    m_window.records().storeGirder(true);
 }
 
 void BeamPanel::chk右端部部材_Click()
 {
-    m_window.state().Girder.EndMemberEnd = flagOf(check("chk右端部部材"));
+    const quint8 flag = flagOf(check("chk右端部部材"));
+    m_window.records().editGirder([flag](GirderRecord &g) { g.EndMemberEnd = flag; });
     applyEndVisibility();
-    m_window.OnGirderChanged(true);
+    m_window.records().storeGirder(true);
 }
 
 void BeamPanel::chk等分布荷重_Click()
 {
-    GirderRecord &g = m_window.state().Girder;
-    g.UseDirectW = flagOf(check("chk等分布荷重"));
-    if (!filling() && g.UseDirectW == 1)
-        box("txtToubun")->setText(modMain::FormatRound3(g.DirectW));
+    shell::WorkingRecords &records = m_window.records();
+    const quint8 flag = flagOf(check("chk等分布荷重"));
+    records.editGirder([flag](GirderRecord &g) { g.UseDirectW = flag; });
+    if (!filling() && flag == 1)
+        box("txtToubun")->setText(modMain::FormatRound3(records.girder().DirectW));
     m_window.SetLoadInputMode();
-    m_window.OnGirderChanged(true);
+    records.storeGirder(true);
 }
 
 void BeamPanel::chkVQZJoint_Click()
 {
     if (filling())
         return;
-    m_window.state().Girder.JointCheck = flagOf(check("chkVQZJoint"));
-    m_window.OnGirderChanged(true);
+    const quint8 flag = flagOf(check("chkVQZJoint"));
+    m_window.records().changeGirder([flag](GirderRecord &g) { g.JointCheck = flag; }, true);
 }
 
 void BeamPanel::connectFlag(const char *name, quint8 GirderRecord::*field, QStringList valueBoxes)
 {
     QCheckBox *flag = check(name);
     connect(flag, &QCheckBox::toggled, this, [this, flag, field, valueBoxes] {
-        m_window.state().Girder.*field = flagOf(flag);
-        for (const QString &value : valueBoxes) {
-            if (QWidget *w = m_window.panelControl(value))
-                w->setEnabled(flagOf(flag) == 1);
-        }
-        m_window.OnGirderChanged(true);
+        const quint8 value = flagOf(flag);
+        m_window.records().editGirder([field, value](GirderRecord &g) { g.*field = value; });
+        for (const QString &box : valueBoxes)
+            m_window.panelControl(box)->setEnabled(value == 1);
+        m_window.records().storeGirder(true);
     });
 }
 
 void BeamPanel::mobjEditBox_txtName_Validate(const QString &text)
 {
-    m_window.state().Girder.GirderMark = text;
-    m_window.OnGirderChanged(false);
+    m_window.records().changeGirder([&text](GirderRecord &g) { g.GirderMark = text; }, false);
 }
 
 void BeamPanel::mobjEditBox_txtTori_Validate(const QString &text)
 {
-    m_window.state().Girder.GridLines = text;
-    m_window.OnGirderChanged(false);
+    m_window.records().changeGirder([&text](GirderRecord &g) { g.GridLines = text; }, false);
 }
 
 void BeamPanel::mobjEditBox_txtSpan_Validate(const QString &text)
 {
-    GirderRecord &g = m_window.state().Girder;
+    shell::WorkingRecords &records = m_window.records();
     const double value = zPBComProc::CDblSafe(text);
-    if (value == g.Span)
+    if (value == records.girder().Span)
         return;
     if (QLabel *label = qobject_cast<QLabel *>(m_window.panelControl(QStringLiteral("txtSpanLabel")))) {
         label->setText(box("txtSpan")->text());
         label->adjustSize();
     }
-    g.Span = value;
-    // The load width of criterion 1 follows the span, but for a 小梁.
-    if (g.Kind != 1) {
-        g.LoadWidth = value;
+    records.editGirder([value](GirderRecord &g) {
+        g.Span = value;
+        // The load width of criterion 1 follows the span, but for a 小梁.
+        if (g.Kind != 1)
+            g.LoadWidth = value;
+    });
+    if (records.girder().Kind != 1)
         box("txtLw")->setText(core::NumberText(value));
-    }
-    SetDefaultLoadWidth(g);
-    m_window.OnGirderChanged(true);
+    records.changeGirder([this](GirderRecord &g) { SetDefaultLoadWidth(g); }, true);
 }
 
 void BeamPanel::mobjEditBox_txtJointDisLF_Validate(const QString &text)
@@ -374,50 +381,52 @@ void BeamPanel::mobjEditBox_txtJointDisLF_Validate(const QString &text)
         label->setText(box("txtJointDisLF")->text());
         label->adjustSize();
     }
-    m_window.state().Girder.JointDistStart = zPBComProc::CDblSafe(text);
-    m_window.OnGirderChanged(true);
+    m_window.records().changeGirder([&text](GirderRecord &g) { g.JointDistStart = zPBComProc::CDblSafe(text); },
+                                    true);
 }
 
 void BeamPanel::mobjEditBox_txtJointDisRG_Validate(const QString &text)
 {
-    m_window.state().Girder.JointDistEnd = zPBComProc::CDblSafe(text);
-    m_window.OnGirderChanged(true);
+    m_window.records().changeGirder([&text](GirderRecord &g) { g.JointDistEnd = zPBComProc::CDblSafe(text); }, true);
 }
 
-void BeamPanel::storeNumber(double &field, const QString &text, bool loadWidth)
+void BeamPanel::storeNumber(double GirderRecord::*field, const QString &text, bool loadWidth)
 {
     const double value = zPBComProc::CDblSafe(text);
-    if (value == field)
+    if (value == m_window.records().girder().*field)
         return;
-    field = value;
-    if (loadWidth)
-        SetDefaultLoadWidth(m_window.state().Girder);
-    m_window.OnGirderChanged(true);
+    m_window.records().changeGirder(
+        [&](GirderRecord &g) {
+            g.*field = value;
+            if (loadWidth)
+                SetDefaultLoadWidth(g);
+        },
+        true);
 }
 
 void BeamPanel::mobjEditBox_txtYukaKajyu_Validate(const QString &text)
 {
-    storeNumber(m_window.state().Girder.FloorLoad, text, false);
+    storeNumber(&GirderRecord::FloorLoad, text, false);
 }
 
 void BeamPanel::mobjEditBox_txtLw_Validate(const QString &text)
 {
-    storeNumber(m_window.state().Girder.LoadWidth, text, true);
+    storeNumber(&GirderRecord::LoadWidth, text, true);
 }
 
 void BeamPanel::mobjEditBox_txtDirectLambda_Validate(const QString &text)
 {
-    storeNumber(m_window.state().Girder.CapacityPct, text, true);
+    storeNumber(&GirderRecord::CapacityPct, text, true);
 }
 
 void BeamPanel::mobjEditBox_txtDirectDelta_Validate(const QString &text)
 {
-    storeNumber(m_window.state().Girder.DeflectionRatio, text, true);
+    storeNumber(&GirderRecord::DeflectionRatio, text, true);
 }
 
 void BeamPanel::mobjEditBox_txtToubun_Validate(const QString &text)
 {
-    storeNumber(m_window.state().Girder.DirectW, text, false);
+    storeNumber(&GirderRecord::DirectW, text, false);
 }
 
 } // namespace beams

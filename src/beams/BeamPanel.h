@@ -13,8 +13,8 @@ class QLineEdit;
 namespace beams {
 
 // The beam panel's handlers: every input edits the working copy of the
-// current beam and hands it to the window's one change routine, which
-// stores it, studies the beam again and rewrites its rows of the list.
+// current beam and hands it to its one change routine, which stores it, and
+// the views study the beam again and rewrite its rows of the list.
 // While the window fills the panel they only set what the controls show.
 class BeamPanel : public QObject
 {
@@ -64,7 +64,7 @@ private:
     void connectFlag(const char *name, quint8 GirderRecord::*field, QStringList valueBoxes = {});
     // A number typed into a value box goes into field unless it is the same
     // number; loadWidth derives the load-bearing width before the change.
-    void storeNumber(double &field, const QString &text, bool loadWidth);
+    void storeNumber(double GirderRecord::*field, const QString &text, bool loadWidth);
 
     frmMain &m_window;
     GuidePicture m_picture = GuidePicture::NoJoints;

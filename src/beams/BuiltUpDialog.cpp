@@ -2,6 +2,7 @@
 
 #include "catalog/RolledSections.h"
 #include "controls/EditBoxWrapper.h"
+#include "controls/WindowUtilities.h"
 #include "core/ComProc.h"
 #include "core/NumberText.h"
 #include "state/ModMain.h"
@@ -16,25 +17,27 @@
 
 namespace {
 
-// The section drawn anew: flanges, web and the four dimension names.
+// The section drawn anew: flanges, web and the four dimension names, each
+// name whole inside the picture (the width's name above the flange).
 QPixmap sectionPicture()
 {
-    QPixmap pixmap(150, 130);
+    QPixmap pixmap(150, 140);
     pixmap.fill(Qt::white);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
+    const int top = p.fontMetrics().height() + 6; // the flange's top, below the width's name
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(220, 220, 220));
-    p.drawRect(35, 15, 80, 12);
-    p.drawRect(35, 103, 80, 12);
-    p.drawRect(70, 27, 10, 76);
+    p.drawRect(35, top, 80, 12);
+    p.drawRect(35, top + 88, 80, 12);
+    p.drawRect(70, top + 12, 10, 76);
     p.setPen(QColor(80, 80, 80));
-    p.drawLine(20, 15, 20, 115);
-    p.drawText(4, 70, QStringLiteral("D"));
-    p.drawLine(35, 8, 115, 8);
-    p.drawText(72, 6, QStringLiteral("B"));
-    p.drawText(84, 70, QStringLiteral("tw"));
-    p.drawText(120, 25, QStringLiteral("tf"));
+    p.drawLine(20, top, 20, top + 100);
+    p.drawText(4, top + 55, QStringLiteral("D"));
+    p.drawLine(35, top - 4, 115, top - 4);
+    p.drawText(QRect(35, 0, 80, top - 5), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("B"));
+    p.drawText(84, top + 55, QStringLiteral("tw"));
+    p.drawText(120, top + 10, QStringLiteral("tf"));
     return pixmap;
 }
 
@@ -44,7 +47,7 @@ dlgビルドH::dlgビルドH(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgビルドH"));
     setWindowTitle(QStringLiteral("ビルドHの寸法入力"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    controls::FixDialogSize(*this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("ビルドHの各寸法を入力して下さい。"), this));
     auto *grid = new QGridLayout;

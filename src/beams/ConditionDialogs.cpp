@@ -31,9 +31,6 @@
 
 namespace {
 
-constexpr Qt::WindowFlags kFixedDialog =
-    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
 QString u(const char *s)
 {
     return QString::fromUtf8(s);
@@ -50,7 +47,7 @@ dlg設計条件::dlg設計条件(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlg設計条件"));
     setWindowTitle(QStringLiteral("設計条件"));
-    setWindowFlags(kFixedDialog);
+    controls::FixDialogSize(*this);
     auto *layout = new QVBoxLayout(this);
     const auto keep = [this](QWidget *w, const char *name) {
         w->setObjectName(u(name));
@@ -392,7 +389,7 @@ dlgGirderSetting::dlgGirderSetting(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgGirderSetting"));
     setWindowTitle(QStringLiteral("設計条件の梁毎設定"));
-    setWindowFlags(kFixedDialog);
+    controls::FixDialogSize(*this);
     auto *grid = new QGridLayout(this);
     const std::pair<const char *, const char *> checks[] = {
         {"chkCalcMode", "長期応力を考慮する"},        {"chkWebWTRatio", "塑性化領域内のFC,FD使用不可"},
@@ -498,7 +495,7 @@ dlgInput_Jiku::dlgInput_Jiku(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgInput_Jiku"));
     setWindowTitle(QStringLiteral("軸力"));
-    setWindowFlags(kFixedDialog);
+    controls::FixDialogSize(*this);
     auto *grid = new QGridLayout(this);
     m_chkPL = new QCheckBox(QStringLiteral("軸力PL"), this);
     m_chkPL->setObjectName(QStringLiteral("chkPL"));
@@ -630,7 +627,7 @@ dlgKataPinModeSelect::dlgKataPinModeSelect(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgKataPinModeSelect"));
     setWindowTitle(QStringLiteral("片ピン時応力計算方法の選択"));
-    setWindowFlags(kFixedDialog);
+    controls::FixDialogSize(*this);
     auto *grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("計算方法"), this), 0, 0);
     m_modes = new QComboBox(this);
@@ -697,14 +694,14 @@ ConditionCommands::ConditionCommands(frmMain &window) : QObject(&window), m_wind
             FloorRecord first;
             gclsVelkorData->Get_Floor(1, first, true);
             view.SetFloor(first);
-            view.SetGirder(m_window.state().Girder);
+            view.SetGirder(m_window.records().girder());
             view.Form_Load();
             view.exec();
         });
     }
     if (auto *button = qobject_cast<QPushButton *>(window.panelControl(QStringLiteral("cmdJiku")))) {
         QObject::connect(button, &QPushButton::clicked, this, [this] {
-            GirderRecord &g = m_window.state().Girder;
+            const GirderRecord &g = m_window.records().girder();
             const SectionRecord &left =
                 g.HasEnds == 1 && g.Kind != 1 && g.EndMemberStart == 1 ? g.SectionStart : g.SectionCentre;
             const SectionRecord &right =
@@ -716,10 +713,13 @@ ConditionCommands::ConditionCommands(frmMain &window) : QObject(&window), m_wind
                                              modVelkorCalc::Calc_Ny(left), modVelkorCalc::Calc_Ny(right))
                 != 1)
                 return;
-            g.AxialPL = pl;
-            g.AxialVQ = vq;
-            g.AxialForce = n;
-            m_window.OnGirderChanged(true);
+            m_window.records().changeGirder(
+                [&](GirderRecord &edited) {
+                    edited.AxialPL = pl;
+                    edited.AxialVQ = vq;
+                    edited.AxialForce = n;
+                },
+                true);
         });
     }
 }

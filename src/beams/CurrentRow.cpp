@@ -48,12 +48,25 @@ QList<QVariant> itemData(const QComboBox *combo)
     return data;
 }
 
+// The flag the series handler of a control reads: its size text is kept
+// while code sets the series.
+std::optional<shell::WindowFlag> seriesFlagOf(const QString &control)
+{
+    if (control == QLatin1String("cboSeries"))
+        return shell::WindowFlag::SeriesByCode;
+    if (control == QLatin1String("cboSeriesLF"))
+        return shell::WindowFlag::SeriesLFByCode;
+    if (control == QLatin1String("cboSeriesRG"))
+        return shell::WindowFlag::SeriesRGByCode;
+    return std::nullopt;
+}
+
 } // namespace
 
 void BeamList::applyFill(const ControlFill &fill)
 {
-    MainWindowState &s = m_window.state();
-    QWidget *w = m_window.panelControl(fill.Control);
+    // A fill may name a control of the study panel, which a window may lack.
+    QWidget *w = m_window.findPanelControl(fill.Control);
     if (!w)
         return;
     auto *combo = qobject_cast<QComboBox *>(w);
@@ -62,20 +75,21 @@ void BeamList::applyFill(const ControlFill &fill)
         setText(w, fill.Text);
         return;
     case ControlFill::Kind::Index: {
-        // The series handlers keep the size text while code sets the series.
-        bool none = false;
-        bool &flag = fill.Control == QLatin1String("cboSeries")     ? s.SeriesByCode
-                     : fill.Control == QLatin1String("cboSeriesLF") ? s.SeriesLFByCode
-                     : fill.Control == QLatin1String("cboSeriesRG") ? s.SeriesRGByCode
-                                                                     : none;
-        const ScopedFlag series(flag);
-        if (combo) {
-            // The handler runs also when the list keeps its index, so that
-            // what depends on the choice follows the record shown.
+        if (!combo)
+            return;
+        // The handler runs also when the list keeps its index, so that what
+        // depends on the choice follows the record shown.
+        const auto select = [combo, &fill] {
             if (combo->currentIndex() == fill.Value)
                 emit combo->currentIndexChanged(fill.Value);
             else
                 combo->setCurrentIndex(fill.Value);
+        };
+        if (const std::optional<shell::WindowFlag> series = seriesFlagOf(fill.Control)) {
+            const ScopedFlag byCode = m_window.hold(*series);
+            select();
+        } else {
+            select();
         }
         return;
     }
@@ -121,7 +135,8 @@ void BeamList::ShowCurrentRow(int row)
 {
     if (!gclsVelkorData)
         return;
-    MainWindowState &s = m_window.state();
+    shell::WorkingRecords &records = m_window.records();
+    const long mode = m_window.state().StudyMode;
     OutlineGrid *grid = m_window.girderList();
     shell::ToolRegistry &tools = m_window.tools();
     tools.setRedraw(false);
@@ -135,10 +150,10 @@ void BeamList::ShowCurrentRow(int row)
     for (int r = row - 1; r >= 1 && !place.BeamRowAbove; --r)
         place.BeamRowAbove = !grid->text(r, 0).isEmpty();
     place.BeamTab = m_window.inputTabs()->currentIndex() == 0;
-    place.StudyMode = s.StudyMode;
-    const CurrentRowView view = BuildCurrentRowView(s.Floor, s.Girder, s.Sleeve, place);
+    place.StudyMode = mode;
+    const CurrentRowView view = BuildCurrentRowView(records.floor(), records.girder(), records.sleeve(), place);
     {
-        const ScopedFlag filling(s.Filling);
+        const ScopedFlag filling = records.fillingPanels();
         for (const ControlFill &fill : view.Fills)
             applyFill(fill);
         for (const auto &[id, enabled] : view.Tools)
@@ -147,34 +162,36 @@ void BeamList::ShowCurrentRow(int row)
         QWidget *back = m_window.panelControl(QStringLiteral("cmdBack"));
         next->setVisible(view.NextVisible.value_or(false));
         back->setVisible(view.NextVisible && !*view.NextVisible);
-        if (!view.NextVisible && m_window.listHooks().showZoneStudy)
-            m_window.listHooks().showZoneStudy();
+        if (shell::ZoneStudyView *zone = m_window.views().zone.get(); zone && !view.NextVisible)
+            zone->ShowZoneStudy();
     }
-    if (s.StudyMode == 1) {
+    if (mode == 1) {
         m_window.ShowSleeveStudy(false, false, true);
-        modMain::Set_GirListGridRow(*gclsVelkorData, *grid, grid->rows() - 1, s.Girder, false, 0, -1, s.StudyMode);
+        modMain::Set_GirListGridRow(*gclsVelkorData, *grid, grid->rows() - 1, records.girder(), false, 0, -1, mode);
     }
 
     // The ring of a neighbour gives the minimum centre distance.
-    const IdList &ids = s.Girder.SleeveIDs;
-    if (ids.size() >= 2 && ids.contains(s.Sleeve.SleeveID)) {
-        const std::optional<SleeveRecord> n = modDummy::PitchNeighbour(*gclsVelkorData, s.Girder, s.Sleeve.SleeveID);
+    const GirderRecord &girder = records.girder();
+    const SleeveRecord &sleeve = records.sleeve();
+    if (girder.SleeveIDs.size() >= 2 && girder.SleeveIDs.contains(sleeve.SleeveID)) {
+        const std::optional<SleeveRecord> n = modDummy::PitchNeighbour(*gclsVelkorData, girder, sleeve.SleeveID);
         QComboBox *adjacent = m_window.inputs().combo(QStringLiteral("cboPMinVelkor"));
-        const ScopedFlag busy(s.Busy);
+        const ScopedFlag busy = m_window.hold(shell::WindowFlag::Busy);
         adjacent->setCurrentIndex(
             n ? adjacent->findText(modVelkor::Get_RingMark(n->RingSize, quint8(n->RingNo), n->RingMark)) : -1);
         m_window.cboPMinVelkor_Click();
     }
 
     {
-        const ScopedFlag filling(s.Filling);
+        const ScopedFlag filling = records.fillingPanels();
+        const modDummy::SleeveEvaluation &study = records.study();
         int model = -1;
-        for (int k = 0; k < s.Study.count() && model < 0; ++k) {
-            if (s.Study.Candidates[k].Mark == s.Sleeve.RingMark)
+        for (int k = 0; k < study.count() && model < 0; ++k) {
+            if (study.Candidates[k].Mark == records.sleeve().RingMark)
                 model = k;
         }
-        if (m_window.listHooks().selectModel)
-            m_window.listHooks().selectModel(model);
+        if (shell::StudyPanelView *panel = m_window.views().study.get())
+            panel->SelectModel(model);
         m_window.statusPanel(0)->setText(view.Status);
     }
     gclsVelkorData->Set_DataChanged(modified);

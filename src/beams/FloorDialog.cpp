@@ -2,6 +2,7 @@
 
 #include "controls/EditBoxWrapper.h"
 #include "controls/OutlineGrid.h"
+#include "controls/WindowUtilities.h"
 #include "model/ModelGlobals.h"
 #include "model/PrintTexts.h"
 #include "model/VelkorData.h"
@@ -20,9 +21,6 @@
 #include <QTabBar>
 
 namespace {
-
-constexpr Qt::WindowFlags kFixedDialog =
-    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 QHBoxLayout *okCancel(QDialog *dialog, const QString &cancelText, QPushButton *&ok)
 {
@@ -51,7 +49,7 @@ dlg物件詳細設定::dlg物件詳細設定(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlg物件詳細設定"));
     setWindowTitle(QStringLiteral("詳細情報の設定"));
-    setWindowFlags(kFixedDialog);
+    controls::FixDialogSize(*this);
     auto *grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("物件名"), this), 0, 0, Qt::AlignTop);
     m_name = new QPlainTextEdit(this);
@@ -118,7 +116,7 @@ dlg階詳細設定::dlg階詳細設定(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlg階詳細設定"));
     setWindowTitle(QStringLiteral("階詳細設定"));
-    setWindowFlags(kFixedDialog);
+    controls::FixDialogSize(*this);
     auto *grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("階名"), this), 0, 0);
     m_name = new QLineEdit(this);
@@ -172,7 +170,7 @@ dlgFloor::dlgFloor(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgFloor"));
     setWindowTitle(QStringLiteral("指定階"));
-    setWindowFlags(kFixedDialog);
+    controls::FixDialogSize(*this);
     auto *grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("使用階"), this), 0, 0);
     m_floors = new QComboBox(this);
@@ -223,12 +221,13 @@ void InstallDetailCommands(frmMain &window)
             return;
         gclsVelkorData->Edit_Floor(first, true);
         window.tools().setText(QStringLiteral("txtKouji"), modPrint::ReplaceCrLfBySpace(first.ProjectName));
-        gclsVelkorData->Get_Floor(window.state().Floor.FloorID, window.state().Floor);
+        window.records().readFloor(window.records().floor().FloorID);
     });
     window.setCommand(QStringLiteral("cmd階"), [&window] {
-        FloorRecord &floor = window.state().Floor;
+        FloorRecord floor = window.records().floor();
         if (dlg階詳細設定::pmtd_CallMain(&window, floor) != 1)
             return;
+        window.records().setFloor(floor);
         gclsVelkorData->Edit_Floor(floor, true);
         window.tools().setText(QStringLiteral("txtFloor"), floor.FloorName);
         QTabBar *tabs = window.floorTabs();

@@ -137,7 +137,7 @@ void Set_GirListGrid(const clsVELKORData &store, OutlineGrid &grid, qint32 floor
             continue;
         const int row = grid.addRow();
         ++n;
-        Set_GirListGridRow(store, grid, row, g, true, n, controls::vbColorValue(GirderListColor(n)), mode);
+        Set_GirListGridRow(store, grid, row, g, true, n, core::vbColorValue(GirderListColor(n)), mode);
     }
     grid.setRedraw(true);
     grid.setRowHidden(1, mode != 1);
@@ -168,7 +168,7 @@ void Set_GirListGridRow(const clsVELKORData &store, OutlineGrid &grid, int row, 
     }
     writeBeamColumns(grid, beamRow, g);
     if (colour >= 1) {
-        grid.setRowBackColor(beamRow, 1, kLastCol, controls::vbColor(colour));
+        grid.setRowBackColor(beamRow, 1, kLastCol, core::vbColor(colour));
         grid.setText(beamRow, kColourCol, QString::number(colour));
     }
     QColor rowColour;
@@ -177,9 +177,9 @@ void Set_GirListGridRow(const clsVELKORData &store, OutlineGrid &grid, int row, 
     else if (g.AxialVQ == 1)
         rowColour = kYellow;
     else if (colour > 0)
-        rowColour = controls::vbColor(colour);
+        rowColour = core::vbColor(colour);
     else
-        rowColour = controls::vbColor(zPBComProc::CLngSafe(grid.text(beamRow, kColourCol)));
+        rowColour = core::vbColor(zPBComProc::CLngSafe(grid.text(beamRow, kColourCol)));
     grid.setRowBackColor(beamRow, 1, kLastCol, rowColour);
     grid.setOutlineLevel(beamRow, 0);
     grid.setNode(beamRow, true);
@@ -200,7 +200,7 @@ void Set_GirListGridRow(const clsVELKORData &store, OutlineGrid &grid, int row, 
         if (r >= grid.rows())
             break;
         if (colour >= 1) {
-            grid.setRowBackColor(r, 1, kLastCol, controls::vbColor(colour));
+            grid.setRowBackColor(r, 1, kLastCol, core::vbColor(colour));
             grid.setText(r, kColourCol, QString::number(colour));
         }
         grid.setRowBackColor(r, 1, kLastCol, rowColour);

@@ -19,6 +19,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 
 namespace {
 
@@ -140,6 +142,24 @@ void NGListDialog::Form_Load()
     }
     m_info->adjustSize();
     m_grid->setFixedRows(1);
+    showEveryColumn();
+}
+
+// The list opens wide enough for all its columns, the verdict and the
+// remedy the last, as far as the screen allows.
+void NGListDialog::showEveryColumn()
+{
+    int columns = 0;
+    for (int c = 0; c < kCols; ++c)
+        columns += m_grid->isColumnHidden(c) ? 0 : m_grid->columnWidth(c);
+    float bx = 0, by = 0;
+    gobjGetSys.GetFormBorderWidth(2, bx, by);
+    const int grid = columns + m_grid->verticalScrollBar()->sizeHint().width() + 2 * m_grid->frameWidth();
+    int needed = grid + controls::toPixels(2 * bx + 120);
+    if (const QScreen *screen = this->screen())
+        needed = std::min(needed, screen->availableGeometry().width());
+    if (width() < needed)
+        resize(needed, height());
 }
 
 int NGListDialog::addRow(const QString &kind, const QString &remedy, qint32 sleeveId)
@@ -158,7 +178,7 @@ int NGListDialog::addRow(const QString &kind, const QString &remedy, qint32 slee
 // the project itself.
 void NGListDialog::fill()
 {
-    const qint32 floorId = m_main.state().Floor.FloorID;
+    const qint32 floorId = m_main.records().floor().FloorID;
     // The beam list's row of each opening, found once.
     const OutlineGrid &main = *m_main.girderList();
     m_mainRows.clear();
@@ -228,8 +248,8 @@ void NGListDialog::addOpening(const GirderRecord &girder, const SleeveRecord &sl
 void NGListDialog::grdGirList_BeforeRowColChange(int row)
 {
     const qint32 sleeveId = row > 0 ? m_grid->cellData(row, 10).toInt() : 0;
-    if (sleeveId > 0 && m_main.listHooks().selectSleeveRow)
-        m_main.listHooks().selectSleeveRow(sleeveId);
+    if (sleeveId > 0)
+        m_main.SelectSleeveRow(sleeveId);
 }
 
 void NGListDialog::resizeEvent(QResizeEvent *event)

@@ -36,6 +36,7 @@ private:
     void fill();
     void addOpening(const GirderRecord &girder, const SleeveRecord &sleeve, int number, int label);
     int addRow(const QString &kind, const QString &remedy, qint32 sleeveId);
+    void showEveryColumn();
 
     frmMain &m_main;
     OutlineGrid *m_grid = nullptr;

@@ -2,6 +2,7 @@
 
 #include "controls/EditBoxWrapper.h"
 #include "controls/OutlineGrid.h"
+#include "controls/WindowUtilities.h"
 #include "core/CADProc.h"
 #include "core/ComProc.h"
 #include "model/ModelGlobals.h"
@@ -44,7 +45,7 @@ dlgNameAllEdit::dlgNameAllEdit(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgNameAllEdit"));
     setWindowTitle(QStringLiteral("梁符号の一括変更"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    controls::FixDialogSize(*this);
     auto *layout = new QGridLayout(this);
     auto *frame = new QGroupBox(this);
     auto *frameLayout = new QVBoxLayout(frame);
@@ -198,7 +199,7 @@ void InstallRenameCommand(frmMain &window)
         QStringList marks;
         for (qint32 i = 1; i <= gclsVelkorData->Get_GirderCount(); ++i) {
             GirderRecord g;
-            if (gclsVelkorData->Get_Girder(i, g, true) && g.FloorID == window.state().Floor.FloorID) {
+            if (gclsVelkorData->Get_Girder(i, g, true) && g.FloorID == window.records().floor().FloorID) {
                 beams << g;
                 marks << g.GirderMark;
             }
@@ -212,9 +213,8 @@ void InstallRenameCommand(frmMain &window)
             gclsVelkorData->Edit_Girder(beams[i], true);
         }
         window.RefreshGirderList(QString());
-        window.state().RowByCode = true;
+        const ScopedFlag byCode = window.hold(shell::WindowFlag::RowByCode);
         window.girderList()->setRow(2);
-        window.state().RowByCode = false;
     });
 }
 

@@ -131,9 +131,10 @@ QWidget *SectionPanel::control(const char *name) const
 
 void SectionPanel::cboKouzou_Click()
 {
-    m_window.state().Girder.Structure = combo("cboKouzou")->currentIndex() == 1 ? 2 : 1;
+    const qint32 structure = combo("cboKouzou")->currentIndex() == 1 ? 2 : 1;
+    m_window.records().editGirder([structure](GirderRecord &g) { g.Structure = structure; });
     SetStructureKind();
-    m_window.OnGirderChanged(true);
+    m_window.records().storeGirder(true);
 }
 
 void SectionPanel::SetStructureKind()
@@ -181,15 +182,18 @@ void SectionPanel::SetStructureKind()
 void SectionPanel::cboSeries_Click(Part part)
 {
     const PartControls &c = kParts[part];
-    MainWindowState &s = m_window.state();
+    shell::WorkingRecords &records = m_window.records();
     const int index = combo(c.series)->currentIndex();
     const int kind = index == 1 ? 2 : (index == 2 ? 3 : 1);
-    s.Girder.*c.sizeKind = kind;
-    if (!(s.*c.seriesByCode))
-        (s.Girder.*c.sizeText).clear();
+    const bool keepSize = m_window.state().*c.seriesByCode;
+    records.editGirder([&c, kind, keepSize](GirderRecord &g) {
+        g.*c.sizeKind = kind;
+        if (!keepSize)
+            (g.*c.sizeText).clear();
+    });
     SetSeriesControls(part, kind);
-    combo(c.size)->setEditText(s.Girder.*c.sizeText);
-    m_window.OnGirderChanged(true);
+    combo(c.size)->setEditText(records.girder().*c.sizeText);
+    records.storeGirder(true);
 }
 
 void SectionPanel::SetSeriesControls(Part part, int sizeKind)
@@ -223,37 +227,39 @@ void SectionPanel::SetSeriesControls(Part part, int sizeKind)
 
 void SectionPanel::centreOpenings()
 {
-    MainWindowState &s = m_window.state();
-    for (const qint32 id : IdList(s.Girder.SleeveIDs)) {
+    shell::WorkingRecords &records = m_window.records();
+    for (const qint32 id : IdList(records.girder().SleeveIDs)) {
         SleeveRecord opening;
         if (!gclsVelkorData->Get_Sleeve(id, opening))
             continue;
-        opening.Height = s.Girder.SectionCentre.H * 0.5;
+        opening.Height = records.girder().SectionCentre.H * 0.5;
         gclsVelkorData->Edit_Sleeve(opening, nullptr, true);
-        if (opening.SleeveID == s.Sleeve.SleeveID)
-            s.Sleeve = opening;
+        if (opening.SleeveID == records.sleeve().SleeveID)
+            records.setSleeve(opening);
     }
 }
 
 void SectionPanel::mobjEditBox_cboSize_Validate(Part part, const QString &typed)
 {
     const PartControls &c = kParts[part];
-    MainWindowState &s = m_window.state();
+    shell::WorkingRecords &records = m_window.records();
     QString text = typed;
-    if (s.Girder.*c.sizeKind == 3) {
+    if (records.girder().*c.sizeKind == 3) {
         text = NormalizeSizeText(text);
         combo(c.size)->setEditText(text);
     }
-    if (s.Girder.*c.sizeText == text)
+    if (records.girder().*c.sizeText == text)
         return;
-    s.Girder.*c.sizeText = text;
-    modMain::Set_GirSectionData(s.Girder);
+    records.editGirder([&c, &text](GirderRecord &g) {
+        g.*c.sizeText = text;
+        modMain::Set_GirSectionData(g);
+    });
     if (part != Centre) {
-        m_window.OnGirderChanged(true);
+        records.storeGirder(true);
         return;
     }
     centreOpenings();
-    m_window.OnGirderChanged(true);
+    records.storeGirder(true);
     // The list shows the openings' new heights where it stood.
     OutlineGrid *list = m_window.girderList();
     const int top = list->topRow();
@@ -279,15 +285,15 @@ void SectionPanel::cboSize_LostFocus(Part part)
 void SectionPanel::cmdBH_Click(Part part)
 {
     const PartControls &c = kParts[part];
-    MainWindowState &s = m_window.state();
-    QString size = s.Girder.*c.sizeText;
-    if (builtUpDialog && builtUpDialog(size, s.Girder.Structure) == 1) {
-        s.Girder.*c.sizeText = size;
+    shell::WorkingRecords &records = m_window.records();
+    QString size = records.girder().*c.sizeText;
+    if (builtUpDialog && builtUpDialog(size, records.girder().Structure) == 1) {
+        records.editGirder([&c, &size](GirderRecord &g) { g.*c.sizeText = size; });
         combo(c.size)->setEditText(size);
-        modMain::Set_GirSectionData(s.Girder);
+        records.editGirder([](GirderRecord &g) { modMain::Set_GirSectionData(g); });
         if (part == Centre)
             centreOpenings();
-        m_window.OnGirderChanged(true);
+        records.storeGirder(true);
     }
     zPBCtlProc::SetFocusSafe(control(c.flange));
 }
@@ -295,33 +301,40 @@ void SectionPanel::cmdBH_Click(Part part)
 void SectionPanel::cboZai_Click(Part part, bool flange)
 {
     const PartControls &c = kParts[part];
-    MainWindowState &s = m_window.state();
+    shell::WorkingRecords &records = m_window.records();
     QComboBox *list = combo(flange ? c.flange : c.web);
     QString GirderRecord::*grade = flange ? c.flangeGrade : c.webGrade;
-    if (!s.Filling && list->currentIndex() >= 0)
-        s.Girder.*grade = QString::number(list->currentData().toInt());
-    modMain::Set_GirSectionData(s.Girder);
-    SectionRecord &section = s.Girder.*c.section;
+    const bool filling = records.filling();
+    const int index = list->currentIndex();
+    const QString chosen = QString::number(list->currentData().toInt());
+    records.editGirder([&](GirderRecord &g) {
+        if (!filling && index >= 0)
+            g.*grade = chosen;
+        modMain::Set_GirSectionData(g);
+    });
+    const SectionRecord &section = records.girder().*c.section;
     double f = 0;
     modVelkorCalc::Get_MaterialF(flange ? section.FlangeCode : section.WebCode, f);
     const QString label = QStringLiteral("F値=") + core::NumberText(f) + QStringLiteral("N/ｍ㎡");
     if (auto *fLabel = qobject_cast<QLabel *>(control(flange ? c.flangeF : c.webF)))
         fLabel->setText(label);
-    if (flange && !s.Filling && s.Girder.*c.sizeKind != 3) {
+    if (flange && !filling && records.girder().*c.sizeKind != 3) {
         // The web's own handler runs for the index chosen by code.
-        combo(c.web)->setCurrentIndex(list->currentIndex());
-        s.Girder.*c.webGrade = s.Girder.*c.flangeGrade;
-        section.WebCode = section.FlangeCode;
+        combo(c.web)->setCurrentIndex(index);
+        records.editGirder([&c](GirderRecord &g) {
+            g.*c.webGrade = g.*c.flangeGrade;
+            SectionRecord &edited = g.*c.section;
+            edited.WebCode = edited.FlangeCode;
+        });
         if (auto *webF = qobject_cast<QLabel *>(control(c.webF)))
             webF->setText(label);
     }
-    m_window.OnGirderChanged(true);
+    records.storeGirder(true);
 }
 
 void SectionPanel::mobjEditBox_txtRCHarisei_Validate(Part part, const QString &text)
 {
-    m_window.state().Girder.*kParts[part].rc = zPBComProc::CDblSafe(text);
-    m_window.OnGirderChanged(true);
+    m_window.records().changeGirder([&](GirderRecord &g) { g.*kParts[part].rc = zPBComProc::CDblSafe(text); }, true);
 }
 
 } // namespace beams

@@ -24,7 +24,7 @@ StructuralEdits::StructuralEdits(frmMain &window) : QObject(&window), m_window(w
     window.setCommand(QStringLiteral("mnuEditAddGir"), [this] { AddGirder(false); });
     window.setCommand(QStringLiteral("mnuEditCopyGir"), [this] { AddGirder(true); });
     window.setCommand(QStringLiteral("mnuEditCopyGir_Floor"), [this] {
-        const qint32 floor = chooseFloor ? chooseFloor(m_window.state().Floor.FloorID) : 0;
+        const qint32 floor = chooseFloor ? chooseFloor(m_window.records().floor().FloorID) : 0;
         if (floor > 0)
             AddGirder(true, floor);
     });
@@ -62,14 +62,17 @@ QList<qint32> StructuralEdits::selectedGirders() const
 
 void StructuralEdits::AddGirder(bool copy, qint32 targetFloorId)
 {
-    MainWindowState &s = m_window.state();
+    shell::WorkingRecords &records = m_window.records();
     if (!copy) {
-        modDummy::Make_DefaultGirder(*gclsVelkorData, s.Girder, s.Sleeve, s.Floor.FloorID);
-        selectGirder(s.Girder.GirderID);
+        const qint32 floorId = records.floor().FloorID;
+        records.editCurrent([floorId](GirderRecord &girder, SleeveRecord &sleeve) {
+            modDummy::Make_DefaultGirder(*gclsVelkorData, girder, sleeve, floorId);
+        });
+        selectGirder(records.girder().GirderID);
         return;
     }
-    const IdList openings = s.Girder.SleeveIDs;
-    GirderRecord beam = s.Girder;
+    const IdList openings = records.girder().SleeveIDs;
+    GirderRecord beam = records.girder();
     if (targetFloorId != 0)
         beam.FloorID = targetFloorId;
     beam.SleeveIDs.clear();
@@ -91,13 +94,13 @@ void StructuralEdits::AddGirder(bool copy, qint32 targetFloorId)
 
 void StructuralEdits::DeleteGirders()
 {
-    MainWindowState &s = m_window.state();
+    const shell::WorkingRecords &records = m_window.records();
     OutlineGrid *grid = m_window.girderList();
     QList<qint32> ids;
     if (grid->selectedRows().size() > 1) {
         ids = selectedGirders();
         FloorRecord floor;
-        gclsVelkorData->Get_Floor(s.Floor.FloorID, floor);
+        gclsVelkorData->Get_Floor(records.floor().FloorID, floor);
         if (ids.size() == floor.GirderIDs.size()) {
             modMain::MsgError(QStringLiteral("すべての梁は削除できません。"));
             return;
@@ -107,32 +110,35 @@ void StructuralEdits::DeleteGirders()
             == vbNo)
             return;
     } else {
-        if (modMain::MsgYesNo(QStringLiteral("梁 「") + s.Girder.GirderMark
+        if (modMain::MsgYesNo(QStringLiteral("梁 「") + records.girder().GirderMark
                               + QStringLiteral("」 を削除してもよろしいですか？"))
             == vbNo)
             return;
-        ids = {s.Girder.GirderID};
+        ids = {records.girder().GirderID};
     }
     const int top = grid->topRow();
     for (const qint32 id : std::as_const(ids))
         gclsVelkorData->Del_Girder(id);
-    s.RowByCode = true;
-    m_window.RefreshGirderList(QString());
-    s.RowByCode = false;
+    {
+        const ScopedFlag byCode = m_window.hold(shell::WindowFlag::RowByCode);
+        m_window.RefreshGirderList(QString());
+    }
     grid->setTopRow(top);
 }
 
 void StructuralEdits::MoveGirders(quint8 direction)
 {
-    MainWindowState &s = m_window.state();
+    shell::WorkingRecords &records = m_window.records();
+    const qint32 floorId = records.floor().FloorID;
+    const qint32 currentId = records.girder().GirderID;
     QList<qint32> places;
     QList<qint32> ids;
     int at = -1;
     for (qint32 i = 1; i <= gclsVelkorData->Get_GirderCount(); ++i) {
         GirderRecord g;
-        if (!gclsVelkorData->Get_GirderByIndex(i, g) || g.FloorID != s.Floor.FloorID)
+        if (!gclsVelkorData->Get_GirderByIndex(i, g) || g.FloorID != floorId)
             continue;
-        if (g.GirderID == s.Girder.GirderID)
+        if (g.GirderID == currentId)
             at = int(ids.size());
         places << i;
         ids << g.GirderID;
@@ -145,56 +151,54 @@ void StructuralEdits::MoveGirders(quint8 direction)
         GirderRecord neighbour;
         gclsVelkorData->Get_GirderByIndex(places[at], current);
         gclsVelkorData->Get_GirderByIndex(places[other], neighbour);
-        IdList &order = s.Floor.GirderIDs;
+        const IdList &order = records.floor().GirderIDs;
         const qsizetype a = order.indexOf(current.GirderID);
         const qsizetype b = order.indexOf(neighbour.GirderID);
         if (a >= 0 && b >= 0) {
-            order.swapItemsAt(a, b);
-            gclsVelkorData->Edit_Floor(s.Floor, true);
+            records.editFloor([a, b](FloorRecord &floor) { floor.GirderIDs.swapItemsAt(a, b); });
+            gclsVelkorData->Edit_Floor(records.floor(), true);
         }
         gclsVelkorData->Edit_GirderByIndex(places[at], neighbour, true);
         gclsVelkorData->Edit_GirderByIndex(places[other], current, true);
     }
-    selectGirder(s.Girder.GirderID);
+    selectGirder(records.girder().GirderID);
 }
 
 void StructuralEdits::AddSleeve(bool copy)
 {
-    MainWindowState &s = m_window.state();
+    shell::WorkingRecords &records = m_window.records();
     const int top = m_window.girderList()->topRow();
     SleeveRecord opening;
     if (copy) {
-        opening = s.Sleeve;
+        opening = records.sleeve();
         opening.NGNo = 0;
         gclsVelkorData->Get_NG_CountNo(opening.RingNo, opening.NGCode, opening.NGNo);
     } else {
-        opening.FloorID = s.Floor.FloorID;
-        opening.GirderID = s.Girder.GirderID;
+        opening.FloorID = records.floor().FloorID;
+        opening.GirderID = records.girder().GirderID;
         opening.ShowFigOnNG = 1;
         opening.AutoStress = 1;
-        opening.Height = s.Girder.SectionCentre.H / 2;
+        opening.Height = records.girder().SectionCentre.H / 2;
         const auto *ends = qobject_cast<QCheckBox *>(m_window.panelControl(QStringLiteral("chk端部")));
-        opening.JointCheck = ends && ends->isChecked() ? 1 : 0;
-        if (opening.JointCheck == 1) {
-            s.Girder.JointCheck = 1;
-            m_window.OnGirderChanged(true);
-        }
-        s.Sleeve = opening;
+        opening.JointCheck = ends->isChecked() ? 1 : 0;
+        if (opening.JointCheck == 1)
+            records.changeGirder([](GirderRecord &g) { g.JointCheck = 1; }, true);
+        records.setSleeve(opening);
     }
     gclsVelkorData->Add_Sleeve(opening);
     if (!copy)
-        s.Sleeve = opening;
+        records.setSleeve(opening);
     finishSleeveAddition(opening.SleeveID, top);
 }
 
 void StructuralEdits::finishSleeveAddition(qint32 sleeveId, int topRow)
 {
-    MainWindowState &s = m_window.state();
     OutlineGrid *grid = m_window.girderList();
-    s.RowByCode = true;
-    m_window.RefreshGirderList(QString());
-    grid->setRow(modMain::FindSleeveRow(*grid, sleeveId));
-    s.RowByCode = false;
+    {
+        const ScopedFlag byCode = m_window.hold(shell::WindowFlag::RowByCode);
+        m_window.RefreshGirderList(QString());
+        grid->setRow(modMain::FindSleeveRow(*grid, sleeveId));
+    }
     const int beamRow = modMain::BeamRowOf(*grid, grid->row());
     if (beamRow >= grid->fixedRows() && grid->isCollapsed(beamRow)) {
         grid->setCollapsed(beamRow, false);
@@ -210,7 +214,6 @@ void StructuralEdits::finishSleeveAddition(qint32 sleeveId, int topRow)
 
 void StructuralEdits::DeleteSleeves()
 {
-    MainWindowState &s = m_window.state();
     OutlineGrid *grid = m_window.girderList();
     QList<QList<qint32>> groups;
     QList<qint32> beams;
@@ -248,7 +251,7 @@ void StructuralEdits::DeleteSleeves()
     } else {
         if (modMain::MsgYesNo(QStringLiteral("現在選択している補強リングを削除してもよろしいですか？")) == vbNo)
             return;
-        groups = {{s.Sleeve.SleeveID}};
+        groups = {{m_window.records().sleeve().SleeveID}};
     }
     const int top = grid->topRow();
     for (const QList<qint32> &group : std::as_const(groups)) {

@@ -14,9 +14,9 @@ namespace {
 // Folding is how the list is looked at, no change of the project.
 void foldAll(frmMain &window, bool collapsed)
 {
-    MainWindowState &s = window.state();
+    shell::WorkingRecords &records = window.records();
     const bool modified = gclsVelkorData->Get_DataChanged();
-    for (const qint32 id : IdList(s.Floor.GirderIDs)) {
+    for (const qint32 id : records.floor().GirderIDs) {
         GirderRecord g;
         if (!gclsVelkorData->Get_Girder(id, g))
             continue;
@@ -24,14 +24,16 @@ void foldAll(frmMain &window, bool collapsed)
         gclsVelkorData->Edit_Girder(g, false);
     }
     gclsVelkorData->Set_DataChanged(modified);
-    if (gclsVelkorData->Get_Girder(s.Girder.GirderID, s.Girder))
-        modMain::Set_GirSectionData(s.Girder);
+    records.editGirder([](GirderRecord &girder) {
+        if (gclsVelkorData->Get_Girder(girder.GirderID, girder))
+            modMain::Set_GirSectionData(girder);
+    });
     OutlineGrid *grid = window.girderList();
     for (int r = grid->fixedRows(); r < grid->rows(); ++r) {
         if (grid->isNode(r))
             grid->setCollapsed(r, collapsed);
     }
-    window.SelectGirderRow(s.Girder.GirderID);
+    window.SelectGirderRow(records.girder().GirderID);
 }
 
 void sortAll(frmMain &window, quint8 key)

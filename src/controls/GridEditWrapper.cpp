@@ -2,8 +2,8 @@
 
 #include "controls/EnterNavigation.h"
 #include "controls/Twips.h"
-#include "controls/VbColor.h"
 #include "core/ComProc.h"
+#include "core/VbColor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -512,9 +512,9 @@ QDate zPBFlex7::Get_DateFromText(const QString &text, bool &ok)
 QPixmap zPBFlex7::Draw_ColorImage(qint32 colour, int row)
 {
     const QColor back = m_grid ? m_grid->palette().color(QPalette::Base) : QColor(Qt::white);
-    QColor fill = colour == -1 ? back : controls::vbColor(colour);
+    QColor fill = colour == -1 ? back : core::vbColor(colour);
     if ((colour == 0 || colour == 0xFFFFFF) && m_stdColorNo != -1)
-        fill = controls::vbColor(m_stdColorNo);
+        fill = core::vbColor(m_stdColorNo);
     const int side = m_grid && row >= fixedRows() && row - fixedRows() < m_grid->rowCount()
         ? std::max(4, m_grid->rowHeight(row - fixedRows()))
         : 16;

@@ -422,6 +422,14 @@ void OutlineGrid::applyHidden(int fromRow)
     }
 }
 
+void OutlineGrid::widenColumnFor(int col, const QString &text)
+{
+    // The cell's margins and grid line besides the text.
+    const int needed = fontMetrics().horizontalAdvance(text) + 2 * fontMetrics().averageCharWidth() + 2;
+    if (columnWidth(col) < needed)
+        setColumnWidth(col, needed);
+}
+
 bool OutlineGrid::setRow(int row)
 {
     if (row >= rows())

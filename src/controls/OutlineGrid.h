@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/VbColor.h"
+#include "core/VbColor.h"
 
 #include <QColor>
 #include <QString>
@@ -33,6 +33,9 @@ public:
     void setFixedRows(int rows);
     int fixedCols() const { return m_fixedCols; }
     void setFixedCols(int cols) { m_fixedCols = cols; }
+
+    // Widens the column, when narrower, so that text shows whole in it.
+    void widenColumnFor(int col, const QString &text);
 
     QString text(int row, int col) const;
     void setText(int row, int col, const QString &text);

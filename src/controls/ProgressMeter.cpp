@@ -1,12 +1,13 @@
 #include "controls/ProgressMeter.h"
 
+#include "controls/ScreenMetrics.h"
 #include "controls/Twips.h"
-#include "state/Globals.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -81,16 +82,19 @@ void zPBMeter::Form_Load()
     }
     m_firstDisplay = false;
     m_activated = false;
+    m_shown.invalidate();
 
     // Inside heights by layout: one or two bars, with or without the button.
     m_clientHeight = m_cancelHide ? (m_use2 ? 855 : 505) : (m_use2 ? 1265 : 915);
-    const double height = gobjGetSys.GetFormNoneClientHeight(1, 0) + m_clientHeight;
+    // Placed and kept on the work area of its own screen.
+    const zPBGetSys screen = controls::GetSysOf(*this);
+    const double height = screen.GetFormNoneClientHeight(1, 0) + m_clientHeight;
     setFixedSize(controls::toPixels(kClientWidth, m_clientHeight));
     m_cancelButton->setVisible(!m_cancelHide);
     m_cancel = false;
 
     float workLeft = 0, workRight = 0, workTop = 0, workBottom = 0;
-    gobjGetSys.GetScreenWorkArea(workLeft, workRight, workTop, workBottom);
+    screen.GetScreenWorkArea(workLeft, workRight, workTop, workBottom);
     if (m_formPosition == 0) {
         m_left = workLeft + std::abs(workRight - workLeft) / 2 - kFormWidth / 2;
         m_top = workTop + std::abs(workBottom - workTop) / 2 - height / 2;
@@ -218,7 +222,8 @@ bool zPBMeter::ChkRedraw(bool changed1, bool changed2, const QString &text1, con
         if (!changed[i])
             continue;
         const BarState &b = m_bars[i];
-        if (b.value % b.refresh == 0 || b.value >= b.max || (*texts[i] != kKeep && *texts[i] != b.shown))
+        // A count below 1 set after the load draws every value, as 1 does.
+        if (b.value % std::max(b.refresh, 1) == 0 || b.value >= b.max || (*texts[i] != kKeep && *texts[i] != b.shown))
             return true;
     }
     return false;
@@ -231,6 +236,20 @@ void zPBMeter::UpdateBars(bool changed1, bool changed2, const QString &text1, co
     DrawBars(text1, text2);
     if (!m_cancelHide || m_doEvents)
         QCoreApplication::processEvents();
+    else
+        letTheScreenShow();
+}
+
+// The window system shows the form and its drawing only while events run:
+// without them the meter stays blank for the whole pass. Input waits (and
+// reaches no other window meanwhile); a few times a second is enough.
+void zPBMeter::letTheScreenShow()
+{
+    constexpr qint64 kScreenInterval = 40; // milliseconds
+    if (m_shown.isValid() && m_shown.elapsed() < kScreenInterval)
+        return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_shown.start();
 }
 
 void zPBMeter::DrawBars(const QString &text1, const QString &text2)
@@ -284,10 +303,15 @@ void MeterProgress::begin(const QString &caption, int total)
         m_meter->setPrpFormCenterY(qint32(toTwips(frame.center().y())));
         m_ownerWasEnabled = m_owner->isEnabled();
         m_owner->setEnabled(false);
+        // A window of its own stays enabled: the meter does not look disabled.
+        m_meter->setEnabled(true);
     }
     m_meter->setWindowTitle(caption);
     m_meter->Form_Load();
     m_meter->setPrpMeterMax(m_total);
+    // Drawn at the start, at the end and whenever the percentage changes.
+    m_meter->setPrpRefreshCt1(m_total);
+    m_meter->setWindowModality(Qt::ApplicationModal);
     m_meter->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_meter->MeterDisp(state::PercentText(0, m_total), 0);

@@ -3,6 +3,7 @@
 #include "state/Progress.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include <array>
@@ -10,9 +11,9 @@
 class QPushButton;
 
 // The progress meter (zPBMeter): one or two bars with a text centred in each
-// and an optional cancel button. A long procedure shows it modeless over its
-// window and reports with MeterDisp; a bar is redrawn only when the change is
-// worth showing. Lengths in twips.
+// and an optional cancel button. A long procedure shows it over its window
+// and reports with MeterDisp; a bar is redrawn only when the change is worth
+// showing. Lengths in twips.
 class zPBMeter : public QDialog
 {
     Q_OBJECT
@@ -89,6 +90,7 @@ private:
     void UpdateBars(bool changed1, bool changed2, const QString &text1, const QString &text2);
     void report(const QString &text1, qint32 number1, const QString &text2, qint32 number2, bool add);
     void cmdCancel_Click();
+    void letTheScreenShow();
 
     std::array<BarState, 2> m_bars;
     std::array<QPointer<Bar>, 2> m_pictures;
@@ -103,6 +105,7 @@ private:
     bool m_loaded = false;
     bool m_firstDisplay = false;
     bool m_activated = false;
+    QElapsedTimer m_shown; // since events last ran for the screen
     double m_clientHeight = 0;
     double m_left = 0;
     double m_top = 0;
@@ -110,9 +113,9 @@ private:
 
 namespace controls {
 
-// A pass's progress shown in a meter over its window: one bar, no cancel
-// button, the percentage as the text; a busy cursor, and the window takes
-// no input while the pass runs.
+// A pass's progress shown in a modal meter over its window: one bar, no
+// cancel button, the percentage as the text; a busy cursor, and the window
+// takes no input while the pass runs.
 class MeterProgress : public state::Progress
 {
 public:

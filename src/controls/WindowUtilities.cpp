@@ -4,11 +4,15 @@
 #include "state/Globals.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 QString WidgetForm::name() const
@@ -16,14 +20,16 @@ QString WidgetForm::name() const
     return m_widget->objectName();
 }
 
+// The frame's corner, where move() puts it back: the corner of the client
+// area would bring the window back lower by its caption every time.
 double WidgetForm::top() const
 {
-    return controls::toTwips(m_widget->geometry().top());
+    return controls::toTwips(m_widget->pos().y());
 }
 
 double WidgetForm::left() const
 {
-    return controls::toTwips(m_widget->geometry().left());
+    return controls::toTwips(m_widget->pos().x());
 }
 
 double WidgetForm::height() const
@@ -78,13 +84,13 @@ bool WidgetForm::setWindowState(int state)
 
 double WidgetForm::screenHeight() const
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = m_widget->screen();
     return screen ? controls::toTwips(screen->geometry().height()) : 0.0;
 }
 
 double WidgetForm::screenWidth() const
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = m_widget->screen();
     return screen ? controls::toTwips(screen->geometry().width()) : 0.0;
 }
 
@@ -171,6 +177,57 @@ void clsTrackManage::apply(QWidget *window) const
         window->setMaximumSize(TrackMaxWidth > 0 ? controls::toPixels(TrackMaxWidth) : QWIDGETSIZE_MAX,
                                TrackMaxHeight > 0 ? controls::toPixels(TrackMaxHeight) : QWIDGETSIZE_MAX);
 }
+
+namespace controls {
+
+namespace {
+
+// Fixes the dialog's size when it is first shown, at least what its layout
+// asks and its title needs; content shown later may widen it, never shrink it.
+class FixedSize : public QObject
+{
+public:
+    explicit FixedSize(QDialog &dialog) : QObject(&dialog) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        const bool first = event->type() == QEvent::Show && !m_fixed;
+        if (dialog && watched == parent() && (first || (event->type() == QEvent::LayoutRequest && m_fixed))) {
+            QSize size = dialog->size();
+            if (const QLayout *layout = dialog->layout())
+                size = size.expandedTo(layout->totalSizeHint());
+            size.setWidth(std::max(size.width(), TitleWidth(*dialog)));
+            dialog->setFixedSize(size);
+            m_fixed = true;
+        }
+        return false;
+    }
+
+private:
+    bool m_fixed = false;
+};
+
+} // namespace
+
+int TitleWidth(const QWidget &window)
+{
+    QFont caption = window.font();
+    caption.setBold(true);
+    const QFontMetrics metrics(caption);
+    // The window system's caption font may be larger; its buttons take the rest.
+    return metrics.horizontalAdvance(window.windowTitle()) * 6 / 5 + 6 * metrics.height();
+}
+
+void FixDialogSize(QDialog &dialog)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint);
+    dialog.installEventFilter(new FixedSize(dialog));
+}
+
+} // namespace controls
 
 namespace zKVShowForm {
 

@@ -90,6 +90,21 @@ public:
     void apply(QWidget *window) const;
 };
 
+class QDialog;
+
+namespace controls {
+
+// The width the window system needs to show a window's whole title: the
+// caption in bold and room for the icon and the close button, pixels.
+int TitleWidth(const QWidget &window);
+
+// A dialog of a fixed size: no resizing, no minimise or maximise button,
+// and at least as wide as its title needs. The size is fixed when it is
+// first shown (as laid out, or as set); content shown later may widen it.
+void FixDialogSize(QDialog &dialog);
+
+} // namespace controls
+
 namespace zKVShowForm {
 
 // Shows form over owner (disabled meanwhile) and returns once the form is

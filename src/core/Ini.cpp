@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "core/ProfileFile.h"
 #include "core/ProgramFolder.h"
+#include "core/TextFile.h"
 #include "core/VbMath.h"
 
 #include <limits>
@@ -85,7 +86,24 @@ QString variantText(const core::Variant &value, bool *writable)
     return QString();
 }
 
+zPBIni::WriteFailureNotice &writeFailureNotice()
+{
+    static zPBIni::WriteFailureNotice notice;
+    return notice;
+}
+
+void noteWriteFailure(core::ProfileWrite result, const QString &file)
+{
+    if (result == core::ProfileWrite::NotWritten && writeFailureNotice())
+        writeFailureNotice()(file, core::TextFile::lastError());
+}
+
 } // namespace
+
+void zPBIni::setWriteFailureNotice(WriteFailureNotice notice)
+{
+    writeFailureNotice() = std::move(notice);
+}
 
 zPBIni::zPBIni()
     : mstrQuote(QChar(34))
@@ -124,15 +142,16 @@ void zPBIni::Write_Value(const QString &vstr_KeyName, const core::Variant &vvar_
     bool writable = false;
     const QString text = variantText(vvar_Value, &writable);
     if (writable)
-        core::ProfileFile::writeValue(mstrFileName, mstrSecName, vstr_KeyName, text);
+        noteWriteFailure(core::ProfileFile::writeValue(mstrFileName, mstrSecName, vstr_KeyName, text), mstrFileName);
 }
 
 void zPBIni::Write_StrValue(const QString &vstr_KeyName, const QString &vstr_Value)
 {
     if (!ready(vstr_KeyName))
         return;
-    core::ProfileFile::writeValue(mstrFileName, mstrSecName, vstr_KeyName,
-                                  mstrQuote + vstr_Value + mstrQuote);
+    noteWriteFailure(
+        core::ProfileFile::writeValue(mstrFileName, mstrSecName, vstr_KeyName, mstrQuote + vstr_Value + mstrQuote),
+        mstrFileName);
 }
 
 QString zPBIni::Read_Str(const QString &vstr_KeyName, const QString &vstr_Default)
@@ -182,18 +201,18 @@ void zPBIni::Delete_KeyName(const QString &vstr_KeyName)
 {
     if (!ready(vstr_KeyName))
         return;
-    core::ProfileFile::deleteKey(mstrFileName, mstrSecName, vstr_KeyName);
+    noteWriteFailure(core::ProfileFile::deleteKey(mstrFileName, mstrSecName, vstr_KeyName), mstrFileName);
 }
 
 void zPBIni::Delete_SecName(const QString &vstr_SecName)
 {
     if (vstr_SecName.isEmpty()) {
         if (mintState == 3)
-            core::ProfileFile::deleteSection(mstrFileName, mstrSecName);
+            noteWriteFailure(core::ProfileFile::deleteSection(mstrFileName, mstrSecName), mstrFileName);
         return;
     }
     if (mintState == 1 || mintState == 3)
-        core::ProfileFile::deleteSection(mstrFileName, vstr_SecName);
+        noteWriteFailure(core::ProfileFile::deleteSection(mstrFileName, vstr_SecName), mstrFileName);
 }
 
 QString zPBIni::TrimNull(const QString &text)

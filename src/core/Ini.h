@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 // Settings in INI files: "Velkor3.ini" with a section per window, the
 // parameter set of the drawing-reading tool and so on.
@@ -18,12 +19,19 @@
 // Each read and write is one whole access to the file (see core::ProfileFile):
 // a missing file, section or key reads as the default, a key present with an
 // empty value as the empty text; writing creates the folder, the file, the
-// section and the key. A write that cannot be done is dropped silently, as
-// callers expect, and never damages the file.
+// section and the key. A write that cannot be done never damages the file;
+// callers go on without it. When the file itself could not be written, the
+// write-failure notice is told (the user should learn that settings are
+// being lost); a value refused before the file was touched is not.
 class zPBIni
 {
 public:
     zPBIni();
+
+    // Told the file and the system's reason of each write that could not
+    // reach its file; nothing when unset.
+    using WriteFailureNotice = std::function<void(const QString &file, const QString &reason)>;
+    static void setWriteFailureNotice(WriteFailureNotice notice);
 
     QString prpFileName() const { return mstrFileName; }
     // A blank name changes nothing. A bare name ("Velkor3.ini", no "\" or

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QList>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include <sys/stat.h>
@@ -174,7 +176,7 @@ const ParsedValues &parsedValues(const QString &path)
     return *cache.insert(key, std::move(parsed));
 }
 
-bool save(const QString &path, const Document &doc)
+ProfileWrite save(const QString &path, const Document &doc)
 {
     forget(path);
     QByteArray bytes;
@@ -184,9 +186,11 @@ bool save(const QString &path, const Document &doc)
     }
     const QString native = nativePath(path);
     const QString folder = QFileInfo(native).absolutePath();
-    if (!QDir().mkpath(folder))
-        return false;
-    return TextFile::writeBytes(native, bytes) == FileStatus::Ok;
+    if (!QDir().mkpath(folder)) {
+        TextFile::noteError(QString::fromLocal8Bit(std::strerror(errno)));
+        return ProfileWrite::NotWritten;
+    }
+    return TextFile::writeBytes(native, bytes) == FileStatus::Ok ? ProfileWrite::Done : ProfileWrite::NotWritten;
 }
 
 // The range [first, end) of the lines below the heading of the first section
@@ -257,21 +261,21 @@ std::optional<QString> ProfileFile::readValue(const QString &path, const QString
     return value;
 }
 
-bool ProfileFile::writeValue(const QString &path, const QString &section, const QString &key,
-                             const QString &value)
+ProfileWrite ProfileFile::writeValue(const QString &path, const QString &section, const QString &key,
+                                     const QString &value)
 {
     const QString k = trimBlanks(key);
     const QString s = trimBlanks(section);
     if (k.isEmpty() || k.contains(u'=') || k.startsWith(u'[') || hasLineBreak(k)
         || s.contains(u']') || hasLineBreak(s) || hasLineBreak(value))
-        return false;
+        return ProfileWrite::Refused;
 
     Document doc = load(path);
     SectionRange range = findSection(doc, s);
     if (range.heading < 0) {
         const auto heading = encodeLine(u'[' + s + u']');
         if (!heading)
-            return false;
+            return ProfileWrite::Refused;
         doc.lines.append(parseLine(*heading));
         range.heading = doc.lines.size() - 1;
         range.end = doc.lines.size();
@@ -282,7 +286,7 @@ bool ProfileFile::writeValue(const QString &path, const QString &section, const 
     const QString name = at >= 0 ? doc.lines.at(at).name : k;
     const auto entry = encodeLine(name + u'=' + value);
     if (!entry)
-        return false;
+        return ProfileWrite::Refused;
 
     if (at >= 0) {
         doc.lines[at] = parseLine(*entry);
@@ -296,25 +300,25 @@ bool ProfileFile::writeValue(const QString &path, const QString &section, const 
     return save(path, doc);
 }
 
-bool ProfileFile::deleteKey(const QString &path, const QString &section, const QString &key)
+ProfileWrite ProfileFile::deleteKey(const QString &path, const QString &section, const QString &key)
 {
     Document doc = load(path);
     const SectionRange range = findSection(doc, trimBlanks(section));
     if (range.heading < 0)
-        return true;
+        return ProfileWrite::Done;
     const qsizetype at = findKey(doc, range, trimBlanks(key));
     if (at < 0)
-        return true;
+        return ProfileWrite::Done;
     doc.lines.removeAt(at);
     return save(path, doc);
 }
 
-bool ProfileFile::deleteSection(const QString &path, const QString &section)
+ProfileWrite ProfileFile::deleteSection(const QString &path, const QString &section)
 {
     Document doc = load(path);
     const SectionRange range = findSection(doc, trimBlanks(section));
     if (range.heading < 0)
-        return true;
+        return ProfileWrite::Done;
     doc.lines.remove(range.heading, range.end - range.heading);
     return save(path, doc);
 }

@@ -13,6 +13,11 @@
 // so a failed write leaves the old file as it was.
 namespace core {
 
+// What a write came to: done (or nothing to do), refused before the file was
+// touched (a text that cannot stand in the file), or the file could not be
+// written (TextFile::lastError() tells why).
+enum class ProfileWrite { Done, Refused, NotWritten };
+
 class ProfileFile
 {
 public:
@@ -22,20 +27,19 @@ public:
                                             const QString &key);
 
     // Sets key in section to value, creating the folder, the file, the
-    // section and the key as needed. False when nothing was written: the file
-    // could not be written, a text has no CP932 form, or a name or the value
-    // would break the line structure (line breaks; "=" in a key; "]" in a
-    // section name).
-    static bool writeValue(const QString &path, const QString &section, const QString &key,
-                           const QString &value);
+    // section and the key as needed. Refused when a text has no CP932 form or
+    // a name or the value would break the line structure (line breaks; "=" in
+    // a key; "]" in a section name).
+    static ProfileWrite writeValue(const QString &path, const QString &section, const QString &key,
+                                   const QString &value);
 
-    // Removes the key's line from the section. True when the file holds no
+    // Removes the key's line from the section; done when the file holds no
     // such key afterwards.
-    static bool deleteKey(const QString &path, const QString &section, const QString &key);
+    static ProfileWrite deleteKey(const QString &path, const QString &section, const QString &key);
 
-    // Removes the section's heading and its lines. True when the file holds no
-    // such section afterwards.
-    static bool deleteSection(const QString &path, const QString &section);
+    // Removes the section's heading and its lines; done when the file holds
+    // no such section afterwards.
+    static ProfileWrite deleteSection(const QString &path, const QString &section);
 };
 
 } // namespace core

@@ -70,9 +70,17 @@ QString writableFile(const QString &name)
     if (folder != programFolder() && !QFileInfo::exists(path)) {
         const QString shipped = programFile(name);
         if (QFileInfo(shipped).isFile())
-            QFile::copy(shipped, path);
+            copyAsOwnFile(shipped, path);
     }
     return path;
+}
+
+bool copyAsOwnFile(const QString &shipped, const QString &copy)
+{
+    // A copy keeps the mode of the original, and a read-only install ships
+    // read-only files.
+    return QFile::copy(shipped, copy)
+        && QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 QString workFile(const QString &name)

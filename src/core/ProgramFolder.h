@@ -30,6 +30,11 @@ QString writableFolder();
 // first time it is asked for.
 QString writableFile(const QString &name);
 
+// Copies a file shipped with the program to copy as the user's own file:
+// readable and writable by its owner whatever mode the shipped one has, so
+// that settings written later are kept. False when it was not copied.
+bool copyAsOwnFile(const QString &shipped, const QString &copy);
+
 // A work file of this program instance: name with the process number added
 // ("Backup.dat.4711") in the writable folder. Two instances running at once
 // never write into each other's work files.

@@ -9,6 +9,42 @@ const QString kCrLf = QStringLiteral("\r\n");
 // The parser counts characters in 16 bits.
 constexpr qsizetype kMaxRecord = 32767;
 
+// The line (from 1, lines ended by CR LF) of the first bytes that are no
+// CP932 character; 0 when every line decodes. A CR LF is never part of a
+// CP932 character, so each line decodes on its own.
+qsizetype undecodableLine(const QByteArray &bytes)
+{
+    qsizetype line = 1;
+    for (qsizetype at = 0; at <= bytes.size(); ++line) {
+        qsizetype end = bytes.indexOf("\r\n", at);
+        if (end < 0)
+            end = bytes.size();
+        if (!core::TextFile::decodeExact(bytes.mid(at, end - at)))
+            return line;
+        at = end + 2;
+    }
+    return 0;
+}
+
+QString openFailure(const QString &path, core::FileStatus status)
+{
+    switch (status) {
+    case core::FileStatus::Ok:
+        return {};
+    case core::FileStatus::Missing:
+        return QStringLiteral("ファイルが見つかりません。") + path;
+    case core::FileStatus::Undecodable: {
+        QByteArray bytes;
+        core::TextFile::readBytes(path, bytes);
+        const qsizetype line = undecodableLine(bytes);
+        return (line > 0 ? QStringLiteral("%1行目に").arg(line) : QString())
+            + QStringLiteral("Shift-JIS（CP932）の文字として読めないバイトがあります。テキストファイルとして読めません。");
+    }
+    default:
+        return QStringLiteral("ファイルを読み込めません（%1）。").arg(core::TextFile::lastError());
+    }
+}
+
 } // namespace
 
 CsvError::CsvError(int number, QString source, QString text)
@@ -20,12 +56,15 @@ bool CsvReader::OpenStream(const QString &stFilePath)
 {
     m_path = stFilePath;
     QString text;
-    if (core::TextFile::readText(stFilePath, text) != core::FileStatus::Ok) {
+    const core::FileStatus status = core::TextFile::readText(stFilePath, text);
+    m_openFailure = openFailure(stFilePath, status);
+    if (status != core::FileStatus::Ok) {
         CloseStream();
         return false;
     }
-    m_text = text;
+    m_text = std::move(text);
     m_at = 0;
+    m_line = m_recordLine = 0;
     m_open = true;
     return true;
 }
@@ -56,19 +95,48 @@ CsvRecord CsvReader::ReadHeader()
     return record;
 }
 
+qsizetype CsvReader::LinesLeft() const
+{
+    requireStream();
+    return QStringView(m_text).sliced(m_at).count(kCrLf) + 1;
+}
+
+QStringView CsvReader::NextLine()
+{
+    qsizetype end = m_text.indexOf(kCrLf, m_at);
+    if (end < 0)
+        end = m_text.size();
+    const QStringView line = QStringView(m_text).mid(m_at, end - m_at);
+    m_at = std::min(m_text.size(), end + 2);
+    ++m_line;
+    return line;
+}
+
+CsvError CsvReader::AtRecordLine(const CsvError &e) const
+{
+    return CsvError(e.number(), e.source(), QString::number(m_recordLine) + QStringLiteral("行目: ") + e.text());
+}
+
+CsvRecord CsvReader::ParseRecord(QStringView text)
+{
+    try {
+        return ReadLineInternal(text);
+    } catch (const CsvError &e) {
+        throw AtRecordLine(e);
+    }
+}
+
 CsvRecord CsvReader::ReadLine()
 {
     requireStream();
     QString acc;
+    m_recordLine = m_line + 1;
     for (;;) {
         if (m_at >= m_text.size())
-            throw CsvError(62, QStringLiteral("ReadLine"), QStringLiteral("ファイルの終わりを超えて読み込もうとしました。"));
-        qsizetype end = m_text.indexOf(kCrLf, m_at);
-        if (end < 0)
-            end = m_text.size();
-        acc += QStringView(m_text).mid(m_at, end - m_at);
-        m_at = std::min(m_text.size(), end + 2);
-        CsvRecord record = ReadLineInternal(acc);
+            throw AtRecordLine(
+                CsvError(62, QStringLiteral("ReadLine"), QStringLiteral("ファイルの終わりを超えて読み込もうとしました。")));
+        acc += NextLine();
+        CsvRecord record = ParseRecord(acc);
         if (!quotedFieldOpen())
             return record;
         acc += kCrLf;
@@ -77,31 +145,53 @@ CsvRecord CsvReader::ReadLine()
 
 QVector<CsvRecord> CsvReader::ReadToEnd()
 {
-    requireStream();
     QVector<CsvRecord> records;
-    const QString rest = m_text.mid(m_at);
-    m_at = m_text.size();
-    QString acc;
-    for (const QString &piece : rest.split(kCrLf)) {
-        if (piece.isEmpty())
-            continue;
-        acc += piece;
-        CsvRecord record = ReadLineInternal(acc);
-        if (quotedFieldOpen()) {
-            acc += kCrLf;
-            continue;
-        }
-        records << record;
-        acc.clear();
-    }
+    CsvRecord record;
+    while (ReadNext(record))
+        records << std::move(record);
     return records;
 }
 
-CsvRecord CsvReader::ReadLineInternal(const QString &text)
+bool CsvReader::ReadNext(CsvRecord &record)
+{
+    requireStream();
+    // A record on one line is parsed where it stands; only one that runs
+    // over several lines is joined into a text of its own.
+    QString joined;
+    bool joining = false;
+    while (m_at < m_text.size()) {
+        const QStringView line = NextLine();
+        // Empty lines are skipped, inside a quoted field as well.
+        if (line.isEmpty())
+            continue;
+        if (!joining)
+            m_recordLine = m_line;
+        if (joining) {
+            joined += line;
+            record = ParseRecord(joined);
+        } else {
+            record = ParseRecord(line);
+        }
+        if (!quotedFieldOpen())
+            return true;
+        if (!joining)
+            joined = line.toString();
+        joining = true;
+        joined += kCrLf;
+    }
+    if (joining && m_refuseUnclosed)
+        throw AtRecordLine(CsvError(5, QStringLiteral("ReadNext"),
+                                    QStringLiteral("引用符（\"）が閉じられていません。この行から後を読めません。")));
+    return false;
+}
+
+CsvRecord CsvReader::ReadLineInternal(QStringView text)
 {
     if (text.size() > kMaxRecord)
         throw CsvError(6, QStringLiteral("ReadLineInternal"), QStringLiteral("オーバーフローしました。"));
     CsvRecord record;
+    // Records of a file are alike: room for as many fields as the last one.
+    record.reserve(m_fieldCount);
     m_state = 1;
     // One buffer for every field of the record; each field is copied out at
     // its exact size.
@@ -130,6 +220,7 @@ CsvRecord CsvReader::ReadLineInternal(const QString &text)
     if (m_state == 4)
         field += QLatin1Char('"');
     AddField(field, record);
+    m_fieldCount = record.size();
     return record;
 }
 

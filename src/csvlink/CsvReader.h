@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TextFile.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -40,22 +42,42 @@ public:
     bool HasHeader() const { return m_hasHeader; }
     bool IgnoreError() const { return m_ignoreError; }
     void setIgnoreError(bool ignore) { m_ignoreError = ignore; }
+    // When true, a record whose quoted field never closes fails the read
+    // (error 5) instead of being dropped with every line after it: a reader
+    // that refuses a damaged file sets it.
+    bool RefuseUnclosed() const { return m_refuseUnclosed; }
+    void setRefuseUnclosed(bool refuse) { m_refuseUnclosed = refuse; }
     // True when no text remains; fails without an open stream.
     bool EndOfStream() const;
 
     // Opens the file for reading; false (and no stream) when it cannot be
     // read or holds bytes that are no CP932 character.
     bool OpenStream(const QString &stFilePath);
+    // Why the last OpenStream failed, in the user's words; empty after one
+    // that succeeded.
+    QString OpenFailure() const { return m_openFailure; }
     void CloseStream();
+    // The errors of the reads below name the line of the record in hand.
     CsvRecord ReadHeader();
     // One record, joining physical lines while a quoted field is open. A
     // read past the end of the text is an error.
     CsvRecord ReadLine();
     // Every remaining record; empty pieces between CR LF pairs are skipped.
     QVector<CsvRecord> ReadToEnd();
+    // The next record as ReadToEnd reads them, one at a time, so that a long
+    // file is never held twice: false when none is left. A record whose
+    // quoted field is still open at the end of the text is not returned.
+    bool ReadNext(CsvRecord &record);
+    // The line (from 1, lines ended by CR LF) on which the record last
+    // returned began.
+    qsizetype RecordLine() const { return m_recordLine; }
+    // The error e of the record last returned, its line put before its text.
+    CsvError AtRecordLine(const CsvError &e) const;
+    // How many lines are left to read: room for the records to come.
+    qsizetype LinesLeft() const;
 
     // The parser on the text of one record; the state it ended in is kept.
-    CsvRecord ReadLineInternal(const QString &text);
+    CsvRecord ReadLineInternal(QStringView text);
     int parserState() const { return m_state; }
 
 private:
@@ -68,14 +90,23 @@ private:
     void State_Quoted(QString &field, QChar c);
     void State_QuoteInQuoted(QString &field, QChar c);
     static void AddField(const QString &field, CsvRecord &record);
+    // The next physical line, without its CR LF; only when text remains.
+    QStringView NextLine();
+    // The parser on the record that began at RecordLine(), its errors naming that line.
+    CsvRecord ParseRecord(QStringView text);
     void requireStream() const;
     bool quotedFieldOpen() const { return m_state == 3 || m_state == 5; }
 
     QString m_path;
     bool m_hasHeader = false;
     bool m_ignoreError = false;
+    bool m_refuseUnclosed = false;
     bool m_open = false;
-    QString m_text;     // the decoded file
-    qsizetype m_at = 0; // where reading goes on
+    QString m_openFailure;
+    QString m_text;       // the decoded file
+    qsizetype m_at = 0;   // where reading goes on
+    qsizetype m_line = 0; // lines read so far
+    qsizetype m_recordLine = 0;
+    qsizetype m_fieldCount = 0; // of the last record, room for the next
     int m_state = 1;
 };

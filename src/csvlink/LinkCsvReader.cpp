@@ -3,18 +3,32 @@
 #include "catalog/CatalogGlobals.h"
 #include "core/ComProc.h"
 #include "csvlink/CsvReader.h"
+#include "csvlink/LinkNotices.h"
 #include "csvlink/LinkRowReader.h"
 #include "model/para/ParaIni.h"
 #include "model/para/ParaRecord.h"
 
+#include <algorithm>
+
 namespace modMain {
+
+bool LinkCsvData::anyImported() const
+{
+    return std::any_of(Rows.cbegin(), Rows.cend(), [](const LinkRow &row) { return row.ImportFlag; });
+}
+
+QVector<double> Prepare_LinkImport()
+{
+    modKVVELKORConnect::Read_ParaIni(gudtPara, QString(), QStringLiteral("VELKORPara_2.ini"));
+    QVector<double> sizes;
+    gclsVelkor.Get_SizeList(sizes);
+    // The list counts from 1: its slot 0 holds no size.
+    return sizes.mid(1);
+}
 
 LinkCsvData Read_LinkCsv(const QString &path)
 {
-    QVector<double> sizes;
-    gclsVelkor.Get_SizeList(sizes);
-    modKVVELKORConnect::Read_ParaIni(gudtPara, QString(), QStringLiteral("VELKORPara_2.ini"));
-    return Read_LinkCsv(path, sizes);
+    return Read_LinkCsv(path, Prepare_LinkImport());
 }
 
 LinkCsvData Read_LinkCsv(const QString &path, const QVector<double> &sizes)
@@ -22,9 +36,9 @@ LinkCsvData Read_LinkCsv(const QString &path, const QVector<double> &sizes)
     LinkCsvData out;
     out.FileVersion = 1240;
     CsvReader reader;
+    reader.setRefuseUnclosed(true);
     if (!reader.OpenStream(path))
-        throw CsvError(53, QStringLiteral("OpenStream"), QStringLiteral("ファイルが見つかりません。") + path);
-
+        throw CsvError(53, QStringLiteral("OpenStream"), reader.OpenFailure());
     const CsvRecord header = reader.ReadHeader();
     if (!header.isEmpty() && header.front().startsWith(QLatin1String("//"))) {
         const QString text = header.front().mid(2).trimmed();
@@ -34,41 +48,44 @@ LinkCsvData Read_LinkCsv(const QString &path, const QVector<double> &sizes)
             out.Header2 = text.mid(space + 1);
         }
     }
-    const QVector<CsvRecord> records = reader.ReadToEnd();
-    if (records.size() < 4)
+    // The frame: VER, ABSOL and the titles, then at least one more record.
+    CsvRecord frame[3], record;
+    for (CsvRecord &r : frame)
+        if (!reader.ReadNext(r))
+            return out;
+    if (!reader.ReadNext(record))
         return out;
-    if (records[0].size() >= 2)
-        out.Ver = zPBComProc::CDblSafe(records[0][1]);
-    if (records[0].value(0) != QLatin1String("VER") || records[1].value(0) != QLatin1String("ABSOL"))
+    if (frame[0].size() >= 2)
+        out.Ver = zPBComProc::CDblSafe(frame[0][1]);
+    if (frame[0].value(0) != QLatin1String("VER") || frame[1].value(0) != QLatin1String("ABSOL"))
         return out;
 
     const auto number = [](const QString &text) { return text.isEmpty() ? 0 : zPBComProc::CLngSafe(text); };
-    const qsizetype most = records.size() - 3;
-    for (auto *v : {&out.Column3, &out.Column1, &out.Column2, &out.IDGs})
-        v->reserve(most);
-    out.Girders.reserve(most);
-    out.Sleeves.reserve(most);
-    out.Rows.reserve(most);
-    out.FloorNames.reserve(most);
-    for (qsizetype k = 3; k < records.size(); ++k) {
-        csvlink::CsvFields row{records[k]};
-        if (row.Fields.value(0) == QLatin1String("END"))
-            break;
-        GirderRecord girder;
-        SleeveRecord sleeve;
-        QString floorName;
-        qint32 idg = 0;
-        Read_LinkCsvRow(out.Ver, girder, sleeve, floorName, idg, row, int(sizes.size()), sizes);
-        out.Girders.append(std::move(girder));
-        out.Sleeves.append(std::move(sleeve));
-        out.FloorNames.append(std::move(floorName));
-        out.IDGs << idg;
-        out.Column3 << number(row.Fields.value(2));
-        out.Column1 << number(row.Fields.value(0));
-        out.Column2 << number(row.Fields.value(1));
+    // Room for a row on every line left, so the rows grow in one step.
+    out.Rows.reserve(reader.LinesLeft() + 1);
+    // Records are read one at a time, each data row straight into its
+    // record: the file is never held as a list of records besides them.
+    do {
+        if (record.value(0) == QLatin1String("END"))
+            return out;
+        LinkRow row;
+        row.Fields.Fields = std::move(record);
+        try {
+            Read_LinkCsvRow(out.Ver, row.Girder, row.Sleeve, row.FloorName, row.IDG, row.Fields, int(sizes.size()),
+                            sizes);
+        } catch (const CsvError &e) {
+            // The user mends the file in a text editor: the fault names its line.
+            throw reader.AtRecordLine(e);
+        }
+        const QStringList &f = row.Fields.Fields;
+        row.Column1 = number(f.value(0));
+        row.Column2 = number(f.value(1));
+        row.Column3 = number(f.value(2));
+        int noticeCount = 0;
+        modVelkorCalc::Get_CsvNotices(row.Fields, noticeCount, row.Notices, int(sizes.size()), sizes);
+        row.Line = qint32(reader.RecordLine());
         out.Rows.append(std::move(row));
-    }
-    out.ImportFlags = QVector<bool>(out.Rows.size(), true);
+    } while (reader.ReadNext(record));
     return out;
 }
 

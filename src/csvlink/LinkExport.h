@@ -1,5 +1,6 @@
 #pragma once
 
+#include "csvlink/LinkRowView.h"
 #include "evaluation/EvaluationDriver.h"
 #include "model/records/FloorRecord.h"
 #include "model/records/GirderRecord.h"
@@ -33,7 +34,13 @@ bool Chk_Note1(const RingCheckResult &result);
 void Join_Comment(QString &text, const QString &addition);
 
 QStringList Set_LinkCsvTitle(double ver);
-// One data row of 79 (VER 1.0) or 83 fields.
+// The study of one opening for its row: the evaluation, the pitch check,
+// the maker comment's trials and the catalogue's model of the assigned
+// ring. The beam's section slots are filled.
+LinkRowStudy Study_LinkRow(const clsVELKORData &store, const GirderRecord &girder, const SleeveRecord &sleeve,
+                           const LinkTrialStudy &trial);
+// One data row of 79 (VER 1.0) or 83 fields: the opening studied, then
+// written by Make_LinkRowView.
 QStringList Set_LinkCsvData(const clsVELKORData &store, double ver, const FloorRecord &floor, const GirderRecord &girder,
                             const SleeveRecord &sleeve, const LinkTrialStudy &trial);
 

@@ -6,8 +6,6 @@
 #include "evaluation/EvaluationDriver.h"
 #include "model/GirSectionData.h"
 #include "model/VelkorData.h"
-#include "model/para/ParaIni.h"
-#include "model/para/ParaRecord.h"
 #include "state/ModMain.h"
 
 #include <QMap>
@@ -25,9 +23,8 @@ QString Format_Load1(double value)
 std::unique_ptr<clsVELKORData> Import_LinkCsv(qint32 &version, const LinkImportSettings &settings,
                                               const LinkCsvData &data)
 {
-    if (!data.ImportFlags.contains(true))
+    if (!data.anyImported())
         throw std::runtime_error("取り込むデータがありません。");
-    modKVVELKORConnect::Read_ParaIni(gudtPara, QString(), QStringLiteral("VELKORPara_2.ini"));
     version = 1240;
     auto store = std::make_unique<clsVELKORData>();
     store->setPrpExamineSys(true);
@@ -49,21 +46,20 @@ std::unique_ptr<clsVELKORData> Import_LinkCsv(qint32 &version, const LinkImportS
     QMap<QString, qint32> floors;
     QMap<std::tuple<qint32, QString, qint32>, qint32> beams;
     modDummy::RunCacheScope cache;
-    for (int i = 0; i < data.count(); ++i) {
-        if (!data.ImportFlags.value(i))
+    for (const LinkRow &row : data.Rows) {
+        if (!row.ImportFlag)
             continue;
-        GirderRecord girder = data.Girders[i];
-        SleeveRecord sleeve = data.Sleeves[i];
-        const QString &floorName = data.FloorNames[i];
-        qint32 floorId = floors.value(floorName, 0);
+        GirderRecord girder = row.Girder;
+        SleeveRecord sleeve = row.Sleeve;
+        qint32 floorId = floors.value(row.FloorName, 0);
         if (floorId == 0) {
             FloorRecord floor;
-            modDummy::Make_FloorData(*store, floorName, data.Header2, data.Header1, floor, &given);
+            modDummy::Make_FloorData(*store, row.FloorName, data.Header2, data.Header1, floor, &given);
             floorId = store->Add_Floor(floor);
-            floors.insert(floorName, floorId);
+            floors.insert(row.FloorName, floorId);
         }
         girder.FloorID = floorId;
-        const auto key = std::make_tuple(floorId, girder.GirderMark, data.IDGs[i]);
+        const auto key = std::make_tuple(floorId, girder.GirderMark, row.IDG);
         qint32 girderId = beams.value(key, 0);
         if (girderId == 0) {
             if (girder.UseDirectW == 0) {
@@ -78,12 +74,12 @@ std::unique_ptr<clsVELKORData> Import_LinkCsv(qint32 &version, const LinkImportS
                     girder.DirectW = zPBComProc::CDblSafe(Format_Load1(w));
                 }
             }
-            girderId = store->Add_GirderNo(girder, data.Column3[i]);
+            girderId = store->Add_GirderNo(girder, row.Column3);
             beams.insert(key, girderId);
         }
         sleeve.GirderID = girderId;
         sleeve.FloorID = floorId;
-        store->Add_SleeveNo(sleeve, data.Column1[i], data.Column2[i]);
+        store->Add_SleeveNo(sleeve, row.Column1, row.Column2);
     }
     return store;
 }

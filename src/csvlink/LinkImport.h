@@ -24,8 +24,9 @@ struct LinkImportSettings
 QString Format_Load1(double value);
 
 // The new project of the flagged rows, built apart from the project in
-// force; version becomes 1240. Fails (std::runtime_error) when no row is
-// flagged: a project without floors is no project.
+// force, with the parameter set the reading used (Prepare_LinkImport);
+// version becomes 1240. Fails (std::runtime_error) when no row is flagged:
+// a project without floors is no project.
 std::unique_ptr<clsVELKORData> Import_LinkCsv(qint32 &version, const LinkImportSettings &settings,
                                               const LinkCsvData &data);
 

@@ -24,6 +24,11 @@ QString Get_PitchNote(const QString &text, double limit)
 RatioCheck Get_HoleRatioCheck(const QString &numerator, const QString &denominator)
 {
     const double u = zPBComProc::CDblSafe(numerator), d = zPBComProc::CDblSafe(denominator);
+    // A hole ratio is a positive fraction: a negative part limits nothing.
+    if (u < 0)
+        return {3, q("正の数値を入力してください")};
+    if (d < 0)
+        return {4, q("正の数値を入力してください")};
     if (d == 0)
         return {2, q("分母に0が指定されています")};
     // A quotient beyond the Double range fails like any ratio above two thirds.
@@ -40,9 +45,9 @@ SettingsVerdict Chk_Settings(const SettingsTexts &t)
     if (const QString note = Get_PitchNote(t.PitchSRC, 3.0); !note.isEmpty())
         return {note, 1};
     if (const RatioCheck c = Get_HoleRatioCheck(t.MainU, t.MainD); c.Code != 0)
-        return {c.Note, c.Code == 1 ? 2 : 3};
+        return {c.Note, c.onDenominator() ? 3 : 2};
     if (const RatioCheck c = Get_HoleRatioCheck(t.SubU, t.SubD); c.Code != 0)
-        return {c.Note, c.Code == 1 ? 4 : 5};
+        return {c.Note, c.onDenominator() ? 5 : 4};
     return {};
 }
 
@@ -61,12 +66,19 @@ QString Get_NoticeText(int notice)
     }
 }
 
-ImportCheck::ImportCheck(const QVector<CsvFields> &rows, const QVector<double> &sizes)
-    : m_rows(rows), m_sizes(sizes), m_states(rows.size())
+QString Get_RowNoticeText(int line, int notice)
 {
+    return QString::number(line) + q("行目: ") + Get_NoticeText(notice);
+}
+
+ImportCheck::ImportCheck(const QVector<modMain::LinkRow> &rows) : m_states(rows.size())
+{
+    m_notices.reserve(rows.size());
+    for (const modMain::LinkRow &row : rows)
+        m_notices << row.Notices;
     int with[5] = {};
     for (int i = 0; i < count(); ++i) {
-        const QVector<qint16> list = notices(i);
+        const QVector<qint16> &list = m_notices[i];
         const int n = int(list.size());
         CsvRowState &s = m_states[i];
         for (int k = 1; k <= 4; ++k) {
@@ -91,14 +103,6 @@ ImportCheck::ImportCheck(const QVector<CsvFields> &rows, const QVector<double> &
     }
 }
 
-QVector<qint16> ImportCheck::notices(int row) const
-{
-    int n = 0;
-    QVector<qint16> list;
-    modVelkorCalc::Get_CsvNotices(m_rows[row], n, list, int(m_sizes.size()), m_sizes);
-    return list;
-}
-
 RowIcon ImportCheck::icon(int row) const
 {
     const CsvRowState &s = m_states[row];
@@ -111,7 +115,7 @@ RowIcon ImportCheck::icon(int row) const
 
 QVector<int> ImportCheck::rowNotices(int row) const
 {
-    const QVector<qint16> list = notices(row);
+    const QVector<qint16> &list = m_notices[row];
     QVector<int> shown;
     for (const int k : {8, 5, 6, 7, 1, 2, 4})
         if (modVelkorCalc::Chk_InList(int(list.size()), list, qint16(k)))
@@ -140,13 +144,11 @@ bool ImportCheck::canConfirm() const
     return true;
 }
 
-QVector<bool> ImportCheck::confirmedFlags(const QVector<bool> &flags) const
+void ImportCheck::confirmFlags(QVector<modMain::LinkRow> &rows) const
 {
-    QVector<bool> out = flags;
-    for (int i = 0; i < count() && i < out.size(); ++i)
+    for (int i = 0; i < count() && i < rows.size(); ++i)
         if (m_states[i].HasError && m_states[i].Excluded)
-            out[i] = false;
-    return out;
+            rows[i].ImportFlag = false;
 }
 
 } // namespace csvlink

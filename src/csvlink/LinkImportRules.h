@@ -1,6 +1,6 @@
 #pragma once
 
-#include "csvlink/LinkCsv.h"
+#include "csvlink/LinkCsvReader.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,8 +17,12 @@ namespace csvlink {
 QString Get_PitchNote(const QString &text, double limit);
 struct RatioCheck
 {
-    int Code = 0; // 0 passes, 1 above 2/3, 2 zero denominator
+    // 0 passes, 1 above 2/3, 2 zero denominator, 3 negative numerator,
+    // 4 negative denominator
+    int Code = 0;
     QString Note;
+
+    bool onDenominator() const { return Code == 2 || Code == 4; }
 };
 RatioCheck Get_HoleRatioCheck(const QString &numerator, const QString &denominator);
 
@@ -51,12 +55,16 @@ struct CsvRowState
 };
 
 QString Get_NoticeText(int notice);
+// A notice of one row as the check lists it: the line the row begins on in
+// the file, then the text, so that the user finds the row to mend.
+QString Get_RowNoticeText(int line, int notice);
 
-// The state of the check over the read rows.
+// The state of the check over the read rows, by the notices each row
+// carries from its reading.
 class ImportCheck
 {
 public:
-    ImportCheck(const QVector<CsvFields> &rows, const QVector<double> &sizes);
+    explicit ImportCheck(const QVector<modMain::LinkRow> &rows);
 
     int count() const { return int(m_states.size()); }
     const CsvRowState &state(int row) const { return m_states[row]; }
@@ -70,14 +78,12 @@ public:
     void setExcludedAll(bool excluded);
     // True when no error row is left included.
     bool canConfirm() const;
-    // The flags after a confirmation: excluded error rows are not imported.
-    QVector<bool> confirmedFlags(const QVector<bool> &flags) const;
+    // On a confirmation: excluded error rows are not imported; every other
+    // row keeps its flag.
+    void confirmFlags(QVector<modMain::LinkRow> &rows) const;
 
 private:
-    QVector<qint16> notices(int row) const;
-
-    QVector<CsvFields> m_rows;
-    QVector<double> m_sizes;
+    QVector<QVector<qint16>> m_notices;
     QVector<CsvRowState> m_states;
     QStringList m_overall;
 };

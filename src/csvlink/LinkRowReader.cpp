@@ -48,6 +48,15 @@ qint32 rolledKind(const QString &size, SectionRecord &section)
     return 3;
 }
 
+// A sum, difference or product of the row's numbers beyond the Double range
+// fails the row: read on, it would pass for 0.
+double checked(double value)
+{
+    if (!std::isfinite(value))
+        throw CsvError(6, QStringLiteral("Read_LinkCsvRow"), QStringLiteral("数値の計算でオーバーフローしました。"));
+    return value;
+}
+
 struct EndPart
 {
     int mode = 0; // 0 none, 3 built-up, 4 rolled
@@ -145,12 +154,17 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
 {
     const Row row{fields};
     // Every column up to 61 is read: a shorter row fails here, before anything.
-    row.text(csvlink::kLinkReadColumns);
+    if (fields.FieldCount() < csvlink::kLinkReadColumns)
+        throw CsvError(9, QStringLiteral("Read_LinkCsvRow"),
+                       QStringLiteral("項目が足りません（%1項目。%2項目まで必要です）。")
+                           .arg(fields.FieldCount())
+                           .arg(csvlink::kLinkReadColumns));
     const bool ver1 = ver == 1.0;
     const QString left = row.text(35), right = row.text(36);
     const bool known = knownCode(left) && knownCode(right);
 
-    // 1 to 6: kind and support.
+    // The member kind (column 15) and the support, both refined by the end
+    // conditions (35, 36).
     girder.PrintFlag = 1;
     girder.Structure = 1;
     const bool freeEnd = pairIs(left, right, "PIN", "FRE") || pairIs(left, right, "FRE", "PIN")
@@ -174,7 +188,7 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
     else if (freeEnd)
         girder.SupportCode = 4;
 
-    // 7 to 11: floor, mark, grid lines.
+    // Floor, IDG, mark with the floor's prefix and grid lines: columns 3 to 7.
     floorName = row.text(4);
     if (!floorName.endsWith(QLatin1String("FL")))
         floorName += QLatin1String("FL");
@@ -188,12 +202,12 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
         || pairIs(left, right, "FRE", "PIN");
     girder.GridLines = row.text(7).isEmpty() ? row.text(6) : row.text(6) + QLatin1Char('-') + row.text(7);
 
-    // 12: the values read once.
+    // The lengths, the axial force and the position, read once.
     const double L0 = row.number(49), LfL = row.number(50), LfR = row.number(51);
     const double HnL = row.number(52), HnR = row.number(53), LjL = row.number(54), LjR = row.number(55);
     const double N = row.number(58), Lh = row.number(59);
 
-    // 13, 14: the centre section and grades.
+    // The centre section and its grades: columns 17, 25 to 28, 39 and 40.
     const QString centreText = row.text(17) + QLatin1Char('-') + row.text(25) + QLatin1Char('x') + row.text(26)
         + QLatin1Char('x') + row.text(27) + QLatin1Char('x') + row.text(28);
     Split_LinkSizeText(centreText, girder.SectionCentre, girder.Size);
@@ -201,20 +215,22 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
     girder.WebGrade = Get_GradeOfF(row.F(39));
     girder.FlangeGrade = Get_GradeOfF(row.F(40));
 
-    // 15 to 17: the end lengths.
+    // The end lengths, from the haunch and joint positions; none for an end
+    // equal to the centre or a cantilever.
     const auto pinOrKnown = [&](const QString &code) { return knownCode(code); };
-    const double LjL2 = left == QLatin1String("PIN") && pinOrKnown(right) ? LjL - LfL : LjL;
-    const double LjR2 = right == QLatin1String("PIN") && pinOrKnown(left) ? LjR - LfR : LjR;
+    const double LjL2 = left == QLatin1String("PIN") && pinOrKnown(right) ? checked(LjL - LfL) : LjL;
+    const double LjR2 = right == QLatin1String("PIN") && pinOrKnown(left) ? checked(LjR - LfR) : LjR;
     EndPart l, r;
     if (girder.Kind != 2) {
         if (!Chk_LeftEndSame(fields))
-            l.length = ver1 ? Get_MaxDbl(HnL, LjL2) : Get_MaxDbl(HnL - LfL, LjL - LfL);
+            l.length = ver1 ? Get_MaxDbl(HnL, LjL2) : Get_MaxDbl(checked(HnL - LfL), checked(LjL - LfL));
         if (!Chk_RightEndSame(fields))
-            r.length = ver1 ? Get_MaxDbl(HnR, LjR2) : Get_MaxDbl(HnR - LfR, LjR - LfR);
+            r.length = ver1 ? Get_MaxDbl(HnR, LjR2) : Get_MaxDbl(checked(HnR - LfR), checked(LjR - LfR));
     }
     girder.HasEnds = l.length > 0 || r.length > 0 ? 1 : 0;
 
-    // 18: the end parts.
+    // The end parts as the file gives them: the left in columns 16, 19 to 24,
+    // 37 and 38, the right in 18, 29 to 34, 41 and 42.
     const auto endPart = [&](EndPart &e, int mark, int h1, int h2, int b1, int b2, int tw, int tf, int webF,
                              int flangeF) {
         const QString m = row.text(mark);
@@ -231,7 +247,8 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
     endPart(l, 16, 19, 20, 21, 22, 23, 24, 37, 38);
     endPart(r, 18, 29, 30, 31, 32, 33, 34, 41, 42);
 
-    // 19, 20: start and finish.
+    // Which end is the start: the left one, unless its end condition is the
+    // weaker, or, fixed at both ends, its part is the lighter.
     bool reversed = false;
     if (!pairIs(left, right, "FIX", "FIX")) {
         reversed = reversedByPair;
@@ -250,7 +267,8 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
     }
     EndPart start = reversed ? r : l, finish = reversed ? l : r;
 
-    // 21 to 30: the end members, sizes, joint distances and grades.
+    // The start and finish parts: whether each is a member of its own, its
+    // size, joint distance, grades and taper.
     if (start.mode == 3)
         girder.SizeKindStart = 3;
     if (finish.mode == 3)
@@ -293,7 +311,7 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
             && (reversed ? differs(19, 20) || differs(21, 22) : differs(29, 30) || differs(31, 32))
         ? 1 : 0;
 
-    // 31: the span.
+    // The span: L0, less Lf where the version measures from the member face.
     double Lo = L0;
     if (!ver1) {
         Lo = L0 - LfL - LfR;
@@ -304,14 +322,15 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
     } else if (pairIs(left, right, "PIN", "FIX") || pairIs(left, right, "PIN", "FRE")) {
         Lo = L0 - LfL;
     }
-    girder.Span = zPBCADProc::RoundEx(Lo, 1, 0);
+    girder.Span = zPBCADProc::RoundEx(checked(Lo), 1, 0);
 
-    // 32, 34: the opening's position from the start end.
+    // The opening's position from the start end, and its Lh text the same
+    // way round.
     double position = Lh;
     QString lhText;
     csvlink::SetSleeveLinkText(sleeve, 59, row.text(59));
     if (known) {
-        const QString backText = zPBComProc::CStrSafe(L0 - Lh);
+        const QString backText = zPBComProc::CStrSafe(checked(L0 - Lh));
         if (ver1) {
             if (reversed) {
                 position = pairIs(left, right, "FRE", "PIN") ? L0 - LfR - Lh : L0 - Lh;
@@ -330,7 +349,7 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
     }
     sleeve.LinkText5 = lhText;
 
-    // 33: the axial force, N in the file, kN in the record.
+    // The axial force: N in the file, kN in the record.
     girder.AxialPL = 0;
     if (N == 0) {
         girder.AxialVQ = 0;
@@ -339,9 +358,10 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
         girder.AxialVQ = 1;
         girder.AxialForce = N / 1000;
     }
-    sleeve.Position = zPBCADProc::RoundEx(position, 1, 0);
+    sleeve.Position = zPBCADProc::RoundEx(checked(position), 1, 0);
 
-    // 35 to 38: the opening.
+    // The opening: its height, its diameter raised to a catalogue size, not
+    // yet studied.
     sleeve.Height = row.number(60);
     csvlink::SetSleeveLinkText(sleeve, 60, row.text(60));
     sleeve.Diameter = row.number(61);
@@ -352,7 +372,7 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
     sleeve.NGCode = 13;
     sleeve.AutoStress = 1;
 
-    // 39 to 41: defaults, then the loads the file gives.
+    // The beam's defaults, then the loads the file gives: columns 57, 82, 83.
     VELKOR_Para::Set_GirderDefault2(girder);
     const double w = row.number(57);
     const bool wide = fields.FieldCount() >= csvlink::kLinkColumns83;
@@ -363,11 +383,11 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
     girder.DirectW = w != 0 ? w : 1.0;
     if (!ver1 && fload != 0) {
         girder.UseFloorLoadW = 1;
-        girder.FloorLoad = fload * 1000;
+        girder.FloorLoad = checked(fload * 1000);
         girder.LoadWidth = fl;
     }
 
-    // 42, 43: the kept cell texts, in the beam's orientation.
+    // The kept cell texts, in the beam's orientation.
     const auto keep = [&](int column, int from) { csvlink::SetLinkText(girder, column, row.text(from)); };
     for (int c = 7; c <= 14; ++c)
         keep(c, reversed ? (c <= 10 ? c + 4 : c - 4) : c);
@@ -384,8 +404,10 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
     keep(53, reversed ? 52 : 53);
     keep(54, reversed ? 55 : 54);
     keep(55, reversed ? 54 : 55);
-    keep(35, 35);
-    keep(36, 36);
+    // The end conditions turn with the beam like every other end column:
+    // written back, the start end is the left one.
+    keep(35, reversed ? 36 : 35);
+    keep(36, reversed ? 35 : 36);
     if (!ver1 && wide) {
         for (int c = 80; c <= 83; ++c)
             keep(c, c);

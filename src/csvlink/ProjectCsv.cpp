@@ -2,6 +2,7 @@
 
 #include "catalog/RingTypes.h"
 #include "core/ComProc.h"
+#include "core/CsvText.h"
 #include "core/NumberText.h"
 #include "core/TextFile.h"
 #include "core/VbMath.h"
@@ -174,18 +175,13 @@ const QVector<Column> &shortLayout()
     return columns;
 }
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
-
 QString valueText(const CsvRow &row, const Field &field)
 {
     return std::visit(
         [&](auto &&f) -> QString {
             using F = std::decay_t<decltype(f)>;
             if constexpr (std::is_same_v<F, QString CsvRow::*>)
-                return quoted(row.*f);
+                return core::CsvQuoted(row.*f);
             else if constexpr (std::is_same_v<F, double CsvRow::*>)
                 return core::NumberText(row.*f);
             else if constexpr (std::is_same_v<F, StressAt>)
@@ -331,14 +327,15 @@ void Set_CsvRow(const clsVELKORData &store, CsvRow &row, const FloorRecord &floo
         row.StudyNo = zPBComProc::CLngSafe(row.Mark.mid(dash + 1));
         row.Mark = row.Mark.left(dash);
     }
-    if (!girder.GridLines.contains(QLatin1Char('-'))) {
-        row.GridName1 = girder.GridLines;
+    // The reader joins the two names with "-": a grid text parts there only
+    // when that gives it back, and stays whole in the first name otherwise.
+    const QString &grid = girder.GridLines;
+    const qsizetype gridDash = grid.indexOf(QLatin1Char('-'));
+    if (gridDash >= 0 && gridDash == grid.lastIndexOf(QLatin1Char('-')) && gridDash + 1 < grid.size()) {
+        row.GridName1 = grid.left(gridDash);
+        row.GridName2 = grid.mid(gridDash + 1);
     } else {
-        const QStringList parts = girder.GridLines.split(QLatin1Char('-'));
-        if (parts.size() == 2) {
-            row.GridName1 = parts[0];
-            row.GridName2 = parts[1];
-        }
+        row.GridName1 = grid;
     }
     row.CentreSizeKind = sizeKindOf(girder.SizeKind);
     Get_CsvSizeText(row.CentreSize, girder.SectionCentre, girder.Size);
@@ -472,15 +469,18 @@ QVector<CsvRow> Collect_CsvRows(const clsVELKORData &store)
     return rows;
 }
 
-QStringList Make_ProjectCsvLines(const QString &projectName, const QVector<CsvRow> &rows, bool longForm)
+QStringList Make_ProjectCsvLines(const QString &projectName, const QVector<CsvRow> &rows, bool longForm,
+                                 const QString &projectDate)
 {
     const QVector<Column> &columns = longForm ? longLayout() : shortLayout();
-    QStringList lines;
-    lines << quoted(q("物件名")) + QLatin1Char(',') + quoted(projectName);
+    // The date follows the name, where a reader of the name alone passes it by.
+    QStringList first{q("物件名"), projectName};
+    if (!projectDate.isEmpty())
+        first << projectDate;
     QStringList titles;
     for (const Column &c : columns)
-        titles << quoted(q(c.title));
-    lines << titles.join(QLatin1Char(','));
+        titles << q(c.title);
+    QStringList lines{core::CsvLine(first), core::CsvLine(titles)};
     for (const CsvRow &row : rows) {
         QStringList values;
         for (const Column &c : columns)
@@ -490,26 +490,30 @@ QStringList Make_ProjectCsvLines(const QString &projectName, const QVector<CsvRo
     return lines;
 }
 
-bool Write_ProjectCsv(const QString &projectName, int count, const QVector<CsvRow> &rows, const QString &path)
+bool Write_ProjectCsv(const QString &projectName, int count, const QVector<CsvRow> &rows, const QString &path,
+                      const QString &projectDate)
 {
-    return core::TextFile::writeLines(path, Make_ProjectCsvLines(projectName, rows.mid(0, count), false))
+    return core::TextFile::writeLines(path, Make_ProjectCsvLines(projectName, rows.mid(0, count), false, projectDate))
         == core::FileStatus::Ok;
 }
 
-bool Write_ProjectCsv2(const QString &projectName, int count, const QVector<CsvRow> &rows, const QString &path)
+bool Write_ProjectCsv2(const QString &projectName, int count, const QVector<CsvRow> &rows, const QString &path,
+                       const QString &projectDate)
 {
-    return core::TextFile::writeLines(path, Make_ProjectCsvLines(projectName, rows.mid(0, count), true))
+    return core::TextFile::writeLines(path, Make_ProjectCsvLines(projectName, rows.mid(0, count), true, projectDate))
         == core::FileStatus::Ok;
 }
 
-bool Save_ProjectCsv(const QString &projectName, int count, const QVector<CsvRow> &rows, const QString &path)
+bool Save_ProjectCsv(const QString &projectName, int count, const QVector<CsvRow> &rows, const QString &path,
+                     const QString &projectDate)
 {
-    return Write_ProjectCsv(projectName, count, rows, path);
+    return Write_ProjectCsv(projectName, count, rows, path, projectDate);
 }
 
-bool Save_ProjectCsv2(const QString &projectName, int count, const QVector<CsvRow> &rows, const QString &path)
+bool Save_ProjectCsv2(const QString &projectName, int count, const QVector<CsvRow> &rows, const QString &path,
+                      const QString &projectDate)
 {
-    return Write_ProjectCsv2(projectName, count, rows, path);
+    return Write_ProjectCsv2(projectName, count, rows, path, projectDate);
 }
 
 void Fill_CsvRow(const QStringList &fields, CsvRow &row)
@@ -620,19 +624,26 @@ std::unique_ptr<clsVELKORData> Read_ProjectCsv(const QString &path, qint32 &vers
     store->Set_LinkVer(1.0);
 
     CsvReader reader;
+    reader.setRefuseUnclosed(true);
     if (!reader.OpenStream(path))
-        throw CsvError(53, QStringLiteral("OpenStream"), QStringLiteral("ファイルを読み込めませんでした。"));
+        throw CsvError(53, QStringLiteral("OpenStream"), reader.OpenFailure());
     const CsvRecord first = reader.ReadHeader();
     const QString projectName = first.size() > 1 ? first[1].trimmed() : QString();
-    const QVector<CsvRecord> lines = reader.ReadToEnd();
+    // A file written without the date leaves the floors today's.
+    const QString projectDate = first.value(2);
 
     CsvRow row; // not cleared between lines, as the layouts fill different fields
     QMap<QString, qint32> floors;
     QMap<std::tuple<QString, qint32, qint32>, qint32> beams;
-    for (qsizetype k = 1; k < lines.size(); ++k) {
-        const CsvRecord &fields = lines[k];
+    // The titles, then one opening per line.
+    CsvRecord fields;
+    for (bool have = reader.ReadNext(fields) && reader.ReadNext(fields); have; have = reader.ReadNext(fields)) {
         const bool longForm = fields.size() >= kProjectCsvLongFields;
-        Fill_CsvRow(fields, row);
+        try {
+            Fill_CsvRow(fields, row);
+        } catch (const CsvError &e) {
+            throw reader.AtRecordLine(e);
+        }
         GirderRecord girder;
         SleeveRecord sleeve;
         QString floorName;
@@ -645,7 +656,7 @@ std::unique_ptr<clsVELKORData> Read_ProjectCsv(const QString &path, qint32 &vers
         qint32 floorId = floors.value(floorName, 0);
         if (floorId == 0) {
             FloorRecord floor;
-            modDummy::Make_FloorData(*store, floorName, projectName, QString(), floor);
+            modDummy::Make_FloorData(*store, floorName, projectName, projectDate, floor);
             // A short line carries no design conditions: the floor keeps its defaults.
             if (longForm)
                 Set_FloorFromCsvRow(row, floor);

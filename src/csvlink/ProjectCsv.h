@@ -84,14 +84,20 @@ void Set_CsvRow(const clsVELKORData &store, CsvRow &row, const FloorRecord &floo
 // Every opening of the project, floor by floor, beam by beam.
 QVector<CsvRow> Collect_CsvRows(const clsVELKORData &store);
 
-// The lines of a file: the project name, the titles, one line per row.
-QStringList Make_ProjectCsvLines(const QString &projectName, const QVector<CsvRow> &rows, bool longLayout);
+// The lines of a file: the project name and, when given, the project date,
+// the titles, one line per row.
+QStringList Make_ProjectCsvLines(const QString &projectName, const QVector<CsvRow> &rows, bool longLayout,
+                                 const QString &projectDate = QString());
 // Writes the short (Save_ProjectCsv) or long (Save_ProjectCsv2) layout
 // through a temporary file: a failed write keeps the file that was there.
-bool Save_ProjectCsv(const QString &projectName, int count, const QVector<CsvRow> &rows, const QString &path);
-bool Save_ProjectCsv2(const QString &projectName, int count, const QVector<CsvRow> &rows, const QString &path);
-bool Write_ProjectCsv(const QString &projectName, int count, const QVector<CsvRow> &rows, const QString &path);
-bool Write_ProjectCsv2(const QString &projectName, int count, const QVector<CsvRow> &rows, const QString &path);
+bool Save_ProjectCsv(const QString &projectName, int count, const QVector<CsvRow> &rows, const QString &path,
+                     const QString &projectDate = QString());
+bool Save_ProjectCsv2(const QString &projectName, int count, const QVector<CsvRow> &rows, const QString &path,
+                      const QString &projectDate = QString());
+bool Write_ProjectCsv(const QString &projectName, int count, const QVector<CsvRow> &rows, const QString &path,
+                      const QString &projectDate = QString());
+bool Write_ProjectCsv2(const QString &projectName, int count, const QVector<CsvRow> &rows, const QString &path,
+                       const QString &projectDate = QString());
 
 void Set_FloorFromCsvRow(const CsvRow &row, FloorRecord &floor);
 void Set_GirderFromCsvRowOld(const CsvRow &row, GirderRecord &girder, SleeveRecord &sleeve, QString &floorName,
@@ -104,8 +110,10 @@ void Set_GirderFromCsvRow(const CsvRow &row, GirderRecord &girder, SleeveRecord 
 void Fill_CsvRow(const QStringList &fields, CsvRow &row);
 
 // Reads a project CSV into a new store, built apart: the project in force is
-// not touched. Fails (CsvError) on a file that cannot be read, holds no
-// first line, or holds a bad line; version becomes 1240.
+// not touched. The project date is the file's, today's for a file without
+// one. Fails (CsvError, its text naming the line) on a file that cannot be
+// read, holds no first line, holds a bad line or a quoted field that never
+// closes; version becomes 1240.
 std::unique_ptr<clsVELKORData> Read_ProjectCsv(const QString &path, qint32 &version);
 
 } // namespace modMain

@@ -20,6 +20,16 @@ double ratio(double value, double divisor)
     return divisor == 0 ? 0.0 : value / divisor;
 }
 
+// The end shears in the result's unit, kN; the distances stay as they are.
+EndShearQuantities shearsInKN(EndShearQuantities s)
+{
+    for (double *q : {&s.Qk, &s.QkDash, &s.QkDDash, &s.Qm, &s.QmDash, &s.QmDDash, &s.Qk1, &s.Qk1Dash, &s.Qk1DDash,
+                      &s.Qk2, &s.Qk2Dash, &s.Qk2DDash, &s.Qm1, &s.Qm1Dash, &s.Qm1DDash, &s.Qm2, &s.Qm2Dash,
+                      &s.Qm2DDash})
+        *q = ForceKN(*q);
+    return s;
+}
+
 } // namespace
 
 void CheckEngine::Finish_Core(CoreRun &run)
@@ -213,7 +223,7 @@ void CheckEngine::Finish_Core(CoreRun &run)
     r.MinHoleRatio = s.Beam.MinHoleRatio;
     r.MinHoleDiameter = s.Beam.MinHoleDiameter;
     r.MinPosition = run.out.MinPosition;
-    r.Shears = s.Shears;
+    r.Shears = shearsInKN(s.Shears);
     r.ZoneOK = call.ZoneOK;
     r.ZoneOrderRecord = call.Zone;
     r.AxialOptPL = in.AxialPL;

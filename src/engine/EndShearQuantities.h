@@ -1,7 +1,8 @@
 #pragma once
 
-// End shears of the short-term (Qk) and ultimate (Qm) load states, N, and the
-// distances of the ultimate and short-term states.
+// End shears of the short-term (Qk) and ultimate (Qm) load states, and the
+// distances of the ultimate and short-term states. The engine's state holds
+// the shears in N, a finished result in kN.
 struct EndShearQuantities
 {
     double Qk = 0;

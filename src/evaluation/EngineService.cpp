@@ -1,14 +1,11 @@
 #include "evaluation/EngineService.h"
 
+#include "core/FreedMemory.h"
 #include "engine/CheckEngine.h"
 
 #include <QHash>
 #include <QMutex>
 #include <QVector>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <array>
@@ -188,15 +185,13 @@ RunCacheScope::~RunCacheScope()
         return;
     const bool many = cache()->held() > PassLimit;
     cache().reset();
-#if defined(__GLIBC__)
     // Every run of a report over a large project is many answers of some
     // 15 KB, and the threads that made them leave their memory in arenas of
     // their own: handed back to the system, it does not stay with the
     // program after the report. (A pass keeps fewer runs, and the next one
     // takes up their memory again.)
     if (many)
-        malloc_trim(0);
-#endif
+        core::ReturnFreedMemory();
 }
 
 bool RunCacheInForce()

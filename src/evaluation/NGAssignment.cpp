@@ -47,7 +47,7 @@ void clear(SleeveRecord &s, const SleeveEvaluation &e, int j)
     s.NGRingType = c ? c->Type : 0;
 }
 
-void assign(SleeveRecord &s, const SleeveEvaluation &e, int k, const QString &kind)
+void assign(SleeveRecord &s, const SleeveEvaluation &e, int k, NGKind kind)
 {
     const SleeveCandidate &c = *e.at(k);
     s.RingNo = c.Type;
@@ -64,28 +64,58 @@ void assign(SleeveRecord &s, const SleeveEvaluation &e, int k, const QString &ki
 
 } // namespace
 
-bool IsAssignable(const QString &kind, const RingCheckResult &r)
+bool IsAssignable(NGKind kind, const RingCheckResult &r)
 {
-    if (kind == QLatin1String("Lh_NG"))
+    switch (kind) {
+    case NGKind::Lh:
         return !holds(r.PlacementCodeCount(), r.PlacementCodes, 3);
-    if (kind == QLatin1String("NG")) {
+    case NGKind::General: {
         const int n = r.PlacementList2Count();
         return !holds(n, r.PlacementList2, 2) && !holds(n, r.PlacementList2, 4)
             && (!holds(n, r.PlacementList2, 6) || r.PlacementFlag < 1);
     }
-    return !(kind == QLatin1String("N_NG") || kind == QStringLiteral("はり成NG") || kind == QStringLiteral("幅厚比NG"));
+    // No ring helps an opening outside the axial-force, depth or web ranges.
+    case NGKind::Axial:
+    case NGKind::BeamDepth:
+    case NGKind::WidthThickness:
+        return false;
+    case NGKind::None:
+    case NGKind::Eccentricity:
+    case NGKind::Pitch:
+    case NGKind::PitchEdge:
+    case NGKind::Shear:
+    case NGKind::Plastic:
+    case NGKind::Unreinforced:
+    case NGKind::Unknown:
+        return true;
+    }
+    return true;
 }
 
-QString GetReferenceNote(const RingCheckResult &r, const QString &kind)
+QString GetReferenceNote(const RingCheckResult &r, NGKind kind)
 {
     const bool a = holds(r.PlacementCodeCount(), r.PlacementCodes, 2);
     const bool b = holds(r.PlacementList2Count(), r.PlacementList2, 3);
     const bool c = holds(r.PlacementList2Count(), r.PlacementList2, 6);
-    if (kind == QLatin1String("e_NG"))
+    switch (kind) {
+    case NGKind::Eccentricity:
         return a ? QStringLiteral("塑性化領域内規定、高さが適用範囲外のため、耐力図は参考")
                  : QStringLiteral("高さが適用範囲外のため、耐力図は参考");
-    if (kind == QLatin1String("P_NG"))
+    case NGKind::Pitch:
         return QStringLiteral("ピッチが適用範囲外のため、耐力図は参考");
+    case NGKind::None:
+    case NGKind::Lh:
+    case NGKind::BeamDepth:
+    case NGKind::PitchEdge:
+    case NGKind::Shear:
+    case NGKind::WidthThickness:
+    case NGKind::Plastic:
+    case NGKind::Axial:
+    case NGKind::Unreinforced:
+    case NGKind::General:
+    case NGKind::Unknown:
+        break;
+    }
     if (a)
         return QStringLiteral("塑性化領域内規定が適用範囲外のため、耐力図は参考");
     if (b)
@@ -156,7 +186,7 @@ void reassign(SleeveRecord &s, const SleeveEvaluation &e, bool ngMode, const Pla
         s.ReferenceNote.clear();
         s.NGAssigned = 0;
     } else {
-        const QString kind = modVelkorCalc::Get_NGName(e.OverallCode);
+        const NGKind kind = modVelkorCalc::Get_NGKind(e.OverallCode);
         if (e.Chosen != 0) {
             if (IsAssignable(kind, e.chosen()->Result))
                 assign(s, e, e.Chosen, kind);

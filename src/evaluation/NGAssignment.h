@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/NGKind.h"
 #include "engine/RingCheckResult.h"
 
 #include <QString>
@@ -27,9 +28,9 @@ void ReassignSleeves(clsVELKORData &store, ReassignMode mode, qint32 floorId, st
                      int threads = 0);
 
 // Whether a candidate may be assigned to an opening of the NG kind given.
-bool IsAssignable(const QString &kind, const RingCheckResult &result);
+bool IsAssignable(NGKind kind, const RingCheckResult &result);
 
 // Why the diagram of an assigned model is for reference only.
-QString GetReferenceNote(const RingCheckResult &result, const QString &kind);
+QString GetReferenceNote(const RingCheckResult &result, NGKind kind);
 
 } // namespace modDummy

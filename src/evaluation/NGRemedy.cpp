@@ -19,6 +19,8 @@
 #include "state/Globals.h"
 #include "state/ModMain.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace modMain {
@@ -57,6 +59,21 @@ QString sideWord(const GirderRecord &g, bool startEnd)
     if (angle <= 215)
         return startEnd ? QStringLiteral(" 右通り側に") : QStringLiteral(" 左通り側に");
     return startEnd ? QStringLiteral(" 上通り側に") : QStringLiteral(" 下通り側に");
+}
+
+// The grid names the remedy texts give a move along the beam: towards the
+// finish end (positive) and towards the start. The end grid the move goes
+// towards where the grid-line text names both; else the neighbour names, the
+// base one for a positive move. False when no names can be told.
+bool moveGridNames(const GirderRecord &g, QString &positive, QString &negative)
+{
+    if (Get_EndGridNames(g, negative, positive))
+        return true;
+    QString forward, base;
+    Get_NeighbourToriNames(g, forward, base);
+    positive = base;
+    negative = forward;
+    return !forward.isEmpty() && !base.isEmpty();
 }
 
 // The next character in the system code page (one code above).
@@ -107,6 +124,40 @@ void Get_NeighbourToriNames(const QString &gridLines, const QString &name1, cons
 void Get_NeighbourToriNames(const GirderRecord &girder, QString &forward, QString &base)
 {
     Get_NeighbourToriNames(girder.GridLines, gridName(girder, 1), gridName(girder, 2), forward, base);
+}
+
+bool Get_EndGridNames(const QString &gridLines, QString &startGrid, QString &finishGrid)
+{
+    startGrid.clear();
+    finishGrid.clear();
+    const QStringList pieces = gridLines.split(QLatin1Char('-'));
+    if (pieces.size() != 2)
+        return false;
+    // A grid name is letters and a number; the two ends run on the same letters.
+    static const QRegularExpression grid(QStringLiteral("^(\\D*)(\\d+)$"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression blanks(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+    const QStringList words = pieces[0].split(blanks, Qt::SkipEmptyParts);
+    const QString start = words.isEmpty() ? QString() : words.last();
+    const QString finish = pieces[1].trimmed();
+    const QRegularExpressionMatch a = grid.match(start);
+    const QRegularExpressionMatch b = grid.match(finish);
+    if (!a.hasMatch() || !b.hasMatch() || a.captured(1) != b.captured(1) || start == finish)
+        return false;
+    startGrid = start;
+    finishGrid = finish;
+    return true;
+}
+
+bool Get_EndGridNames(const GirderRecord &girder, QString &startGrid, QString &finishGrid)
+{
+    // Names stored for the two sides go before the grid-line text.
+    if (!gridName(girder, 1).isEmpty() && !gridName(girder, 2).isEmpty()) {
+        startGrid.clear();
+        finishGrid.clear();
+        return false;
+    }
+    return Get_EndGridNames(girder.GridLines, startGrid, finishGrid);
 }
 
 int Make_NGRemedyText(const clsVELKORData &store, const GirderRecord &girder, const SleeveRecord &sleeve, double d,
@@ -181,13 +232,12 @@ int Make_NGRemedyText(const GirderRecord &girder, const SleeveCalcInput &input, 
         } else if (!m.SmallerMoveFound) {
             out.NGText += QStringLiteral(" 孔径を") + text(m.SmallerDiameter) + QStringLiteral("φに変更すると適用可能");
         } else {
-            QString forward, base;
-            Get_NeighbourToriNames(girder, forward, base);
-            if (!forward.isEmpty() && !base.isEmpty()) {
+            QString positive, negative;
+            if (moveGridNames(girder, positive, negative)) {
                 const bool ahead = m.SmallerMove > 0;
                 out.NGText += QStringLiteral(" 孔径を") + text(m.SmallerDiameter) + QStringLiteral("φに変更し")
-                    + (ahead ? base : forward) + QStringLiteral("通り側に") + text(ahead ? m.SmallerMove : std::abs(m.SmallerMove))
-                    + QStringLiteral("mm移動で適用可能");
+                    + (ahead ? positive : negative) + QStringLiteral("通り側に")
+                    + text(std::abs(m.SmallerMove)) + QStringLiteral("mm移動で適用可能");
             }
         }
         return run.count();
@@ -291,16 +341,19 @@ int Make_NGRemedyText(const GirderRecord &girder, const SleeveCalcInput &input, 
         if (move < 0 && S > 0)
             move = S - dist;
         move = zPBCADProc::RoundEx(move, 0, 0);
-        out.MoveGiven = true;
-        out.Move = startEnd ? move : -move;
 
+        // Inside a joint zone the way out is towards the centre: a move
+        // towards the governing end (the side word) would stay in the zone.
         QString moveText;
-        if (move < 0 && oneRange) {
+        if (move < 0 && oneRange && !inZone) {
             moveText = sideWord(girder, startEnd) + text(std::abs(move)) + kOK;
         } else if (zoneExitOK || run.OverallCode == 23) {
             const double zone = startEnd ? Ls : Le;
-            if (zone > 0 && dist <= zone)
-                moveText = kCentre + text(zPBCADProc::RoundEx(zone - dist + 1, 0, 0)) + kOK;
+            if (zone > 0 && dist <= zone) {
+                // The move given is the one the text words: just out of the zone.
+                move = zPBCADProc::RoundEx(zone - dist + 1, 0, 0);
+                moveText = kCentre + text(move) + kOK;
+            }
         } else if (inZone) {
             if (!((run.OverallCode != 0 && zoneSelection == 0) || move <= 0))
                 moveText = kCentre + text(move) + kOK;
@@ -308,16 +361,20 @@ int Make_NGRemedyText(const GirderRecord &girder, const SleeveCalcInput &input, 
             moveText = kCentre + text(move) + kOK;
         }
         out.NGText += moveText;
+        out.MoveGiven = true;
+        out.Move = startEnd ? move : -move;
 
-        QString forward, base;
-        Get_NeighbourToriNames(girder, forward, base);
-        if (!forward.isEmpty() && !base.isEmpty()) {
+        QString positive, negative;
+        if (moveGridNames(girder, positive, negative)) {
             const QString words[] = {QStringLiteral("スパン中央側"), QStringLiteral("左通り側"), QStringLiteral("下通り側"),
                                      QStringLiteral("右通り側"), QStringLiteral("上通り側")};
             for (int i = 0; i < 5; ++i) {
                 if (!out.NGText.contains(words[i]))
                     continue;
-                const QString name = i == 0 ? (startEnd ? base : forward) : (startEnd ? forward : base);
+                // Towards the centre from the start end, or towards the
+                // finish end beside it, is a move towards the finish end.
+                const bool ahead = (i == 0) == startEnd;
+                const QString name = ahead ? positive : negative;
                 out.NGText.replace(words[i], name + QStringLiteral("通り側"));
                 break;
             }

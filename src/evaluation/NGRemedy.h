@@ -53,6 +53,12 @@ void Get_NeighbourToriNames(const QString &gridLines, const QString &name1, cons
 // The same for a beam: its grid-line text and the names it stores for its
 // start and finish sides.
 void Get_NeighbourToriNames(const GirderRecord &girder, QString &forward, QString &base);
+// The grids at the two ends of a beam whose grid-line text names both, the
+// start's before "-" ("Y1 X1-X2": X1 and X2); false, both empty, when the
+// text names one grid only ("Y1-3", "Y1-X9"). For a beam, names it stores for
+// its sides go first: then the text is not read and the answer is false.
+bool Get_EndGridNames(const QString &gridLines, QString &startGrid, QString &finishGrid);
+bool Get_EndGridNames(const GirderRecord &girder, QString &startGrid, QString &finishGrid);
 
 struct HolePitchInfo
 {

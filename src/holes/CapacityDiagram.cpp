@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -55,6 +56,15 @@ struct Plot
     double mTickLeft = 500;
     double rightLimit = 0;
 
+    struct Pending
+    {
+        int index;
+        double left;
+        double top;
+    };
+    mutable std::vector<Pending> pending;  // value labels not yet shown
+    mutable std::vector<QRectF> obstacles; // what they keep clear of
+
     double x(double q) const { return scaleX * q + originX; }
     double y(double m) const { return originY - scaleY * m; }
 
@@ -62,7 +72,17 @@ struct Plot
     {
         surface.line(x(q1), y(m1), x(q2), y(m2), c, width);
     }
-    void dot(double q, double m, const QColor &c) const { surface.point(x(q), y(m), c, 6); }
+    void dot(double q, double m, const QColor &c) const
+    {
+        surface.point(x(q), y(m), c, 6);
+        keepClear(q, m, 45); // a dot of 6 pixels
+    }
+    // Something drawn at q, m reaching half twips each way that no value
+    // label may cover.
+    void keepClear(double q, double m, double half) const
+    {
+        obstacles.push_back(QRectF(x(q) - half, y(m) - half, 2 * half, 2 * half));
+    }
 
     void qLabel(int i, double value, double position) const
     {
@@ -74,6 +94,7 @@ struct Plot
         surface.showLabel(kM, i, intOf(x(0)) - mTickLeft, intOf(y(position)) - (i != 0 ? 50 : 0),
                           core::NumberText(value));
     }
+    // A capacity's label beside its corner; shown by placeLabels.
     void valueLabel(int i, double q, double m) const
     {
         double left = intOf(x(q)) + 50;
@@ -82,8 +103,36 @@ struct Plot
         double top = intOf(y(m)) - (i <= 2 ? 300 : i <= 5 ? 240 : 260);
         if (i >= 6 && top < 0)
             top = 0;
-        surface.showLabel(kSymbol, i, left, top, QString());
-        surface.showLabel(kSubscript, i, left + 150, top + 75, QString());
+        pending.push_back({i, left, top});
+    }
+
+    // The labels, the outermost outline's first, each moved the least way
+    // up or down, in small steps, that clears the labels placed before it,
+    // the outline corners and the design points' markers: close capacities
+    // keep readable labels beside their own corners.
+    void placeLabels() const
+    {
+        constexpr double kStep = 60;
+        std::vector<QRectF> taken = obstacles;
+        const auto clear = [&](const QRectF &box) {
+            return std::none_of(taken.cbegin(), taken.cend(), [&](const QRectF &t) { return t.intersects(box); });
+        };
+        const double lowest = surface.height() - DiagramValueLabelBox(0, 0, 0).height();
+        for (auto it = pending.crbegin(); it != pending.crend(); ++it) {
+            const Pending &p = *it;
+            double top = p.top;
+            for (int k = 1; k <= 40 && !clear(DiagramValueLabelBox(p.index, p.left, top)); ++k) {
+                const double step = (k + 1) / 2 * kStep;
+                const double tried = k % 2 == 1 ? p.top - step : p.top + step;
+                if (tried >= 0 && tried <= lowest)
+                    top = tried;
+            }
+            taken.push_back(DiagramValueLabelBox(p.index, p.left, top));
+            surface.showLabel(kSymbol, p.index, p.left, top, QString());
+            surface.showLabel(kSubscript, p.index, p.left + 150, top + 75, QString());
+        }
+        pending.clear();
+        obstacles.clear();
     }
 
     // Axes, grid and ticks over five steps each way.
@@ -185,6 +234,16 @@ QString DiagramLabelCaption(const QString &group, int index)
     return QString();
 }
 
+QRectF DiagramValueLabelBox(int index, double left, double top)
+{
+    // The symbol in the label's font, its subscript beside it 75 twips lower.
+    constexpr double kSymbolWidth = 150;
+    constexpr double kCharWidth = 110;
+    constexpr double kHeight = 300;
+    const double subscript = DiagramLabelCaption(kSubscript, index).size() * kCharWidth;
+    return QRectF(left, top, kSymbolWidth + subscript, kHeight);
+}
+
 DiagramValues DiagramValues::of(const RingCheckResult &r)
 {
     return {r.Malh, r.Malhf, r.Qalh, r.Mash, r.Mashf, r.Qash, r.Muh, r.Muhf, r.Quh};
@@ -242,10 +301,16 @@ void CapacityDiagram::Draw_StrengthDiagram(const GirderRecord &girder, const Sle
     const Plot plot = mainPlot(m_surface, m_scale);
     plot.frame(m_stepQ, m_stepM);
     plot.outline(v.Malh, v.Malhf, v.Qalh, kGreen, 0);
-    if (!IsFrameBeam(girder))
-        return;
-    plot.outline(v.Mash, v.Mashf, v.Qash, kBlue, 1);
-    plot.ultimate(v, sleeve, result, 20);
+    if (IsFrameBeam(girder)) {
+        plot.outline(v.Mash, v.Mashf, v.Qash, kBlue, 1);
+        plot.ultimate(v, sleeve, result, 20);
+    }
+    // The design points' markers come later, at most 60 twips each way.
+    for (const DesignPoint &p : designPoints(sleeve)) {
+        if (p.placed())
+            plot.keepClear(p.q, p.m, 60);
+    }
+    plot.placeLabels();
 }
 
 void CapacityDiagram::Draw_StrengthDiagramLoads(int kind, const GirderRecord &girder, const SleeveRecord &sleeve,
@@ -315,7 +380,9 @@ void CapacityDiagram::Show_DiagramMLabel(int index, double value, double positio
 
 void CapacityDiagram::Show_DiagramValueLabel(int index, double q, double m)
 {
-    mainPlot(m_surface, m_scale).valueLabel(index, q, m);
+    const Plot plot = mainPlot(m_surface, m_scale);
+    plot.valueLabel(index, q, m);
+    plot.placeLabels();
 }
 
 void CapacityDiagram::cross(double x, double y, double half, const QColor &color)
@@ -383,6 +450,11 @@ void DrawEnlargedDiagram(DiagramSurface &surface, const DiagramScale &mainScale,
         plot.ultimate(v, sleeve, result, 40);
     }
     const std::array<DesignPoint, 5> p = designPoints(sleeve);
+    for (const DesignPoint &d : p) {
+        if (d.q != 0 && d.m != 0)
+            plot.keepClear(d.q, d.m, 45);
+    }
+    plot.placeLabels();
     const auto dotIfSet = [&](const DesignPoint &d, const QColor &c) {
         if (d.q != 0 && d.m != 0)
             plot.dot(d.q, d.m, c);

@@ -6,6 +6,7 @@
 #include "model/records/SleeveRecord.h"
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 
 #include <algorithm>
@@ -21,6 +22,10 @@
 
 // The captions the labels carry in the form.
 QString DiagramLabelCaption(const QString &group, int index);
+
+// The room a capacity's label (symbol and subscript, indexes 0 to 8) takes
+// with its top-left corner at left, top; twips.
+QRectF DiagramValueLabelBox(int index, double left, double top);
 
 // The capacities the diagram draws (kN·m, kN).
 struct DiagramValues

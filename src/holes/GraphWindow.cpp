@@ -1,6 +1,7 @@
 #include "holes/GraphWindow.h"
 
 #include "controls/Twips.h"
+#include "controls/WindowUtilities.h"
 #include "holes/DiagramPicture.h"
 
 #include <QPushButton>
@@ -9,7 +10,7 @@ GraphWindow::GraphWindow(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmGraph"));
     setWindowTitle(QStringLiteral("有孔部のＭ－Ｑ関係図の拡大図"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    controls::FixDialogSize(*this);
     setFixedSize(controls::toPixels(9405), controls::toPixels(7815));
     if (owner)
         setWindowIcon(owner->windowIcon());

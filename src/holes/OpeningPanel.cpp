@@ -53,6 +53,7 @@ int SnapIndex(const QStringList &items, const QString &typed)
 OpeningPanel::OpeningPanel(frmMain &window) : QObject(&window), m_window(window)
 {
     setObjectName(QStringLiteral("OpeningPanel"));
+    window.views().opening.set(*this, *this);
     shell::MainInputs &in = window.inputs();
     QComboBox *diameters = in.combo(QStringLiteral("cboVelkorHole"));
     // A diameter may be typed; it becomes one of the list's.
@@ -72,34 +73,36 @@ OpeningPanel::OpeningPanel(frmMain &window) : QObject(&window), m_window(window)
         connect(in.editBox(QString::fromUtf8(kStressBoxes[i])), &cls_fenEditBox::Validate, this,
                 [this, i](const QString &text) { StressBox_Validate(i, text); });
     }
-    frmMain::ListHooks hooks = window.listHooks();
-    hooks.typedDiameter = [this](const QString &text) {
-        QComboBox *combo = m_window.inputs().combo(QStringLiteral("cboVelkorHole"));
-        combo->setEditText(text);
-        SnapHoleDiameter(combo);
-    };
-    window.setListHooks(hooks);
     // The stress frame's copy and reset buttons are never shown.
     if (QWidget *frame = window.findChild<QWidget *>(QStringLiteral("fra設計応力"))) {
-        auto *copy = new QPushButton(QStringLiteral("自動応力コピー"), frame);
-        copy->setObjectName(QStringLiteral("cmdCopy"));
-        copy->hide();
-        connect(copy, &QPushButton::clicked, this, &OpeningPanel::cmdCopy_Click);
-        auto *reset = new QPushButton(QStringLiteral("応力リセット"), frame);
-        reset->setObjectName(QStringLiteral("cmdReset"));
-        reset->hide();
-        connect(reset, &QPushButton::clicked, this, &OpeningPanel::cmdReset_Click);
+        m_copy = new QPushButton(QStringLiteral("自動応力コピー"), frame);
+        m_copy->setObjectName(QStringLiteral("cmdCopy"));
+        m_copy->hide();
+        connect(m_copy, &QPushButton::clicked, this, &OpeningPanel::cmdCopy_Click);
+        m_reset = new QPushButton(QStringLiteral("応力リセット"), frame);
+        m_reset->setObjectName(QStringLiteral("cmdReset"));
+        m_reset->hide();
+        connect(m_reset, &QPushButton::clicked, this, &OpeningPanel::cmdReset_Click);
     }
+}
+
+void OpeningPanel::TakeTypedDiameter(const QString &text)
+{
+    QComboBox *combo = m_window.inputs().combo(QStringLiteral("cboVelkorHole"));
+    combo->setEditText(text);
+    SnapHoleDiameter(combo);
 }
 
 void OpeningPanel::cboVelkorHole_Click()
 {
-    MainWindowState &s = m_window.state();
-    if (!s.Filling) {
-        s.Sleeve.Diameter = zPBComProc::CDblSafe(m_window.inputs().combo(QStringLiteral("cboVelkorHole"))->currentText());
-        m_window.ClearAssignedRing();
+    shell::WorkingRecords &records = m_window.records();
+    if (!records.filling()) {
+        QComboBox *diameters = m_window.inputs().combo(QStringLiteral("cboVelkorHole"));
+        const double diameter = zPBComProc::CDblSafe(diameters->currentText());
+        records.editSleeve([diameter](SleeveRecord &s) { s.Diameter = diameter; });
+        records.clearAssignedRing();
     }
-    m_window.OnSleeveChanged();
+    records.storeSleeve();
 }
 
 void OpeningPanel::cboVelkorHole_LostFocus()
@@ -127,97 +130,93 @@ void OpeningPanel::SnapHoleDiameter(QComboBox *combo)
 
 void OpeningPanel::chkSekkei2_Click()
 {
-    MainWindowState &s = m_window.state();
-    if (s.Filling || !gclsVelkorData)
+    shell::WorkingRecords &records = m_window.records();
+    if (records.filling() || !gclsVelkorData)
         return;
-    const quint8 old = s.Sleeve.AutoStress;
-    s.Sleeve.AutoStress = ticked(m_window.inputs().control(QStringLiteral("chkSekkei2"))) ? 1 : 0;
+    const quint8 old = records.sleeve().AutoStress;
+    const quint8 computed = ticked(m_window.inputs().control(QStringLiteral("chkSekkei2"))) ? 1 : 0;
+    records.editSleeve([computed](SleeveRecord &s) { s.AutoStress = computed; });
+    const SleeveRecord &s = records.sleeve();
     SleeveRecord stored;
-    if (old == 1 && s.Sleeve.AutoStress == 0 && gclsVelkorData->Get_Sleeve(s.Sleeve.SleeveID, stored)) {
+    if (old == 1 && computed == 0 && gclsVelkorData->Get_Sleeve(s.SleeveID, stored)) {
         // Hand-given stresses come into force as they were last typed.
-        stored.DesignStress = s.Sleeve.ManualStress;
+        stored.DesignStress = s.ManualStress;
         stored.AutoStress = 0;
         gclsVelkorData->Edit_Sleeve(stored, nullptr, true);
-        s.Sleeve.DesignStress = s.Sleeve.ManualStress;
-    } else if (old == 0 && s.Sleeve.AutoStress == 1 && gclsVelkorData->Get_Sleeve(s.Sleeve.SleeveID, stored)) {
+        records.editSleeve([](SleeveRecord &edited) { edited.DesignStress = edited.ManualStress; });
+    } else if (old == 0 && computed == 1 && gclsVelkorData->Get_Sleeve(s.SleeveID, stored)) {
         stored.AutoStress = 1;
         gclsVelkorData->Edit_Sleeve(stored, nullptr, true);
     }
-    for (const char *name : {"cmdCopy", "cmdReset"}) {
-        if (QWidget *w = m_window.namedChild<QWidget>(QString::fromUtf8(name)))
-            w->hide();
+    for (QPushButton *button : {m_copy.data(), m_reset.data()}) {
+        if (button)
+            button->hide();
     }
-    if (s.StudyMode == 1)
-        m_window.ShowSleeveStudy(false, false, true);
-    else if (m_window.listHooks().showZoneStudy)
-        m_window.listHooks().showZoneStudy();
-    if (m_window.girderList()->row() >= 1 && !s.Filling && m_window.listHooks().rewriteBeamRows)
-        m_window.listHooks().rewriteBeamRows();
+    records.announceOpeningEdit();
 }
 
 void OpeningPanel::StressBox_Validate(int index, const QString &text)
 {
-    SleeveRecord &s = m_window.state().Sleeve;
     const double value = zPBComProc::CDblSafe(text);
-    s.DesignStress[std::size_t(index)] = value;
-    s.ManualStress[std::size_t(index)] = value;
-    m_window.OnSleeveChanged();
+    m_window.records().changeSleeve([index, value](SleeveRecord &s) {
+        s.DesignStress[std::size_t(index)] = value;
+        s.ManualStress[std::size_t(index)] = value;
+    });
 }
 
 void OpeningPanel::chkJoint_Click()
 {
-    MainWindowState &s = m_window.state();
-    if (s.Filling || !gclsVelkorData)
+    shell::WorkingRecords &records = m_window.records();
+    if (records.filling() || !gclsVelkorData)
         return;
-    s.Sleeve.JointCheck = ticked(m_window.inputs().control(QStringLiteral("chkJoint"))) ? 1 : 0;
-    m_window.OnSleeveChanged();
+    const quint8 joint = ticked(m_window.inputs().control(QStringLiteral("chkJoint"))) ? 1 : 0;
+    records.changeSleeve([joint](SleeveRecord &s) { s.JointCheck = joint; });
     // The beam considers its joints while one of its openings does.
-    if (s.Sleeve.JointCheck == 1) {
-        s.Girder.JointCheck = 1;
-        m_window.OnGirderChanged(true);
+    if (records.sleeve().JointCheck == 1) {
+        records.changeGirder([](GirderRecord &g) { g.JointCheck = 1; }, true);
         return;
     }
-    if (s.Girder.JointCheck != 1)
+    if (records.girder().JointCheck != 1)
         return;
-    for (const qint32 id : IdList(s.Girder.SleeveIDs)) {
+    for (const qint32 id : IdList(records.girder().SleeveIDs)) {
         SleeveRecord other;
         if (gclsVelkorData->Get_Sleeve(id, other) && other.JointCheck == 1)
             return;
     }
-    s.Girder.JointCheck = 0;
-    m_window.OnGirderChanged(true);
+    records.changeGirder([](GirderRecord &g) { g.JointCheck = 0; }, true);
 }
 
 void OpeningPanel::chkFigView_Click()
 {
-    MainWindowState &s = m_window.state();
-    s.Sleeve.ShowFigOnNG = ticked(m_window.namedChild<QCheckBox>(QStringLiteral("chkFigView"))) ? 1 : 0;
-    m_window.OnSleeveChanged();
+    const quint8 shown = ticked(m_window.namedChild<QCheckBox>(QStringLiteral("chkFigView"))) ? 1 : 0;
+    m_window.records().changeSleeve([shown](SleeveRecord &s) { s.ShowFigOnNG = shown; });
 }
 
 void OpeningPanel::cmdCopy_Click()
 {
-    MainWindowState &s = m_window.state();
+    shell::WorkingRecords &records = m_window.records();
     if (!gclsVelkorData)
         return;
     modDummy::SleeveEvaluation e;
-    modDummy::Calc_SleeveAllRing(*gclsVelkorData, modDummy::EvaluationCall{}, s.Girder, s.Sleeve, e);
+    modDummy::Calc_SleeveAllRing(*gclsVelkorData, modDummy::EvaluationCall{}, records.girder(), records.sleeve(), e);
     for (const SleeveCandidate &c : e.Candidates) {
-        if (c.Type != s.Sleeve.RingNo)
+        if (c.Type != records.sleeve().RingNo)
             continue;
-        s.Sleeve.DesignStress = modDummy::DesignStressesOf(c.Result);
-        s.Sleeve.ManualStress = s.Sleeve.DesignStress;
+        records.editSleeve([&c](SleeveRecord &s) {
+            s.DesignStress = modDummy::DesignStressesOf(c.Result);
+            s.ManualStress = s.DesignStress;
+        });
         break;
     }
-    m_window.OnSleeveChanged();
+    records.storeSleeve();
 }
 
 void OpeningPanel::cmdReset_Click()
 {
-    SleeveRecord &s = m_window.state().Sleeve;
-    s.DesignStress = {};
-    s.ManualStress = {};
-    m_window.OnSleeveChanged();
+    m_window.records().changeSleeve([](SleeveRecord &s) {
+        s.DesignStress = {};
+        s.ManualStress = {};
+    });
 }
 
 } // namespace holes

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "shell/WindowViews.h"
+
 #include <QObject>
+#include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 
@@ -18,12 +22,14 @@ int SnapIndex(const QStringList &items, const QString &typed);
 // The opening panel's handlers beyond the position and the height: the
 // diameter, computed or hand-given stresses, the ten stress boxes, the joint
 // flag and the diagram flag. Each edits the working opening and hands it to
-// the window's change routine.
-class OpeningPanel : public QObject
+// its change routine.
+class OpeningPanel : public QObject, public shell::OpeningInputView
 {
     Q_OBJECT
 public:
     explicit OpeningPanel(frmMain &window);
+
+    void TakeTypedDiameter(const QString &text) override;
 
     void cboVelkorHole_Click();
     void cboVelkorHole_LostFocus();
@@ -41,6 +47,8 @@ public:
 
 private:
     frmMain &m_window;
+    QPointer<QPushButton> m_copy;
+    QPointer<QPushButton> m_reset;
 };
 
 } // namespace holes

@@ -7,6 +7,7 @@
 #include "evaluation/EvaluationDriver.h"
 #include "evaluation/InstallRange.h"
 #include "evaluation/NeighbourOpenings.h"
+#include "evaluation/StudyChoice.h"
 #include "holes/DiagramPicture.h"
 #include "holes/GraphWindow.h"
 #include "holes/OpeningPanel.h"
@@ -78,13 +79,17 @@ void SetJudgeColor(QLineEdit *box, int code)
 StudyDisplay::StudyDisplay(frmMain &window) : QObject(&window), m_window(window)
 {
     setObjectName(QStringLiteral("StudyDisplay"));
+    window.views().study.set(*this, *this);
     buildPanel();
-    frmMain::ListHooks hooks = window.listHooks();
-    hooks.showSleeveStudy = [this](bool reselect, bool recheck, bool refill, QString &ngText) {
-        ShowSleeveStudy(reselect, recheck, refill, ngText);
+    // A stored change is studied again in the capacity-diagram mode.
+    const auto restudy = [this](bool reselect) {
+        if (m_window.state().StudyMode != 1)
+            return;
+        QString ngText;
+        ShowSleeveStudy(reselect, reselect, true, ngText);
     };
-    hooks.selectModel = [this](int index) { selectModel(index + 1); };
-    window.setListHooks(hooks);
+    connect(&window.records(), &shell::WorkingRecords::openingEdited, this, [restudy] { restudy(false); });
+    connect(&window.records(), &shell::WorkingRecords::beamEdited, this, restudy);
     connect(window.inputs().combo(QStringLiteral("cboVelkorType")), &QComboBox::activated, this,
             &StudyDisplay::cboVelkorType_Click);
     for (const char *name : {"cmd再引当(0)", "cmd再引当(1)"}) {
@@ -301,16 +306,21 @@ void bindBox(QLineEdit *box, const BoxView &view)
 // opening's, so no candidate of another opening can be picked here.
 void StudyDisplay::clearStudy()
 {
-    m_window.state().Study = {};
+    m_window.records().setStudy({});
     m_view = StudyView{};
     QComboBox *models = m_window.inputs().combo(QStringLiteral("cboVelkorType"));
-    m_window.state().Filling = true;
-    models->clear();
-    m_window.state().Filling = false;
+    {
+        const ScopedFlag filling = m_window.records().fillingPanels();
+        models->clear();
+    }
     for (const char *name : {"txt判定", "txteMax", "txt収まり", "txt幅厚比", "txt仮型式", "txtdD", "txtdDrc"}) {
         setText(box(u(name)), QString());
         SetJudgeColor(box(u(name)), 0);
     }
+    // No span, no design load: not the load of the beam studied before.
+    setText(box(QStringLiteral("txtToubunDummy")), QString());
+    for (int i = 1; i <= 4; ++i)
+        m_use[i]->hide();
     for (const char *name : kCapacityBoxes)
         setText(box(u(name)), QString());
     for (const char *name : kJudgeBoxes) {
@@ -323,26 +333,40 @@ void StudyDisplay::clearStudy()
 void StudyDisplay::ShowSleeveStudy(bool reselect, bool recheck, bool refill, QString &ngText)
 {
     ngText.clear();
-    MainWindowState &w = m_window.state();
-    if (w.Busy)
+    if (m_window.state().Busy)
         return;
-    if (w.Girder.Span == 0) {
+    if (m_window.records().girder().Span == 0) {
         clearStudy();
         return;
     }
-    w.Busy = true;
-    modMain::Set_GirSectionData(w.Girder);
-    w.Study = {};
+    {
+        const ScopedFlag busy = m_window.hold(shell::WindowFlag::Busy);
+        runStudy(reselect, recheck, refill, ngText);
+    }
+    showNotes();
+}
+
+void StudyDisplay::runStudy(bool reselect, bool recheck, bool refill, QString &ngText)
+{
+    shell::WorkingRecords &records = m_window.records();
+    records.editGirder([](GirderRecord &g) { modMain::Set_GirSectionData(g); });
     // The study of the current opening keeps the calculation trace for the
     // service output.
+    modDummy::SleeveEvaluation study;
     modDummy::EvaluationCall call;
     call.Trace = true;
-    modDummy::Calc_SleeveAllRing(*gclsVelkorData, call, w.Girder, w.Sleeve, w.Study);
+    modDummy::Calc_SleeveAllRing(*gclsVelkorData, call, records.girder(), records.sleeve(), study);
+    records.setStudy(std::move(study));
     const int shown = fillModels(reselect);
 
     // The records first, then what the panel shows of them.
-    const StudyDerivation derived = DeriveStudyRecords(*gclsVelkorData, w.Study, w.Girder, w.Sleeve, shown);
-    m_view = BuildStudyView(*gclsVelkorData, w.Study, w.Girder, w.Sleeve, shown, derived,
+    StudyDerivation derived;
+    records.editCurrent([&](GirderRecord &girder, SleeveRecord &sleeve) {
+        derived = DeriveStudyRecords(*gclsVelkorData, records.study(), girder, sleeve, shown);
+    });
+    const GirderRecord &girder = records.girder();
+    const SleeveRecord &sleeve = records.sleeve();
+    m_view = BuildStudyView(*gclsVelkorData, records.study(), girder, sleeve, shown, derived,
                             m_window.inputs().combo(QStringLiteral("cboVelkorType"))->currentText(),
                             m_window.inputs().combo(QStringLiteral("cboPMinVelkor"))->currentText());
     ngText = m_view.NGText;
@@ -350,29 +374,27 @@ void StudyDisplay::ShowSleeveStudy(bool reselect, bool recheck, bool refill, QSt
 
     // The derived values go into the project in one place.
     if (derived.StoreSleeve)
-        gclsVelkorData->Edit_Sleeve(w.Sleeve, nullptr, false);
-    gclsVelkorData->Edit_Girder(w.Girder, false);
-    drawDiagram(w.Girder, w.Sleeve);
+        gclsVelkorData->Edit_Sleeve(sleeve, nullptr, false);
+    gclsVelkorData->Edit_Girder(girder, false);
+    drawDiagram(girder, sleeve);
 
     // The other openings of the beam see this one anew.
-    for (const qint32 id : w.Girder.SleeveIDs) {
+    for (const qint32 id : girder.SleeveIDs) {
         SleeveRecord other;
-        if (id == w.Sleeve.SleeveID || !gclsVelkorData->Get_Sleeve(id, other))
+        if (id == sleeve.SleeveID || !gclsVelkorData->Get_Sleeve(id, other))
             continue;
-        modDummy::ShowPitchCheck(*gclsVelkorData, w.Girder, other, recheck);
+        modDummy::ShowPitchCheck(*gclsVelkorData, girder, other, recheck);
     }
     if (refill)
         refillAdjacentModels();
     // Judged against hand-given stresses, the opening's code may have changed.
-    if (w.Sleeve.AutoStress == 0)
-        gclsVelkorData->Edit_SleeveNGInfo(w.Sleeve);
-    w.Busy = false;
-    showNotes();
+    if (sleeve.AutoStress == 0)
+        gclsVelkorData->Edit_SleeveNGInfo(sleeve);
 }
 
 void StudyDisplay::showNotes()
 {
-    const std::optional<QString> note = SubInfoText(m_window.state().Floor, m_window.state().Sleeve,
+    const std::optional<QString> note = SubInfoText(m_window.records().floor(), m_window.records().sleeve(),
                                                     box(QStringLiteral("txt判定"))->text());
     m_subInfo->setText(note.value_or(QString()));
     m_subInfo->setVisible(note.has_value());
@@ -384,34 +406,38 @@ int StudyDisplay::shownCandidate() const
     return index < 0 ? 0 : index + 1;
 }
 
+void StudyDisplay::SelectModel(int index)
+{
+    selectModel(index + 1);
+}
+
 void StudyDisplay::selectModel(int place)
 {
-    MainWindowState &w = m_window.state();
-    const bool kept = w.Filling;
-    w.Filling = true;
+    const ScopedFlag filling = m_window.records().fillingPanels();
     m_window.inputs().combo(QStringLiteral("cboVelkorType"))->setCurrentIndex(place - 1);
     cboVelkorType_Click();
-    w.Filling = kept;
 }
 
 int StudyDisplay::fillModels(bool reselect)
 {
-    MainWindowState &w = m_window.state();
-    const modDummy::SleeveEvaluation &e = w.Study;
+    shell::WorkingRecords &records = m_window.records();
+    const modDummy::SleeveEvaluation &e = records.study();
     QComboBox *models = m_window.inputs().combo(QStringLiteral("cboVelkorType"));
     const QString noted = models->currentText();
-    const bool kept = w.Filling;
-    w.Filling = true;
-    models->clear();
-    for (const SleeveCandidate &c : e.Candidates)
-        models->addItem(modVelkor::Get_RingMark(w.Sleeve.Diameter, c.Type, c.Mark));
-    models->setCurrentIndex(-1);
-    w.Filling = kept;
+    {
+        const ScopedFlag filling = records.fillingPanels();
+        models->clear();
+        for (const SleeveCandidate &c : e.Candidates)
+            models->addItem(modVelkor::Get_RingMark(records.sleeve().Diameter, c.Type, c.Mark));
+        models->setCurrentIndex(-1);
+    }
 
     const auto noModel = [&] {
-        ResetAssignment(w.Sleeve, e);
-        gclsVelkorData->Get_NG_CountNo(w.Sleeve.RingNo, w.Sleeve.NGCode, w.Sleeve.NGNo);
-        gclsVelkorData->Edit_Sleeve(w.Sleeve, nullptr, false);
+        records.editSleeve([&e](SleeveRecord &s) {
+            ResetAssignment(s, e);
+            gclsVelkorData->Get_NG_CountNo(s.RingNo, s.NGCode, s.NGNo);
+        });
+        gclsVelkorData->Edit_Sleeve(records.sleeve(), nullptr, false);
         return 0;
     };
     if (reselect) {
@@ -423,23 +449,16 @@ int StudyDisplay::fillModels(bool reselect)
     }
     m_subInfo->hide();
     m_subInfo->clear();
-    for (int k = 1; k <= e.count(); ++k) {
-        if (!w.Sleeve.RingMark.isEmpty() && e.Candidates[k - 1].Mark == w.Sleeve.RingMark) {
-            selectModel(k);
-            return k;
-        }
-    }
-    if (w.Sleeve.AutoStress != 1) {
+    // The choice the reports judge the opening by.
+    const int k = modDummy::StudyChoice(*gclsVelkorData, e, records.sleeve());
+    if (k < 0) {
         const int at = models->findText(noted);
         if (at >= 0) {
-            const bool f = w.Filling;
-            w.Filling = true;
+            const ScopedFlag filling = records.fillingPanels();
             models->setCurrentIndex(at);
-            w.Filling = f;
         }
         return shownCandidate();
     }
-    const int k = models->count() > 0 ? FirstPassing(*gclsVelkorData, e, false) : 0;
     if (k == 0)
         return noModel();
     selectModel(k);
@@ -448,23 +467,22 @@ int StudyDisplay::fillModels(bool reselect)
 
 void StudyDisplay::cboVelkorType_Click()
 {
-    MainWindowState &w = m_window.state();
-    AssignCandidate(w.Sleeve, w.Study, shownCandidate());
-    m_window.OnSleeveChanged();
+    shell::WorkingRecords &records = m_window.records();
+    const int shown = shownCandidate();
+    records.changeSleeve([&records, shown](SleeveRecord &s) { AssignCandidate(s, records.study(), shown); });
 }
 
 void StudyDisplay::cmdReselect_Click()
 {
-    MainWindowState &w = m_window.state();
-    if (w.Sleeve.RingLock == 1)
+    shell::WorkingRecords &records = m_window.records();
+    if (records.sleeve().RingLock == 1)
         return;
     QString ng;
     ShowSleeveStudy(true, false, true, ng);
-    if (m_window.listHooks().rewriteBeamRows)
-        m_window.listHooks().rewriteBeamRows();
+    records.announceStudied();
     // The beam's opening rows show.
-    if (m_window.listHooks().expandGirder)
-        m_window.listHooks().expandGirder(w.Girder.GirderID);
+    if (shell::BeamListView *list = m_window.views().beamList.get())
+        list->ExpandGirder(records.girder().GirderID);
 }
 
 void StudyDisplay::bind(const StudyView &v)
@@ -478,8 +496,7 @@ void StudyDisplay::bind(const StudyView &v)
     bindBox(box(QStringLiteral("txteMax")), v.EMax);
     bindBox(box(QStringLiteral("txtdD")), v.DD);
     bindBox(box(QStringLiteral("txtdDrc")), v.DDrc);
-    if (v.Load)
-        bindBox(box(QStringLiteral("txtToubunDummy")), *v.Load);
+    bindBox(box(QStringLiteral("txtToubunDummy")), v.Load);
     for (int i = 1; i <= 4; ++i)
         m_use[i]->setVisible(i == v.LoadCriterion);
     for (int i = 0; i < kStressCount; ++i) {
@@ -542,9 +559,8 @@ void StudyDisplay::drawDiagram(const GirderRecord &g, const SleeveRecord &s)
 
 void StudyDisplay::refillAdjacentModels()
 {
-    MainWindowState &w = m_window.state();
     modDummy::InstallRangeOutputs out;
-    modDummy::Make_InstallRangeTable(*gclsVelkorData, w.Girder, false, out);
+    modDummy::Make_InstallRangeTable(*gclsVelkorData, m_window.records().girder(), false, out);
     QComboBox *adjacent = m_window.inputs().combo(QStringLiteral("cboPMinVelkor"));
     const QString noted = adjacent->currentText();
     adjacent->clear();
@@ -560,9 +576,9 @@ void StudyDisplay::refillAdjacentModels()
 
 void StudyDisplay::pic耐力図_Click()
 {
-    const MainWindowState &w = m_window.state();
+    const shell::WorkingRecords &records = m_window.records();
     GraphWindow graph(&m_window);
-    graph.pmtd_CallMain(w.Girder, w.Sleeve, m_view.Result, m_view.Values, m_diagram->scale());
+    graph.pmtd_CallMain(records.girder(), records.sleeve(), m_view.Result, m_view.Values, m_diagram->scale());
 }
 
 StudyDisplay *AttachStudyDisplay(frmMain &window)

@@ -3,6 +3,7 @@
 #include "engine/RingCheckResult.h"
 #include "holes/CapacityDiagram.h"
 #include "holes/StudyView.h"
+#include "shell/WindowViews.h"
 
 #include <QObject>
 #include <QStringList>
@@ -28,18 +29,18 @@ void SetBoxColour(QLineEdit *box, BoxColour colour);
 
 // The study panel of the main window: the model combo, the verdict and
 // hole-size boxes, the design stresses with the capacities and their five
-// judgements, and the capacity diagram. Lives as a child of the window.
-class StudyDisplay : public QObject
+// judgements, and the capacity diagram. Lives as a child of the window and
+// studies the current opening again whenever a stored change in the
+// capacity-diagram mode asks for it.
+class StudyDisplay : public QObject, public shell::StudyPanelView
 {
     Q_OBJECT
 public:
     explicit StudyDisplay(frmMain &window);
     ~StudyDisplay() override;
 
-    // The study of the current opening: re-select chooses the model afresh;
-    // recheck goes to the neighbours' study; refill rebuilds the adjacent
-    // model list. ngText receives the verdict of an NG model shown.
-    void ShowSleeveStudy(bool reselect, bool recheck, bool refill, QString &ngText);
+    void ShowSleeveStudy(bool reselect, bool recheck, bool refill, QString &ngText) override;
+    void SelectModel(int index) override;
     // A model chosen in the combo goes into the working opening.
     void cboVelkorType_Click();
     // The re-selection button: the model afresh, unless the opening is locked.
@@ -66,6 +67,8 @@ public:
 private:
     void buildPanel();
     void clearStudy();
+    // The study proper, while the window is held busy.
+    void runStudy(bool reselect, bool recheck, bool refill, QString &ngText);
     // Chooses the model shown and assigns it; returns its place, 0 none.
     int fillModels(bool reselect);
     int shownCandidate() const;

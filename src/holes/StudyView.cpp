@@ -151,118 +151,15 @@ QString FormatStudyValue(double value)
     return QString::number(zPBCADProc::RoundEx(value, 1, 0), 'f', 1);
 }
 
-bool CandidatePasses(const clsVELKORData &store, const modDummy::SleeveEvaluation &e, int k, bool reselect)
-{
-    const SleeveCandidate *c = e.at(k);
-    if (!c)
-        return false;
-    const bool codeOK = VELKOR_Para::IsZero(c->Code)
-        || (c->Code == ResultCode::WebRatio && store.Get_WebWTRatioCheck() != 1);
-    if (!codeOK || !modDummy::JudgeResultOK(c->Result))
-        return false;
-    if (c->Type == modVelkor::RingType::BPlusS)
-        return false;
-    return !(reselect && modVelkor::IsFreeTextType(c->Type));
-}
-
-int FirstPassing(const clsVELKORData &store, const modDummy::SleeveEvaluation &e, bool reselect)
-{
-    for (int k = 1; k <= e.count(); ++k) {
-        if (CandidatePasses(store, e, k, reselect))
-            return k;
-    }
-    return 0;
-}
-
-void AssignCandidate(SleeveRecord &s, const modDummy::SleeveEvaluation &e, int k)
-{
-    if (const SleeveCandidate *c = e.at(k)) {
-        s.RingSize = e.Diameter;
-        s.RingNo = c->Type;
-        s.NGCode = c->Code;
-        s.RingMark = c->Mark;
-        s.NGRingType = 0;
-        const RingCheckResult &r = c->Result;
-        s.NoteText1 = modDummy::Make_NoteList(r.PlacementCodeCount(), r.PlacementCodes, QString(), false);
-        s.NoteText2 = modDummy::Make_NoteList(r.PlacementList2Count(), r.PlacementList2, QString(), false);
-        return;
-    }
-    s.NGCode = e.OverallCode;
-    s.RingSize = 0;
-    s.RingNo = 0;
-    s.RingMark.clear();
-    s.NoteText1.clear();
-    s.NoteText2.clear();
-    s.NGRingType = e.chosen() ? e.chosen()->Type : 0;
-}
-
-void ResetAssignment(SleeveRecord &s, const modDummy::SleeveEvaluation &e)
-{
-    s.RingNo = 0;
-    s.RingSize = 0;
-    s.NGCode = e.OverallCode;
-    s.RingMark.clear();
-    s.NGRingType = e.chosen() ? e.chosen()->Type : 0;
-    s.NGNo = 0;
-    const RingCheckResult &r = resultAt(e, e.Chosen);
-    s.NoteText1 = modDummy::Make_NoteList(r.PlacementCodeCount(), r.PlacementCodes, QString(), false);
-    s.NoteText2 = modDummy::Make_NoteList(r.PlacementList2Count(), r.PlacementList2, QString(), false);
-}
-
 StudyDerivation DeriveStudyRecords(const clsVELKORData &store, const modDummy::SleeveEvaluation &e,
                                    GirderRecord &g, SleeveRecord &s, int shown)
 {
     StudyDerivation out;
-    const auto takeLoads = [&](const RingCheckResult &r, const RingCheckResult &z1, const RingCheckResult &z2) {
-        g.KeptPairs[0] = {r.WCaseFigure, r.W};
-        g.KeptPairs[1] = {z1.WCaseFigure, z1.W};
-        g.KeptPairs[2] = {z2.WCaseFigure, z2.W};
-        out.LoadShown = true;
-        out.LoadCriterion = r.WCaseFigure;
-    };
-    const auto stressesOf = [&](const RingCheckResult &r) {
-        s.DesignStress = modDummy::DesignStressesOf(r);
-    };
-    if (verdictIsNG(e, s)) {
-        const int p = e.Chosen > 0 ? e.Chosen : e.count();
-        s.CandidateValue = e.count() > 0 ? resultAt(e, p).Lp : 0;
-        if (s.AutoStress == 1) {
-            if (e.count() == 0) {
-                s.DesignStress.fill(0);
-                g.KeptPairs = {};
-                out.LoadCleared = true;
-            } else {
-                const int k = e.Chosen > 0 ? e.Chosen : 1;
-                stressesOf(resultAt(e, k));
-                takeLoads(resultAt(e, k), e.Centre.Results.value(k - 1), e.End.Results.value(k - 1));
-            }
-            out.StoreSleeve = true;
-        }
-    } else if (modelInForce(s, shown)) {
-        const RingCheckResult &r = resultAt(e, shown);
-        if (s.AutoStress == 1) {
-            stressesOf(r);
-            takeLoads(r, e.Centre.Results.value(shown - 1), e.End.Results.value(shown - 1));
-        }
-        s.CandidateValue = r.Lp;
-        out.StoreSleeve = true;
-    } else {
-        // The loads of the beam from an opening of 100 mm at mid-span.
-        SleeveRecord virtualOpening = s;
-        virtualOpening.Position = g.Span / 2;
-        virtualOpening.Diameter = 100;
-        modDummy::SleeveEvaluation loads;
-        modDummy::Calc_SleeveAllRing(store, modDummy::EvaluationCall{}, g, virtualOpening, loads);
-        if (s.AutoStress == 1) {
-            s.DesignStress.fill(0);
-            s.CandidateValue = 0;
-        }
-        if (loads.chosen()) {
-            const int k = loads.Chosen - 1;
-            takeLoads(loads.Candidates[k].Result, loads.Centre.Results.value(k), loads.End.Results.value(k));
-        }
-    }
-    g.GirderCheckValue = s.CandidateValue;
+    // The records as every report takes them too.
+    const modDummy::StudyRecords taken = modDummy::Take_StudyRecords(store, e, g, s, shown);
+    out.StoreSleeve = taken.StoreSleeve;
+    out.LoadShown = taken.LoadShown;
+    out.LoadCriterion = taken.LoadCriterion;
 
     // Hand-given stresses are the design stresses, and fail the opening
     // where a judgement fails.
@@ -386,10 +283,8 @@ StudyView BuildStudyView(const clsVELKORData &store, const modDummy::SleeveEvalu
         else if (s.AutoStress == 1)
             v.Stresses[i] = box(QString());
     }
-    if (derived.LoadShown)
-        v.Load = box(FormatStudyValue(g.KeptPairs[0].Value));
-    else if (derived.LoadCleared)
-        v.Load = box(QString());
+    // Only a load this study gave: a box never shows another beam's number.
+    v.Load = box(derived.LoadShown ? FormatStudyValue(g.KeptPairs[0].Value) : QString());
     v.LoadCriterion = derived.LoadCriterion;
 
     // Capacities and their judgements.

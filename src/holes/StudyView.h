@@ -1,6 +1,7 @@
 #pragma once
 
 #include "evaluation/EvaluationDriver.h"
+#include "evaluation/StudyChoice.h"
 #include "holes/CapacityDiagram.h"
 #include "model/records/GirderRecord.h"
 #include "model/records/SleeveRecord.h"
@@ -39,7 +40,7 @@ struct BoxView
 struct StudyView
 {
     BoxView Fit, WebRatio, PMin, Provisional, Verdict, EMax, DD, DDrc;
-    std::optional<BoxView> Load;    // the beam's design load; nullopt keeps the box
+    BoxView Load;                   // the beam's design load as studied; empty without one
     bool ProvisionalEnabled = false;
     // The ten design stresses; nullopt leaves a box as the user typed it.
     std::array<std::optional<BoxView>, 10> Stresses;
@@ -60,18 +61,12 @@ struct StudyView
     double CurveN = 0;
 };
 
-// The places of the candidates count from 1 in display order; 0 is "no model".
-
-// Whether candidate k may be chosen: it passes, is no B+S and, when the
-// model is chosen afresh, no free-text model.
-bool CandidatePasses(const clsVELKORData &store, const modDummy::SleeveEvaluation &e, int k, bool reselect);
-int FirstPassing(const clsVELKORData &store, const modDummy::SleeveEvaluation &e, bool reselect);
-
-// The working opening takes candidate k (0: no model, the evaluation's own
-// code and provisional type).
-void AssignCandidate(SleeveRecord &sleeve, const modDummy::SleeveEvaluation &e, int k);
-// No model fits: the assignment is reset to the evaluation's verdict.
-void ResetAssignment(SleeveRecord &sleeve, const modDummy::SleeveEvaluation &e);
+// The places of the candidates count from 1 in display order; 0 is "no
+// model". The study chooses models by the rules the reports judge by.
+using modDummy::AssignCandidate;
+using modDummy::CandidatePasses;
+using modDummy::FirstPassing;
+using modDummy::ResetAssignment;
 
 // The records as the study leaves them: design stresses and loads taken
 // from the model shown, the provisional value, hand-given stresses in force
@@ -82,8 +77,7 @@ struct StudyDerivation
 {
     bool StoreSleeve = false;
     int LoadCriterion = 0;
-    bool LoadShown = false;   // the load box shows KeptPairs[0]
-    bool LoadCleared = false; // the load box is emptied; neither: it stays
+    bool LoadShown = false;   // the load box shows KeptPairs[0]; else it is empty
     bool CapacitiesShown = false;
     DiagramValues Values;
     double CurveN = 0;

@@ -69,9 +69,13 @@ ZoneModelView BuildZoneModelView(const modDummy::InstallRangeTable &t, int i, bo
 ZoneStudy::ZoneStudy(frmMain &window) : QObject(&window), m_window(window)
 {
     setObjectName(QStringLiteral("ZoneStudy"));
-    frmMain::ListHooks hooks = window.listHooks();
-    hooks.showZoneStudy = [this] { ShowZoneStudy(); };
-    window.setListHooks(hooks);
+    window.views().zone.set(*this, *this);
+    const auto restudy = [this] {
+        if (m_window.state().StudyMode == 2)
+            ShowZoneStudy();
+    };
+    connect(&window.records(), &shell::WorkingRecords::openingEdited, this, restudy);
+    connect(&window.records(), &shell::WorkingRecords::beamEdited, this, restudy);
     auto *grid = window.findChild<QTableWidget *>(QStringLiteral("grdHole"));
     connect(grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (!m_filling)
@@ -85,9 +89,6 @@ ZoneStudy::ZoneStudy(frmMain &window) : QObject(&window), m_window(window)
         if (auto *b = window.findChild<QPushButton *>(QStringLiteral("cmdSelect(%1)").arg(i)))
             connect(b, &QPushButton::clicked, this, [this, i] { cmdSelect_Click(i); });
     }
-    // The installation range report comes with the reports.
-    if (auto *preview = window.findChild<QPushButton *>(QStringLiteral("cmdPreview")))
-        preview->setEnabled(false);
     connect(window.inputs().combo(QStringLiteral("cboVelkor")), &QComboBox::activated, this,
             &ZoneStudy::cboVelkor_Click);
     window.setCommand(QStringLiteral("P1Select"), [this] { SelectRows(true); });
@@ -96,7 +97,7 @@ ZoneStudy::ZoneStudy(frmMain &window) : QObject(&window), m_window(window)
 
 void ZoneStudy::ShowZoneStudy()
 {
-    MainWindowState &s = m_window.state();
+    shell::WorkingRecords &records = m_window.records();
     if (!gclsVelkorData)
         return;
     auto *grid = m_window.namedChild<QTableWidget>(QStringLiteral("grdHole"));
@@ -109,16 +110,16 @@ void ZoneStudy::ShowZoneStudy()
     const QString adjacentKept = adjacent->currentText();
 
     modDummy::InstallRangeOutputs out;
-    modDummy::Make_InstallRangeTable(*gclsVelkorData, s.Girder, false, out);
+    modDummy::Make_InstallRangeTable(*gclsVelkorData, records.girder(), false, out);
     m_table = out.Table;
-    s.Girder.KeptPairs[0] = {out.LoadCase, out.W};
+    records.editGirder([&out](GirderRecord &g) { g.KeptPairs[0] = {out.LoadCase, out.W}; });
     if (auto *load = m_window.namedChild<QLineEdit>(QStringLiteral("txtToubunDummy")))
         load->setText(FormatStudyValue(out.W));
     for (int i = 1; i <= 4; ++i) {
         if (QWidget *mark = m_window.namedChild<QWidget>(QStringLiteral("lblUse%1").arg(i)))
             mark->setVisible(i == out.LoadCase);
     }
-    gclsVelkorData->Edit_Girder(s.Girder, false);
+    gclsVelkorData->Edit_Girder(records.girder(), false);
 
     // The ranks take their colour from the first model alone.
     const RingCheckResult first = m_table.Count > 0 ? m_table.Results.value(0) : RingCheckResult();
@@ -142,7 +143,7 @@ void ZoneStudy::ShowZoneStudy()
         tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         tick->setTextAlignment(Qt::AlignCenter);
         const QString text = core::NumberText(d);
-        tick->setCheckState(s.Girder.GirderKeptText.contains(text) ? Qt::Unchecked : Qt::Checked);
+        tick->setCheckState(records.girder().GirderKeptText.contains(text) ? Qt::Unchecked : Qt::Checked);
         grid->setItem(row, 0, tick);
         auto *diameter = new QTableWidgetItem(text);
         diameter->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -171,14 +172,15 @@ void ZoneStudy::ShowZoneStudy()
 
 void ZoneStudy::cboVelkor_Click()
 {
-    const MainWindowState &s = m_window.state();
+    const GirderRecord &girder = m_window.records().girder();
     QComboBox *models = m_window.inputs().combo(QStringLiteral("cboVelkor"));
     auto *eMax = m_window.namedChild<QLineEdit>(QStringLiteral("txteMax"));
     auto *lhMin = m_window.namedChild<QPlainTextEdit>(QStringLiteral("txtLhMin"));
     for (int i = 0; i < m_table.Count; ++i) {
         if (m_table.Marks.value(i) != models->currentText())
             continue;
-        const ZoneModelView v = BuildZoneModelView(m_table, i, s.Girder.HasEnds != 0, s.Sleeve.AutoStress == 0);
+        const ZoneModelView v =
+            BuildZoneModelView(m_table, i, girder.HasEnds != 0, m_window.records().sleeve().AutoStress == 0);
         eMax->setText(v.EMax);
         lhMin->setPlainText(v.LhMin);
         if (auto *verdict = m_window.namedChild<QLineEdit>(QStringLiteral("txtベルコール判定"))) {
@@ -190,7 +192,7 @@ void ZoneStudy::cboVelkor_Click()
     if (auto *pitch = m_window.namedChild<QLineEdit>(QStringLiteral("txtPMin")))
         pitch->setText(modMain::Get_MinPitchText(models->currentText(),
                                                  m_window.inputs().combo(QStringLiteral("cboPMinVelkor"))->currentText(),
-                                                 s.Girder.Structure));
+                                                 girder.Structure));
 }
 
 void ZoneStudy::changeExcluded(const QString &excluded)
@@ -198,8 +200,7 @@ void ZoneStudy::changeExcluded(const QString &excluded)
     auto *grid = m_window.namedChild<QTableWidget>(QStringLiteral("grdHole"));
     const int top = grid->rowAt(0);
     grid->setUpdatesEnabled(false);
-    m_window.state().Girder.GirderKeptText = excluded;
-    m_window.OnGirderChanged(true);
+    m_window.records().changeGirder([&excluded](GirderRecord &g) { g.GirderKeptText = excluded; }, true);
     if (top >= 0)
         grid->scrollToItem(grid->item(top, 0), QAbstractItemView::PositionAtTop);
     grid->setUpdatesEnabled(true);
@@ -211,7 +212,7 @@ void ZoneStudy::grdHole_AfterEdit(int row, int col)
     if (col != 0 || !grid->item(row, 0) || !grid->item(row, 1))
         return;
     const bool ticked = grid->item(row, 0)->checkState() == Qt::Checked;
-    changeExcluded(WithDiameterTicked(m_window.state().Girder.GirderKeptText, grid->item(row, 1)->text(), ticked));
+    changeExcluded(WithDiameterTicked(m_window.records().girder().GirderKeptText, grid->item(row, 1)->text(), ticked));
 }
 
 void ZoneStudy::cmdSelect_Click(int index)
@@ -226,7 +227,7 @@ void ZoneStudy::cmdSelect_Click(int index)
 void ZoneStudy::SelectRows(bool ticked)
 {
     auto *grid = m_window.namedChild<QTableWidget>(QStringLiteral("grdHole"));
-    QString excluded = m_window.state().Girder.GirderKeptText;
+    QString excluded = m_window.records().girder().GirderKeptText;
     for (const QModelIndex &row : grid->selectionModel()->selectedRows())
         excluded = WithDiameterTicked(excluded, grid->item(row.row(), 1)->text(), ticked);
     changeExcluded(excluded);

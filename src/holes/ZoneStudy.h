@@ -2,6 +2,7 @@
 
 #include "evaluation/InstallRange.h"
 #include "holes/StudyView.h"
+#include "shell/WindowViews.h"
 
 #include <QObject>
 #include <QString>
@@ -31,14 +32,14 @@ ZoneModelView BuildZoneModelView(const modDummy::InstallRangeTable &table, int e
 
 // The placement-zone study mode: for the current beam, where each ring
 // model may be placed, the diameters that go into the report and the model
-// shown on the figure.
-class ZoneStudy : public QObject
+// shown on the figure. A stored change in this mode shows the study again.
+class ZoneStudy : public QObject, public shell::ZoneStudyView
 {
     Q_OBJECT
 public:
     explicit ZoneStudy(frmMain &window);
 
-    void ShowZoneStudy();
+    void ShowZoneStudy() override;
     void cboVelkor_Click();
     void grdHole_AfterEdit(int row, int col);
     // 0 ticks every diameter, 1 clears every one.

@@ -6,7 +6,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -45,45 +44,22 @@ void drawBand(QPainter &p, const Page &page, const QString &text, double y, bool
 
 void drawTable(QPainter &p, const Table &t)
 {
-    QVector<double> xs{t.X};
-    for (double w : t.Widths)
-        xs << xs.last() + w;
-    QVector<double> ys{t.Y};
-    for (double h : t.Heights)
-        ys << ys.last() + h;
-    // Cells covered by a span draw nothing of their own.
-    QVector<QVector<bool>> covered(t.rows(), QVector<bool>(t.cols(), false));
-    for (int r = 0; r < t.rows(); ++r) {
-        for (int c = 0; c < t.cols(); ++c) {
-            if (covered[r][c])
-                continue;
-            const TableCell &cell = t.Cells[r][c];
-            const int r2 = std::min(t.rows() - 1, r + cell.RowSpan - 1);
-            const int c2 = std::min(t.cols() - 1, c + cell.ColSpan - 1);
-            for (int rr = r; rr <= r2; ++rr)
-                for (int cc = c; cc <= c2; ++cc)
-                    covered[rr][cc] = true;
-            const QRectF box(QPointF(xs[c], ys[r]), QPointF(xs[c2 + 1], ys[r2 + 1]));
-            // A column of width 0 is hidden, rules and text alike.
-            if (box.width() <= 0)
-                continue;
-            if (cell.Back.isValid())
-                p.fillRect(box, cell.Back);
-            if (t.Border != 0) {
-                p.setPen(QPen(Qt::black, 10));
-                p.drawRect(box);
-            }
-            p.setPen(cell.Fore);
-            p.setFont(fontOf(p, t.Font, cell.FontSize > 0 ? cell.FontSize : t.FontSize, cell.Bold, false));
-            Qt::Alignment align = Qt::AlignVCenter | Qt::AlignLeft;
-            if (cell.Align == 1)
-                align = Qt::AlignTop | Qt::AlignHCenter;
-            else if (cell.Align == 7)
-                align = Qt::AlignVCenter | Qt::AlignHCenter;
-            else if (cell.Align == 8)
-                align = Qt::AlignVCenter | Qt::AlignRight;
-            p.drawText(box.adjusted(kCellInset, 0, -kCellInset, 0), int(align) | Qt::TextWordWrap, CellLines(cell.Text));
+    const auto &[xs, ys] = GridOf(t);
+    for (const auto &[r, c, box] : TableCellBoxes(t)) {
+        const TableCell &cell = t.Cells[r][c];
+        // A column of width 0 is hidden, rules and text alike.
+        if (box.width() <= 0)
+            continue;
+        if (cell.Back.isValid())
+            p.fillRect(box, cell.Back);
+        if (t.Border != 0) {
+            p.setPen(QPen(Qt::black, 10));
+            p.drawRect(box);
         }
+        p.setPen(cell.Fore);
+        p.setFont(fontOf(p, t.Font, cell.FontSize > 0 ? cell.FontSize : t.FontSize, cell.Bold, false));
+        p.drawText(box.adjusted(kCellInset, 0, -kCellInset, 0), int(CellAlignment(cell)) | Qt::TextWordWrap,
+                   CellLines(cell.Text));
     }
     // Heavier rules over the ordinary ones.
     for (auto it = t.RowRules.cbegin(); it != t.RowRules.cend(); ++it) {
@@ -101,6 +77,47 @@ void drawTable(QPainter &p, const Table &t)
 }
 
 } // namespace
+
+Qt::Alignment CellAlignment(const TableCell &cell)
+{
+    switch (cell.Align) {
+    case 1: return Qt::AlignTop | Qt::AlignHCenter;
+    case 7: return Qt::AlignVCenter | Qt::AlignHCenter;
+    case 8: return Qt::AlignVCenter | Qt::AlignRight;
+    default: return Qt::AlignVCenter | Qt::AlignLeft;
+    }
+}
+
+TableGrid GridOf(const Table &t)
+{
+    TableGrid g{{t.X}, {t.Y}};
+    for (double w : t.Widths)
+        g.Xs << g.Xs.last() + w;
+    for (double h : t.Heights)
+        g.Ys << g.Ys.last() + h;
+    return g;
+}
+
+QVector<CellBox> TableCellBoxes(const Table &t)
+{
+    const auto &[xs, ys] = GridOf(t);
+    QVector<CellBox> out;
+    QVector<QVector<bool>> covered(t.rows(), QVector<bool>(t.cols(), false));
+    for (int r = 0; r < t.rows(); ++r) {
+        for (int c = 0; c < t.cols(); ++c) {
+            if (covered[r][c])
+                continue;
+            const TableCell &cell = t.Cells[r][c];
+            const int r2 = std::min(t.rows() - 1, r + cell.RowSpan - 1);
+            const int c2 = std::min(t.cols() - 1, c + cell.ColSpan - 1);
+            for (int rr = r; rr <= r2; ++rr)
+                for (int cc = c; cc <= c2; ++cc)
+                    covered[rr][cc] = true;
+            out.append(CellBox{r, c, QRectF(QPointF(xs[c], ys[r]), QPointF(xs[c2 + 1], ys[r2 + 1]))});
+        }
+    }
+    return out;
+}
 
 void RenderPage(const Page &page, QPainter &p)
 {
@@ -161,17 +178,16 @@ QPageLayout layoutOf(const Page &page)
                        QMarginsF());
 }
 
-// Every page on the device, each in its own orientation; the painter's unit
-// is the twip whatever the device's resolution.
-template <typename Device>
-bool paintPages(const QVector<Page> &pages, Device &device)
+} // namespace
+
+bool PaintPages(const QVector<Page> &pages, QPagedPaintDevice &device, int resolution)
 {
     if (!pages.isEmpty())
         device.setPageLayout(layoutOf(pages.front()));
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    const double scale = device.resolution() / 1440.0;
+    const double scale = resolution / 1440.0;
     for (int i = 0; i < pages.size(); ++i) {
         if (i > 0) {
             device.setPageLayout(layoutOf(pages[i]));
@@ -185,8 +201,6 @@ bool paintPages(const QVector<Page> &pages, Device &device)
     return painter.end();
 }
 
-} // namespace
-
 bool WritePdf(const QVector<Page> &pages, const QString &path, QString &error)
 {
     // The previous file stays until the new one is complete.
@@ -198,7 +212,7 @@ bool WritePdf(const QVector<Page> &pages, const QString &path, QString &error)
     {
         QPdfWriter writer(&file);
         writer.setResolution(1440);
-        if (!paintPages(pages, writer)) {
+        if (!PaintPages(pages, writer, writer.resolution())) {
             error = QStringLiteral("PDFを描けませんでした。");
             file.cancelWriting();
             return false;
@@ -209,12 +223,6 @@ bool WritePdf(const QVector<Page> &pages, const QString &path, QString &error)
         return false;
     }
     return true;
-}
-
-bool PrintPages(const QVector<Page> &pages, QPrinter &printer)
-{
-    printer.setFullPage(true);
-    return paintPages(pages, printer);
 }
 
 } // namespace print

@@ -2,10 +2,12 @@
 
 #include "print/PrintSurface.h"
 
+#include <QRectF>
 #include <QString>
+#include <QVector>
 
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 
 // Recorded pages drawn with a painter: onto the preview, a printer or PDF.
 namespace print {
@@ -13,10 +15,30 @@ namespace print {
 // Draws a page; the painter's coordinates are twips (the caller scales).
 void RenderPage(const Page &page, QPainter &painter);
 
+// The lines of a table's grid: the left of each column and the right of the
+// last, the top of each row and the bottom of the last.
+struct TableGrid
+{
+    QVector<double> Xs, Ys;
+};
+TableGrid GridOf(const Table &table);
+// A cell of a table as it is drawn: the cells a span covers draw nothing of
+// their own; a cell's box takes in its span.
+struct CellBox
+{
+    int Row = 0, Col = 0; // from 0
+    QRectF Box;
+};
+QVector<CellBox> TableCellBoxes(const Table &table);
+// How a cell's text stands in its box (its lines wrap within it).
+Qt::Alignment CellAlignment(const TableCell &cell);
+
 // The pages as a PDF file at 1440 dpi on A4, each in its own orientation.
 // False with the cause in error when the file cannot be written.
 bool WritePdf(const QVector<Page> &pages, const QString &path, QString &error);
-// The pages on the printer as it is set up; false when it cannot print.
-bool PrintPages(const QVector<Page> &pages, QPrinter &printer);
+// Every page on a paged device (PDF writer, printer) at resolution dots per
+// inch, each in its own orientation; the painter's unit is the twip. False
+// when the device cannot be painted on.
+bool PaintPages(const QVector<Page> &pages, QPagedPaintDevice &device, int resolution);
 
 } // namespace print

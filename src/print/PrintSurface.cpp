@@ -1,12 +1,13 @@
 #include "print/PrintSurface.h"
 
-#include "controls/VbColor.h"
+#include "core/VbColor.h"
 
 #include "core/ComProc.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QMutex>
 #include <QVariant>
 
 namespace print {
@@ -37,14 +38,48 @@ QString CellLines(const QString &text)
     return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+namespace {
+
+// The point size at which the font's line, ascent and descent, is no higher
+// than size points (20 twips a point), as measured in twips.
+double fittedPoints(const QFont &font, double size)
+{
+    static QMutex mutex;
+    static QHash<QString, double> known;
+    const QString key = font.family() + QLatin1Char(font.bold() ? 'b' : '-') + QLatin1Char(font.italic() ? 'i' : '-')
+        + QString::number(size);
+    const QMutexLocker lock(&mutex);
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    const double target = size * 20;
+    QFont f(font);
+    double points = size;
+    // Metrics round to whole twips: a step or two settles it.
+    for (int step = 0; step < 3; ++step) {
+        f.setPointSizeF(points);
+        const double height = QFontMetricsF(f, &twipDevice()).height();
+        if (height <= target || height <= 0)
+            break;
+        points *= target / height * 0.999;
+    }
+    known.insert(key, points);
+    return points;
+}
+
+} // namespace
+
 QFont ReportFont(const QString &name, double size, bool bold, bool italic, double dpi)
 {
     QFont f(PlatformFont(name));
-    // On a painter that counts in twips a point is 20 units whatever the
-    // device's own resolution.
-    f.setPointSizeF((size > 0 ? size : 10) * 1440.0 / (dpi > 0 ? dpi : 1440.0));
     f.setBold(bold);
     f.setItalic(italic);
+    // The layouts give a line of n points n points, as the fonts they were
+    // made for draw it; a font whose ascent and descent reach further (the
+    // IPA fonts: 1.1 em) is set so much smaller that its line is the em.
+    // On a painter that counts in twips a point is 20 units whatever the
+    // device's own resolution.
+    const double points = fittedPoints(f, size > 0 ? size : 10);
+    f.setPointSizeF(points * 1440.0 / (dpi > 0 ? dpi : 1440.0));
     return f;
 }
 
@@ -69,32 +104,103 @@ PrintSurface::PrintSurface() = default;
 void PrintSurface::StartDoc()
 {
     m_pages.clear();
+    dropShared();
     m_building = false;
     m_table = Table{};
     m_open = true;
     startPage();
 }
 
+// The pool goes with the end of the document; the pages keep what they
+// share.
 void PrintSurface::EndDoc()
 {
+    finishPage();
+    dropShared();
     m_open = false;
 }
 
 void PrintSurface::KillDoc()
 {
     m_pages.clear();
+    dropShared();
     m_open = false;
+}
+
+void PrintSurface::dropShared()
+{
+    m_texts.clear();
+    m_points.clear();
+    m_picturesByKey.clear();
+    m_picturesByContent.clear();
+}
+
+QString PrintSurface::shared(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    const auto it = m_texts.constFind(text);
+    return it != m_texts.cend() ? *it : *m_texts.insert(text);
+}
+
+QVector<double> PrintSurface::shared(const QVector<double> &points)
+{
+    const auto it = m_points.constFind(points);
+    return it != m_points.cend() ? *it : *m_points.insert(points);
+}
+
+// A picture drawn again is known by its key at once; one drawn afresh is
+// compared by its pixels (and resolution) with those of the same hash.
+QImage PrintSurface::shared(const QImage &picture)
+{
+    if (picture.isNull())
+        return picture;
+    if (const auto it = m_picturesByKey.constFind(picture.cacheKey()); it != m_picturesByKey.cend())
+        return *it;
+    const size_t hash = qHashMulti(qHashBits(picture.constBits(), size_t(picture.sizeInBytes())), picture.width(),
+                                   picture.height(), int(picture.format()));
+    QImage kept = picture;
+    for (auto it = m_picturesByContent.constFind(hash); it != m_picturesByContent.cend() && it.key() == hash; ++it) {
+        if (*it == picture && it->dotsPerMeterX() == picture.dotsPerMeterX()
+            && it->dotsPerMeterY() == picture.dotsPerMeterY()) {
+            kept = *it;
+            break;
+        }
+    }
+    if (kept.cacheKey() == picture.cacheKey())
+        m_picturesByContent.insert(hash, kept);
+    m_picturesByKey.insert(picture.cacheKey(), kept);
+    return kept;
+}
+
+void PrintSurface::sharedTable(struct Table &table)
+{
+    table.Font = shared(table.Font);
+    for (QVector<print::TableCell> &row : table.Cells)
+        for (print::TableCell &cell : row)
+            cell.Text = shared(cell.Text);
+}
+
+void PrintSurface::finishPage()
+{
+    if (m_pages.isEmpty())
+        return;
+    Page &p = m_pages.last();
+    p.Texts.squeeze();
+    p.Shapes.squeeze();
+    p.Tables.squeeze();
 }
 
 void PrintSurface::startPage()
 {
+    finishPage();
     Page p;
     p.Orientation = m_orientation;
     p.Width = PageWidth();
     p.Height = PageHeight();
-    p.Header = m_header;
-    p.Footer = m_footer;
-    p.HeaderFont = m_headerFont;
+    p.Header = shared(m_header);
+    p.Footer = shared(m_footer);
+    p.HeaderFont = shared(m_headerFont);
     p.HeaderSize = m_headerSize;
     p.MarginLeft = m_left;
     p.MarginRight = m_right;
@@ -179,14 +285,14 @@ void PrintSurface::setHeader(const QString &text)
 {
     m_header = text;
     if (!m_pages.isEmpty())
-        m_pages.last().Header = text;
+        m_pages.last().Header = shared(text);
 }
 
 void PrintSurface::setFooter(const QString &text)
 {
     m_footer = text;
     if (!m_pages.isEmpty())
-        m_pages.last().Footer = text;
+        m_pages.last().Footer = shared(text);
 }
 
 void PrintSurface::setHeaderFont(const QString &name, double size, bool italic)
@@ -195,7 +301,7 @@ void PrintSurface::setHeaderFont(const QString &name, double size, bool italic)
     m_headerSize = size;
     m_headerItalic = italic;
     if (!m_pages.isEmpty()) {
-        m_pages.last().HeaderFont = name;
+        m_pages.last().HeaderFont = shared(name);
         m_pages.last().HeaderSize = size;
     }
 }
@@ -219,8 +325,8 @@ void PrintSurface::run(const QString &text, double x, double y)
     TextRun r;
     r.X = x;
     r.Y = y;
-    r.Text = text;
-    r.Font = m_font;
+    r.Text = shared(text);
+    r.Font = shared(m_font);
     r.Size = m_size;
     r.Bold = m_bold;
     r.Italic = m_italic;
@@ -263,7 +369,7 @@ void PrintSurface::DrawLine(double x1, double y1, double x2, double y2)
     s.Points = {x1, y1, x2, y2};
     s.Pen = m_pen;
     s.PenWidth = m_penWidth;
-    page().Shapes.append(s);
+    addShape(std::move(s));
 }
 
 void PrintSurface::DrawRectangle(double x1, double y1, double x2, double y2)
@@ -275,7 +381,7 @@ void PrintSurface::DrawRectangle(double x1, double y1, double x2, double y2)
     s.PenWidth = m_penWidth;
     s.Filled = m_filled;
     s.Fill = m_fill;
-    page().Shapes.append(s);
+    addShape(std::move(s));
 }
 
 void PrintSurface::DrawCircle(double x, double y, double radius)
@@ -287,7 +393,7 @@ void PrintSurface::DrawCircle(double x, double y, double radius)
     s.PenWidth = m_penWidth;
     s.Filled = m_filled;
     s.Fill = m_fill;
-    page().Shapes.append(s);
+    addShape(std::move(s));
 }
 
 void PrintSurface::DrawPolygon(const QString &points)
@@ -302,7 +408,7 @@ void PrintSurface::DrawPolygon(const QString &points)
     s.PenWidth = m_penWidth;
     s.Filled = m_filled;
     s.Fill = m_fill;
-    page().Shapes.append(s);
+    addShape(std::move(s));
 }
 
 void PrintSurface::DrawPicture(const QImage &picture, double x, double y, double width, double height,
@@ -316,9 +422,16 @@ void PrintSurface::DrawPicture(const QImage &picture, double x, double y, double
     const double w = width > 0 ? width : picture.width() * twipsPerDotX;
     const double h = height > 0 ? height : picture.height() * twipsPerDotY;
     s.Points = {x, y, x + w, y + h};
-    s.Picture = picture;
-    s.Name = name;
-    page().Shapes.append(s);
+    s.Picture = shared(picture);
+    s.Name = shared(name);
+    addShape(std::move(s));
+}
+
+void PrintSurface::addShape(Shape &&shape)
+{
+    shape.Points.squeeze();
+    shape.Points = shared(shape.Points);
+    page().Shapes.append(std::move(shape));
 }
 
 void PrintSurface::StartTable()
@@ -373,6 +486,7 @@ void PrintSurface::EndTable()
         }
         total += m_table.Heights[r];
     }
+    sharedTable(m_table);
     page().Tables.append(m_table);
     m_y += total;
     m_x = m_left;
@@ -416,8 +530,8 @@ void PrintSurface::setTableCell(int setting, int r1, int c1, int r2, int c2, con
             case ColSpan: cell.ColSpan = std::max(1, value.toInt()); break;
             case CellText: cell.Text = value.toString(); break;
             case CellAlign: cell.Align = value.toInt(); break;
-            case CellBack: cell.Back = controls::vbColor(value.toInt()); break;
-            case CellFore: cell.Fore = controls::vbColor(value.toInt()); break;
+            case CellBack: cell.Back = core::vbColor(value.toInt()); break;
+            case CellFore: cell.Fore = core::vbColor(value.toInt()); break;
             case CellFontSize: cell.FontSize = value.toDouble(); break;
             case CellBold: cell.Bold = value.toBool(); break;
             case RowSpan: cell.RowSpan = std::max(1, value.toInt()); break;

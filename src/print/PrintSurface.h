@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QStringList>
@@ -15,6 +17,12 @@
 // rendered to the preview, a printer or PDF. Settings stay in force until
 // set again, and a new document starts from the same defaults, so writing a
 // report twice gives the same pages.
+//
+// A long report repeats itself: the same labels, font names, frame lines and
+// figures on every page. What repeats is recorded once and shared by every
+// page that shows it (implicit sharing), so a page costs little more than its
+// list of runs and shapes; the shared pool lives while the document is being
+// written.
 namespace print {
 
 struct TextRun
@@ -197,9 +205,22 @@ public:
 private:
     Page &page();
     void startPage();
+    // The last page is complete: its lists give back their spare room.
+    void finishPage();
     void run(const QString &text, double x, double y);
+    void addShape(Shape &&shape);
+    // The recorded copy of a value: the one already recorded when equal.
+    QString shared(const QString &text);
+    QVector<double> shared(const QVector<double> &points);
+    QImage shared(const QImage &picture);
+    void sharedTable(struct Table &table);
+    void dropShared();
 
     QVector<Page> m_pages;
+    QSet<QString> m_texts;
+    QSet<QVector<double>> m_points;
+    QHash<qint64, QImage> m_picturesByKey;
+    QMultiHash<size_t, QImage> m_picturesByContent;
     bool m_open = false;
     int m_orientation = 0;
     double m_left = 1440, m_right = 1440, m_top = 1440, m_bottom = 1440;
@@ -233,7 +254,8 @@ QString CellLines(const QString &text);
 inline constexpr double kCellInset = 40;
 
 // The report font of that name and size for a painter whose unit is the
-// twip on a device of the given resolution.
+// twip on a device of the given resolution: a line of it (ascent and
+// descent) is no higher than the size.
 QFont ReportFont(const QString &name, double size, bool bold, bool italic, double dpi = 1440);
 
 } // namespace print

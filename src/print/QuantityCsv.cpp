@@ -2,8 +2,11 @@
 
 #include "catalog/CatalogGlobals.h"
 #include "core/ComProc.h"
+#include "core/CsvText.h"
 #include "core/NumberText.h"
 #include "model/VelkorData.h"
+
+#include <algorithm>
 
 namespace print {
 
@@ -28,14 +31,6 @@ QStringList namedColumns(double d)
 }
 
 } // namespace
-
-QString CsvLine(const QStringList &fields)
-{
-    QStringList quoted;
-    for (const QString &f : fields)
-        quoted << QLatin1Char('"') + QString(f).replace(QLatin1Char('"'), q("\"\"")) + QLatin1Char('"');
-    return quoted.join(QLatin1Char(','));
-}
 
 QVector<QuantityRow> Make_ProductQuantityTable(const QVector<QuantityRow> &rows, const clsVELKORData &store)
 {
@@ -91,13 +86,13 @@ QVector<QuantityRow> Make_ProductQuantityTable(const QVector<QuantityRow> &rows,
 QStringList QuantityCsvLines(const QString &projectName, const QString &projectDate, const QVector<QuantityRow> &rows,
                              const QVector<QuantityRow> &products)
 {
-    QStringList lines{CsvLine({q("物件名"), projectName}), CsvLine({q("日付"), projectDate}),
-                      CsvLine({q("検討書の数量表")})};
+    QStringList lines{core::CsvLine({q("物件名"), projectName}), core::CsvLine({q("日付"), projectDate}),
+                      core::CsvLine({q("検討書の数量表")})};
     for (const QuantityRow &row : rows)
-        lines << CsvLine(row.Cells);
-    lines << CsvLine({QString()}) << CsvLine({q("製品別の数量表")});
+        lines << core::CsvLine(row.Cells);
+    lines << core::CsvLine({QString()}) << core::CsvLine({q("製品別の数量表")});
     for (const QuantityRow &row : products)
-        lines << CsvLine(row.Cells);
+        lines << core::CsvLine(row.Cells);
     return lines;
 }
 
@@ -112,6 +107,10 @@ QVector<QuantityRow> Count_RingsByFloor(const QVector<QuantityRow> &rows)
         if (!column.Cells.isEmpty())
             column.Cells.front() = model;
         return column;
+    };
+    // A row with a count in some floor; rows without any add no column.
+    const auto counted = [](const QuantityRow &row) {
+        return std::any_of(row.Cells.begin() + 1, row.Cells.end(), [](const QString &c) { return !c.isEmpty(); });
     };
     QVector<QuantityRow> columns{heading};
     for (const double d : kTotalsDiameters) {
@@ -136,11 +135,18 @@ QVector<QuantityRow> Count_RingsByFloor(const QVector<QuantityRow> &rows)
             columns << (modelRows[k] ? *modelRows[k] : empty(named[k]));
         columns << (ng ? *ng : empty(q("NG")));
         for (const QuantityRow *row : std::as_const(others)) {
-            const bool counted = std::any_of(row->Cells.begin() + 1, row->Cells.end(),
-                                             [](const QString &c) { return !c.isEmpty(); });
-            if (counted)
+            if (counted(*row))
                 columns << *row;
         }
+    }
+    // A catalogue diameter outside the fixed ones: its counted rows after
+    // them, in the table's order, so that the columns add up to the total.
+    const auto fixed = [](double d) { return std::find(std::begin(kTotalsDiameters), std::end(kTotalsDiameters), d)
+                                             != std::end(kTotalsDiameters); };
+    for (int i = 1; i + 1 < rows.size(); ++i) {
+        const QuantityRow &row = rows[i];
+        if (row.Diameter != 0 && !fixed(row.Diameter) && !row.Cells.isEmpty() && counted(row))
+            columns << row;
     }
     columns << rows.last();
     return columns;
@@ -169,7 +175,7 @@ QStringList TotalsCsvLines(const QString &projectName, const QString &projectDat
         fields << cell(total, i);
         for (int c = 1; c + 1 < columns.size(); ++c)
             fields << cell(columns[c], i);
-        lines << CsvLine(fields);
+        lines << core::CsvLine(fields);
     }
     return lines;
 }

@@ -13,9 +13,6 @@ class clsVELKORData;
 // columns so that files of different projects line up).
 namespace print {
 
-// One CSV line: every field quoted, quotes inside a field doubled.
-QString CsvLine(const QStringList &fields);
-
 // The rings per product of the sizes of generations Ⅲ and the second line:
 // model and count, a model the catalogue does not hold left out, and "計"
 // with the sum when it is above 0.
@@ -25,8 +22,9 @@ QStringList QuantityCsvLines(const QString &projectName, const QString &projectD
 
 // The columns of the totals file: the heading row, the model columns of the
 // fixed diameters (each ending with its "NG" column and the other models it
-// counts), the total row last. A named model that is no column of its
-// diameter counts among the other models, so no count is lost.
+// counts), the counted rows of any other diameter, the total row last. A
+// named model that is no column of its diameter counts among the other
+// models, so no count is lost.
 QVector<QuantityRow> Count_RingsByFloor(const QVector<QuantityRow> &rows);
 QStringList TotalsCsvLines(const QString &projectName, const QString &projectDate, const QVector<QuantityRow> &columns);
 

@@ -9,6 +9,9 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QFontMetricsF>
+#include <QLineF>
+
+#include <cmath>
 
 namespace print {
 
@@ -72,9 +75,9 @@ const Entry kEntries[] = {
     {"pic継手なし別紙_15", Family::Zones, "設置可否ゾーン　継手なし", ""},
     {"pic継手あり別紙SRC_14", Family::Zones, "設置可否ゾーン　継手あり", "SRC造"},
     {"pic継手なし別紙SRC_14", Family::Zones, "設置可否ゾーン　継手なし", "SRC造"},
-    {"pic選定表S", Family::Heading, "S造 大梁", ""},
-    {"pic選定表S_Kata", Family::Heading, "S造 大梁 (一端ピン)", ""},
-    {"pic選定表SRC", Family::Heading, "SRC造 梁", ""},
+    {"pic選定表S", Family::Heading, "S造 大梁", "joint"},
+    {"pic選定表S_Kata", Family::Heading, "S造 片持梁", "cantilever"},
+    {"pic選定表SRC", Family::Heading, "SRC造 梁", "src"},
     {"pic選定表S小梁", Family::Heading, "S造 小梁", ""},
     {"pic耐力図判定式大梁", Family::Formula, "大梁", ""},
     {"pic耐力図判定式小梁", Family::Formula, "小梁", ""},
@@ -237,19 +240,152 @@ QImage zones(const Entry &e)
     return image;
 }
 
-// A web opening in the section of an H beam with its dimension names.
+// The heading figures of the batch table's groups: a beam in elevation with
+// its dimension lines, drawn for the 4110 × 1560 twips box they fill (one
+// pixel of the 600 × 228 figure is 6.85 twips each way, so a ring stays
+// round). The page writes the dimension names (Lo, Lh, E, d, Lt, ed, ...) at
+// fixed places of the box; the drawing leaves those places free, puts its
+// lines beside them, and its caption in the bottom right corner, inside the
+// frame. The cantilever gets no names from the page and carries its own.
+void arrowHead(QPainter &p, QPointF tip, QPointF from)
+{
+    const QLineF back(tip, from);
+    const double a = std::atan2(back.dy(), back.dx());
+    const double s = 6, w = 0.4;
+    p.drawLine(tip, tip + QPointF(s * std::cos(a + w), s * std::sin(a + w)));
+    p.drawLine(tip, tip + QPointF(s * std::cos(a - w), s * std::sin(a - w)));
+}
+
+void dimension(QPainter &p, QPointF a, QPointF b)
+{
+    p.drawLine(a, b);
+    arrowHead(p, a, b);
+    arrowHead(p, b, a);
+}
+
+// An H beam from x1 to x2 between its flanges' outer faces top and bottom.
+void hBeam(QPainter &p, double x1, double x2, double top, double bottom)
+{
+    const double flange = 8;
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(QColor(225, 225, 225));
+    p.drawRect(QRectF(x1, top, x2 - x1, flange));
+    p.drawRect(QRectF(x1, bottom - flange, x2 - x1, flange));
+    p.setBrush(Qt::NoBrush);
+}
+
+void column(QPainter &p, double x, double bottom)
+{
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRect(QRectF(x, 64, 24, bottom - 64));
+    p.setBrush(Qt::NoBrush);
+}
+
+// A reinforced opening: the hole and its ring.
+void opening(QPainter &p, QPointF c, double r)
+{
+    p.setPen(QPen(QColor(30, 70, 140), 6));
+    p.drawEllipse(c, r + 7, r + 7);
+    p.setPen(QPen(Qt::black, 1.5));
+    p.drawEllipse(c, r, r);
+}
+
+void centreLine(QPainter &p, double x, double y1, double y2)
+{
+    p.setPen(QPen(Qt::black, 0.8, Qt::DashDotLine));
+    p.drawLine(QPointF(x, y1), QPointF(x, y2));
+}
+
+// An opening in a beam between x 40 and 560 with the lines of its names:
+// Lo over the span at loY, Lh from the start to the opening at lhY, E at x eX
+// from the top of the steel to the opening's centre.
+void placedOpening(QPainter &p, QPointF hole, double radius, double loY, double lhY, double eX, double steelTop,
+                   double centreLineEnd)
+{
+    opening(p, hole, radius);
+    centreLine(p, hole.x(), lhY - 2, centreLineEnd);
+    p.setPen(QPen(Qt::black, 1));
+    dimension(p, QPointF(40, loY), QPointF(560, loY));
+    dimension(p, QPointF(40, lhY), QPointF(hole.x(), lhY));
+    dimension(p, QPointF(eX, steelTop), QPointF(eX, hole.y()));
+}
+
+void caption(QPainter &p, double left, const QString &text)
+{
+    p.setPen(Qt::black);
+    p.setFont(font("ＭＳ ゴシック", 20, true));
+    p.drawText(QRectF(left, 200, 592 - left, 26), Qt::AlignRight | Qt::AlignVCenter, text);
+}
+
 QImage headingFigure(const Entry &e)
 {
-    const int w = 600, h = 300;
-    QImage image = BlankPicture(w, h);
+    QImage image = BlankPicture(1200, 456);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    beamElevation(p, QRectF(40, 60, 360, 180));
-    p.setPen(Qt::black);
-    p.setFont(font("ＭＳ ゴシック", 26, true));
-    p.drawText(QRect(410, 40, 180, 60), Qt::AlignLeft | Qt::AlignVCenter, q(e.title));
-    p.setFont(font("ＭＳ 明朝", 22));
-    p.drawText(QRect(410, 110, 180, 150), Qt::AlignLeft | Qt::AlignTop, q("d：孔径\nLh：孔位置\ne：孔の高さ"));
+    p.scale(2, 2);
+    const QString kind = q(e.subtitle);
+    const QPen thin(Qt::black, 1);
+
+    if (kind == q("cantilever")) {
+        // Fixed in the column at the left, free at the right; its own names.
+        column(p, 16, 200);
+        hBeam(p, 40, 470, 82, 182);
+        const QPointF hole(150, 132);
+        opening(p, hole, 20);
+        centreLine(p, 150, 48, 190);
+        p.setPen(thin);
+        dimension(p, QPointF(40, 30), QPointF(470, 30));
+        dimension(p, QPointF(40, 56), QPointF(150, 56));
+        p.setPen(Qt::black);
+        p.setFont(font("ＭＳ 明朝", 16));
+        p.drawText(QRectF(230, 8, 60, 20), Qt::AlignCenter, q("Lo"));
+        p.drawText(QRectF(65, 34, 60, 20), Qt::AlignCenter, q("Lh"));
+        caption(p, 300, q(e.title));
+        return image;
+    }
+    if (kind == q("src")) {
+        // The concrete round the steel H, the hole through both.
+        p.setPen(QPen(Qt::black, 1.5));
+        p.setBrush(QColor(242, 242, 242));
+        // Above the legend line the page writes along the bottom (y 204 on).
+        p.drawRect(QRectF(40, 62, 360, 138));
+        p.setBrush(Qt::NoBrush);
+        hBeam(p, 40, 400, 78, 170);
+        // Lo's and Lh's names above their lines, E's right of its line.
+        placedOpening(p, QPointF(175, 124), 17, 29, 58, 222, 78, 150);
+        dimension(p, QPointF(180, 141), QPointF(180, 200)); // ed, its name left of it
+        dimension(p, QPointF(410, 78), QPointF(410, 170));  // 鉄骨梁成
+        dimension(p, QPointF(444, 62), QPointF(444, 200));  // RC梁成
+        p.drawLine(QPointF(400, 78), QPointF(414, 78));
+        p.drawLine(QPointF(400, 170), QPointF(414, 170));
+        p.drawLine(QPointF(400, 62), QPointF(448, 62));
+        p.drawLine(QPointF(400, 200), QPointF(448, 200));
+        caption(p, 476, q(e.title));
+        return image;
+    }
+    // S造 大梁 and 小梁: columns at both ends, the beam between.
+    const bool joint = kind == q("joint");
+    column(p, 16, 200);
+    column(p, 560, 200);
+    hBeam(p, 40, 560, 82, 196);
+    // Lo's and Lh's names under their lines, E's right of its line.
+    const QPointF hole(165, 154);
+    placedOpening(p, hole, 20, 24, 46, 170, 82, 200);
+    // d across the hole, run out to the lower left under its name.
+    const QPointF along(std::cos(M_PI / 6), -std::sin(M_PI / 6));
+    p.drawLine(hole - 48 * along, hole - 20 * along);
+    dimension(p, hole - 20 * along, hole + 20 * along);
+    if (joint) {
+        // The joint near the far end and its distance from that end.
+        p.setPen(QPen(Qt::black, 1.5));
+        p.drawRect(QRectF(410, 76, 20, 20));
+        p.drawRect(QRectF(410, 182, 20, 20));
+        p.setPen(thin);
+        p.drawLine(QPointF(420, 40), QPointF(420, 76));
+        dimension(p, QPointF(420, 46), QPointF(560, 46)); // Lt
+    }
+    caption(p, 300, q(e.title));
     return image;
 }
 
@@ -307,23 +443,42 @@ QImage draw(const Entry &e)
     return {};
 }
 
+struct Drawn
+{
+    QMutex mutex;
+    QHash<QString, QImage> byName;
+};
+
+Drawn &drawn()
+{
+    static Drawn d;
+    return d;
+}
+
 } // namespace
 
 QImage ReportPicture(const QString &name)
 {
-    static QMutex mutex;
-    static QHash<QString, QImage> drawn;
-    QMutexLocker lock(&mutex);
-    if (const auto it = drawn.constFind(name); it != drawn.constEnd())
+    Drawn &d = drawn();
+    QMutexLocker lock(&d.mutex);
+    if (const auto it = d.byName.constFind(name); it != d.byName.constEnd())
         return *it;
     for (const Entry &e : kEntries) {
         if (q(e.name) == name) {
             const QImage image = draw(e);
-            drawn.insert(name, image);
+            d.byName.insert(name, image);
             return image;
         }
     }
     return {};
+}
+
+void DropUnusedReportPictures()
+{
+    Drawn &d = drawn();
+    QMutexLocker lock(&d.mutex);
+    // A picture only the store holds is in no recorded page.
+    d.byName.removeIf([](const auto &entry) { return entry.value().isDetached(); });
 }
 
 QStringList ReportPictureNames()

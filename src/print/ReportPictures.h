@@ -7,8 +7,9 @@
 // The fixed figures of the reports, kept by name ("picCheck_ON",
 // "pic検討概要_13", ...): check boxes, cover headings, study-overview pages,
 // appendix sheets, the batch table's heading figures and the judgement
-// formulas beside the capacity diagram. They are drawn here, once per run,
-// at a resolution that prints sharply in the boxes the reports give them.
+// formulas beside the capacity diagram. They are drawn here when first asked
+// for, at a resolution that prints sharply in the boxes the reports give
+// them, and kept while recorded pages hold them.
 namespace print {
 
 class PrintSurface;
@@ -17,6 +18,9 @@ class PrintSurface;
 QImage BlankPicture(int width, int height);
 // The picture of that name; a null image for a name the store does not hold.
 QImage ReportPicture(const QString &name);
+// The pictures no recorded page holds any more are dropped (a closed
+// preview gives their memory back); they are drawn again when asked for.
+void DropUnusedReportPictures();
 // Every name the store holds.
 QStringList ReportPictureNames();
 // Draws the picture of that name stretched into the box (its own size for a

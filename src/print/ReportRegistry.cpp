@@ -2,6 +2,7 @@
 
 #include "evaluation/BeamPass.h"
 #include "evaluation/EngineService.h"
+#include "evaluation/StudyChoice.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 #include "print/PrintSurface.h"
@@ -97,6 +98,8 @@ bool runGuarded(PrintSurface &surface, Run &&run)
     return false;
 }
 
+namespace {
+
 // Whether the writer of a kind evaluates every opening of the request as the
 // program evaluates it. The quantity table and the NG proposal study only
 // the openings stored as NG, the install-range table its own placements, the
@@ -120,32 +123,59 @@ bool readsEveryOpening(ReportKind kind, const ReportRequest &request)
     return false;
 }
 
+// The request on a copy of its project in which every opening of the beams
+// to print carries the model and verdict its study gives it (judged afresh
+// where none was established); the project itself is not touched. The
+// openings are studied on threads threads (0: one per core).
+struct StudiedRequest
+{
+    clsVELKORData store;
+    ReportRequest request;
+
+    StudiedRequest(const ReportRequest &given, int threads) : request(given)
+    {
+        if (given.GirderIds.isEmpty())
+            return;
+        store = given.ProjectStore();
+        modDummy::Take_StudyChoices(store, given.GirderIds, threads);
+        request.Store = &store;
+    }
+    StudiedRequest(const StudiedRequest &) = delete;
+    StudiedRequest &operator=(const StudiedRequest &) = delete;
+};
+
+} // namespace
+
 bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &request, int threads)
 {
     // Every render starts from the same settings, so rendering twice gives
     // the same pages.
     surface = PrintSurface();
     const ReportWriter &writer = writers().byKind[size_t(kind)];
-    if (!writer)
-        return false;
-    // The openings the writer reads are evaluated on every core first:
-    // laying out its pages in order on this thread, it finds them in the run
-    // cache, which lives as long as the writer runs. Without a project there
-    // is nothing to evaluate, and the writer says so itself.
-    const modDummy::RunCacheScope runs;
-    const clsVELKORData *store = readsEveryOpening(kind, request) ? request.FindProjectStore() : nullptr;
-    return runGuarded(surface, [&] {
-        if (store)
-            modDummy::EvaluateIntoRunCache(*store, request.GirderIds, threads);
-        writer(surface, request);
-    });
+    return writer && runGuarded(surface, [&] {
+               const StudiedRequest studied(request, threads);
+               // The openings the writer reads are evaluated on every core
+               // first: laying out its pages in order on this thread, it finds
+               // them in the run cache, which lives as long as the writer
+               // runs. Without a project there is nothing to evaluate, and the
+               // writer says so itself.
+               const modDummy::RunCacheScope runs;
+               const clsVELKORData *store = studied.request.FindProjectStore();
+               if (store && readsEveryOpening(kind, request))
+                   modDummy::EvaluateIntoRunCache(*store, request.GirderIds, threads);
+               writer(surface, studied.request);
+           });
 }
 
 QVector<QuantityRow> CollectQuantityRows(PrintSurface &surface, const ReportRequest &request, bool *ok)
 {
     QVector<QuantityRow> rows;
     surface = PrintSurface();
-    const bool done = writers().collector && runGuarded(surface, [&] { rows = writers().collector(surface, request); });
+    const bool done = writers().collector && runGuarded(surface, [&] {
+                          const StudiedRequest studied(request, 0);
+                          const modDummy::RunCacheScope runs;
+                          rows = writers().collector(surface, studied.request);
+                      });
     if (ok)
         *ok = done;
     return rows;

@@ -87,12 +87,14 @@ bool HasReportWriter(ReportKind kind);
 void ClearReportWriters();
 
 // Renders the report onto the surface: a new document from the setting's
-// first page number. A writer that fails is stopped there: its document is
-// discarded, the error is said, and false is given; the project is not
-// touched by a report in any case. A report that reads the evaluation of
-// every opening of the request has them evaluated on threads threads first
-// (0: one per core; see evaluation/BeamPass.h): its pages are the same with
-// any number.
+// first page number. Every kind prints each opening of the beams with the
+// model and verdict its study gives it (Take_StudyChoices), so that all kinds
+// and the window agree. A writer that fails is stopped there: its document
+// is discarded, the error is said, and false is given; the project is not
+// touched by a report in any case. The openings are studied, and those of a
+// report that reads every opening's evaluation evaluated, on threads threads
+// first (0: one per core; see evaluation/BeamPass.h): the pages are the same
+// with any number.
 bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &request, int threads = 0);
 // The count rows of the quantity table; ok (when given) is false when no
 // collector is installed or the collect run failed (the error is said).

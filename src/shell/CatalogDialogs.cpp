@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogGlobals.h"
 #include "catalog/CatalogLoader.h"
+#include "controls/WindowUtilities.h"
 #include "catalog/RingRecord.h"
 #include "core/ComProc.h"
 #include "core/NumberText.h"
@@ -46,7 +47,7 @@ dlgDBSelect::dlgDBSelect(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgDBSelect"));
     setWindowTitle(QStringLiteral("使用ファイルの選択"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    controls::FixDialogSize(*this);
     auto *grid = new QGridLayout(this);
     auto *label = new QLabel(QStringLiteral("使用ファイル名"), this);
     label->setObjectName(QStringLiteral("Label2"));
@@ -116,7 +117,7 @@ dlg新旧ベルコール::dlg新旧ベルコール(QWidget *parent) : QDialog(pa
 {
     setObjectName(QStringLiteral("dlg新旧ベルコール"));
     setWindowTitle(QStringLiteral("使用リング選択"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    controls::FixDialogSize(*this);
     auto *layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("径別に使用するリングを選択して下さい。"), this), 0, 0, 1, 2);
     m_list = new QTableWidget(15, 10, this);
@@ -142,6 +143,9 @@ dlg新旧ベルコール::dlg新旧ベルコール(QWidget *parent) : QDialog(pa
     for (int i = 0; i < 7; ++i) {
         auto *b = new QPushButton(QString::fromUtf8(captions[i]), this);
         b->setObjectName(QStringLiteral("cmdSelect(%1)").arg(i));
+        // Room besides the text: "Ⅲ" comes from a fallback font whose glyph
+        // may run wider than measured.
+        b->setMinimumWidth(b->sizeHint().width() + 2 * b->fontMetrics().averageCharWidth());
         connect(b, &QPushButton::clicked, this, [this, i] { cmdSelect_Click(i); });
         buttons->addWidget(b);
     }

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace shell {
 
 namespace {
@@ -447,9 +449,28 @@ void MainInputs::addPanelExtras(QGridLayout *beamGrid, QGridLayout *holeGrid)
     keep(own);
 }
 
+QWidget *MainInputs::control(const QString &name) const
+{
+    QWidget *w = m_controls.value(name);
+    if (!w)
+        throw std::logic_error("No control \"" + name.toStdString() + "\" on the panels");
+    return w;
+}
+
 QComboBox *MainInputs::combo(const QString &name) const
 {
-    return qobject_cast<QComboBox *>(control(name));
+    auto *box = qobject_cast<QComboBox *>(control(name));
+    if (!box)
+        throw std::logic_error("The control \"" + name.toStdString() + "\" is no combo");
+    return box;
+}
+
+cls_fenEditBox *MainInputs::editBox(const QString &name) const
+{
+    if (cls_fenEditBox *wrapper = m_editBoxes.value(name))
+        return wrapper;
+    control(name);
+    return nullptr;
 }
 
 QVector<double> MainInputs::CatalogSizes()

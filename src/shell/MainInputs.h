@@ -42,10 +42,17 @@ public:
     // The 29 validating wrappers with their rules.
     void CreateEditBoxes();
 
-    QWidget *control(const QString &name) const { return m_controls.value(name); }
+    // The control of a name. A name no control has is a fault of the code
+    // that asks, never of the user: it throws std::logic_error.
+    QWidget *control(const QString &name) const;
+    // The control of a name, nullptr when there is none.
+    QWidget *find(const QString &name) const { return m_controls.value(name); }
+    // The combo of a name; throws as control() does, also when the control
+    // is no combo.
     QComboBox *combo(const QString &name) const;
-    // The wrapper of a free-text box (mobjEditBox_<name>); nullptr for others.
-    cls_fenEditBox *editBox(const QString &name) const { return m_editBoxes.value(name); }
+    // The wrapper of a free-text box (mobjEditBox_<name>); nullptr for the
+    // other controls, and throws as control() does for a name none has.
+    cls_fenEditBox *editBox(const QString &name) const;
     zPBCRInput &crInput() { return m_crInput; }
     // Where the keys of the registered controls go first (the window's key
     // preview); unset, they go to the Enter navigation.

@@ -41,7 +41,14 @@ bool checked(QWidget *w)
 
 QWidget *frmMain::panelControl(const QString &name) const
 {
-    if (QWidget *w = m_inputs ? m_inputs->control(name) : nullptr)
+    if (QWidget *w = findPanelControl(name))
+        return w;
+    throw std::logic_error("No control \"" + name.toStdString() + "\" in the main window");
+}
+
+QWidget *frmMain::findPanelControl(const QString &name) const
+{
+    if (QWidget *w = m_inputs ? m_inputs->find(name) : nullptr)
         return w;
     // A search through every widget of the window is kept once it found one.
     const auto known = m_namedControls.constFind(name);
@@ -55,8 +62,8 @@ QWidget *frmMain::panelControl(const QString &name) const
 
 void frmMain::ShowCurrentRow(int row)
 {
-    if (m_listHooks.showCurrentRow)
-        m_listHooks.showCurrentRow(row);
+    if (shell::BeamListView *list = m_views.beamList.get())
+        list->ShowCurrentRow(row);
 }
 
 void frmMain::SetEnabledColor(QWidget *control, bool enabled)
@@ -105,8 +112,9 @@ void frmMain::SetAutoStressControls()
         p.setColor(QPalette::Text, enabled ? QColor(Qt::black) : QApplication::palette().color(QPalette::Disabled, QPalette::Text));
         load->setPalette(p);
     }
+    // The study panel's pair, once it is there.
     for (const char *name : {"lbl仮型式", "txt仮型式"}) {
-        if (QWidget *w = panelControl(QString::fromUtf8(name)))
+        if (QWidget *w = findPanelControl(QString::fromUtf8(name)))
             w->setVisible(enabled);
     }
     for (const char *name : kStressBoxes)
@@ -129,7 +137,7 @@ void frmMain::SetLoadInputMode()
         if (QWidget *w = panelControl(QString::fromUtf8(name)))
             w->setEnabled(!direct);
     }
-    const GirderRecord &g = m_state.Girder;
+    const GirderRecord &g = m_records.girder();
     QWidget *use4 = panelControl(QStringLiteral("chkUse4"));
     QWidget *use4Dummy = panelControl(QStringLiteral("chkUse4Dummy"));
     if (!direct)
@@ -137,7 +145,7 @@ void frmMain::SetLoadInputMode()
     else if (g.Kind == 0 && (g.SupportCode == 1 || g.SupportCode == 3))
         use4Dummy->show();
     // The Mp criterion applies to frame girders not pinned at both ends.
-    if (m_state.Sleeve.AutoStress == 1 && g.UseDirectW == 0 && (g.Kind != 0 || g.SupportCode == 2)) {
+    if (m_records.sleeve().AutoStress == 1 && g.UseDirectW == 0 && (g.Kind != 0 || g.SupportCode == 2)) {
         m_lock->SetEnabled(use4, false);
         use4Dummy->show();
     }
@@ -149,8 +157,8 @@ void frmMain::SetLoadInputMode()
 
 void frmMain::ShowEccentricity()
 {
-    const GirderRecord &g = m_state.Girder;
-    const SleeveRecord &s = m_state.Sleeve;
+    const GirderRecord &g = m_records.girder();
+    const SleeveRecord &s = m_records.sleeve();
     const double lh = s.Position;
     const double lo = g.Span;
     const double a = modDummy::FinishJointDistance(g);
@@ -176,13 +184,13 @@ void frmMain::cboPMinVelkor_Click()
     QString model;
     if (m_state.StudyMode == 1) {
         ShowSleeveStudy(false, false, false);
-        const SleeveRecord &s = m_state.Sleeve;
+        const SleeveRecord &s = m_records.sleeve();
         model = modVelkor::Get_RingMark(s.RingSize, s.RingNo, s.RingMark);
     } else {
         model = m_inputs->combo(QStringLiteral("cboVelkor"))->currentText();
     }
-    if (auto *box = qobject_cast<QLineEdit *>(panelControl(QStringLiteral("txtPMin")))) {
-        const QString text = modMain::Get_MinPitchText(model, adjacent, m_state.Girder.Structure);
+    if (auto *box = qobject_cast<QLineEdit *>(findPanelControl(QStringLiteral("txtPMin")))) {
+        const QString text = modMain::Get_MinPitchText(model, adjacent, m_records.girder().Structure);
         box->setText(text);
         box->setToolTip(text);
     }

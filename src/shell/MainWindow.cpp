@@ -3,7 +3,9 @@
 #include "controls/EditBoxWrapper.h"
 #include "controls/InputRules.h"
 #include "controls/OutlineGrid.h"
+#include "controls/ScreenMetrics.h"
 #include "controls/Twips.h"
+#include "controls/WheelGuard.h"
 #include "core/ProgramFolder.h"
 #include "core/VbMath.h"
 #include "core/ComProc.h"
@@ -81,6 +83,10 @@ frmMain::frmMain(const QString &commandLine, Hooks hooks)
     : m_commandLine(commandLine), m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("frmMain"));
+    // Every window of the program opens under this one: from here on no
+    // passing wheel edits a box of any of them.
+    controls::InstallWheelGuard();
+    gobjGetSys = zPBGetSys(controls::MetricsOfScreen(screen()));
     setWindowTitle(QStringLiteral("無題 - ベルコールⅡ工法検討システム4"));
     auto *termsTimer = new QTimer(this);
     termsTimer->setObjectName(QStringLiteral("tmr利用規約"));
@@ -168,6 +174,8 @@ void frmMain::buildControls()
                                      std::pair{"cmdPreview", "判定表プレビュー"}}) {
         auto *b = new QPushButton(QString::fromUtf8(text), m_holeFrame);
         b->setObjectName(QString::fromUtf8(name));
+        // The print command enables the preview when the range report is there.
+        b->setEnabled(b->objectName() != QLatin1String("cmdPreview"));
         holeButtons->addWidget(b);
     }
     holeLayout->addLayout(holeButtons);
@@ -306,10 +314,12 @@ void frmMain::Form_Load()
     if (m_girderList->rows() > 2)
         m_girderList->setRow(2);
     m_state.RowByCode = false;
-    gclsVelkorData->Get_Girder(1, m_state.Girder);
-    modMain::Set_GirSectionData(m_state.Girder);
-    if (!m_state.Girder.SleeveIDs.isEmpty())
-        gclsVelkorData->Get_Sleeve(m_state.Girder.SleeveIDs.front(), m_state.Sleeve);
+    m_records.editCurrent([](GirderRecord &girder, SleeveRecord &sleeve) {
+        gclsVelkorData->Get_Girder(1, girder);
+        modMain::Set_GirSectionData(girder);
+        if (!girder.SleeveIDs.isEmpty())
+            gclsVelkorData->Get_Sleeve(girder.SleeveIDs.front(), sleeve);
+    });
     gclsVelkorData->Set_DataChanged(false);
     for (const char *id : {"ID_UseFile", "ID_KataPinMode", "ID_CSV_Read", "ID_CSV_Write"})
         m_tools->setVisible(QString::fromUtf8(id), false);
@@ -362,7 +372,7 @@ void frmMain::ResetFloorTabs(qint32 currentFloorId)
     const qint32 first = BuildFloorTabs();
     const qint32 current = currentFloorId > 0 ? currentFloorId : first;
     SelectFloorTab(current);
-    gclsVelkorData->Get_Floor(current, m_state.Floor);
+    m_records.readFloor(current);
     UpdateFloorOrderTools();
 }
 
@@ -381,16 +391,34 @@ void frmMain::SelectFloorTab(qint32 floorId)
 
 void frmMain::RefreshGirderList(const QString &tabKey)
 {
-    if (m_listHooks.refreshGirderList)
-        m_listHooks.refreshGirderList(tabKey);
+    if (shell::BeamListView *list = m_views.beamList.get())
+        list->RefreshGirderList(tabKey);
     else
         ShowFloorInfo(tabKey);
 }
 
 void frmMain::SelectGirderRow(qint32 girderId)
 {
-    if (m_listHooks.selectGirderRow)
-        m_listHooks.selectGirderRow(girderId);
+    if (shell::BeamListView *list = m_views.beamList.get())
+        list->SelectGirderRow(girderId);
+}
+
+void frmMain::SelectSleeveRow(qint32 sleeveId)
+{
+    if (shell::BeamListView *list = m_views.beamList.get())
+        list->SelectSleeveRow(sleeveId);
+}
+
+ScopedFlag frmMain::hold(shell::WindowFlag flag)
+{
+    switch (flag) {
+    case shell::WindowFlag::Busy: return ScopedFlag(m_state.Busy);
+    case shell::WindowFlag::RowByCode: return ScopedFlag(m_state.RowByCode);
+    case shell::WindowFlag::SeriesByCode: return ScopedFlag(m_state.SeriesByCode);
+    case shell::WindowFlag::SeriesLFByCode: return ScopedFlag(m_state.SeriesLFByCode);
+    case shell::WindowFlag::SeriesRGByCode: return ScopedFlag(m_state.SeriesRGByCode);
+    }
+    Q_UNREACHABLE();
 }
 
 void frmMain::ShowFloorInfo(const QString &tabKey)
@@ -401,9 +429,9 @@ void frmMain::ShowFloorInfo(const QString &tabKey)
     const qint32 id = zPBComProc::CLngSafe(key.mid(3));
     if (id <= 0 || !gclsVelkorData)
         return;
-    gclsVelkorData->Get_Floor(id, m_state.Floor);
-    m_tools->setText(QStringLiteral("txtFloor"), m_state.Floor.FloorName);
-    m_settingAll->setText(m_state.Floor.NGAssignMode == 1 ? QStringLiteral("NG型式割当オフ")
+    m_records.readFloor(id);
+    m_tools->setText(QStringLiteral("txtFloor"), m_records.floor().FloorName);
+    m_settingAll->setText(m_records.floor().NGAssignMode == 1 ? QStringLiteral("NG型式割当オフ")
                                                           : QStringLiteral("NG型式割当オン"));
 }
 
@@ -600,6 +628,12 @@ int WidgetMessageSink::show(const QString &title, const QString &text, state::Me
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    // A box sizes itself to its text: no maximise button, and as wide as
+    // its title needs.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(controls::TitleWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     switch (box.exec()) {
     case QMessageBox::Yes: return vbYes;
     case QMessageBox::No: return vbNo;

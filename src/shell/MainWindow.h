@@ -10,7 +10,10 @@
 #include "shell/GridLayout.h"
 #include "shell/InputLock.h"
 #include "shell/Migration.h"
+#include "shell/ScopedFlag.h"
 #include "shell/UndoHistory.h"
+#include "shell/WindowViews.h"
+#include "shell/WorkingRecords.h"
 #include "state/FileDialogs.h"
 #include "state/MessageSink.h"
 
@@ -20,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 class QFrame;
 class QGroupBox;
@@ -38,34 +42,15 @@ class MainInputs;
 class ToolRegistry;
 }
 
-// Holds a flag of the window's state for a scope and gives its former value
-// back at the end, also on an early return.
-class ScopedFlag
-{
-public:
-    explicit ScopedFlag(bool &flag, bool value = true) : m_flag(flag), m_kept(flag) { m_flag = value; }
-    ~ScopedFlag() { m_flag = m_kept; }
-    ScopedFlag(const ScopedFlag &) = delete;
-    ScopedFlag &operator=(const ScopedFlag &) = delete;
-
-private:
-    bool &m_flag;
-    bool m_kept;
-};
-
-// The main window's working state, shared by the controllers of the shell,
-// the beam list and the study display.
+// The main window's state beside its working records: the modes and the
+// guard flags the shell's routines and the views read.
 struct MainWindowState
 {
     int ActivateStage = 0;   // 0 before the load, 1 loaded, 2 first activation done
     bool ServiceMode = false;
     long StudyMode = 1;      // 1 capacity diagram, 2 placement zone
-    FloorRecord Floor;       // mudtFloor
-    GirderRecord Girder;     // mudtGirder
-    SleeveRecord Sleeve;     // mudtSleeve
     bool RowByCode = false;  // mblnRowByCode
     bool Busy = false;       // mblnBusy: a study runs or code selects a list item
-    bool Filling = false;    // mblnFilling: code fills the input controls
     // mblnSeriesByCode and its start- and finish-end twins: code sets the
     // series, and the series' handlers keep the size text.
     bool SeriesByCode = false;
@@ -74,9 +59,12 @@ struct MainWindowState
     bool ServiceFlag = false; // mblnFlag_Ctrl_F3
     quint8 CalcMode = 0;     // mbytCalcMode: ring family 0 (J, C, S, M) or 1 (A, B)
     QString CheckedDia;      // mstrCheckedDia: zone-mode diameters shown unticked, each "d,"
-    // The last study of the current opening: its candidates in display order.
-    modDummy::SleeveEvaluation Study;
 };
+
+namespace shell {
+// The guard flags a view holds for a scope.
+enum class WindowFlag { Busy, RowByCode, SeriesByCode, SeriesLFByCode, SeriesRGByCode };
+} // namespace shell
 
 // The program's one long-lived window: floor tabs, beam list, input tabs,
 // guide figure and the study display, with the status bar and its banner.
@@ -122,7 +110,14 @@ public:
     void setDiagnostics(decltype(Hooks::showDebug) show) { m_hooks.showDebug = std::move(show); }
     bool hasDiagnostics() const { return bool(m_hooks.showDebug); }
 
-    MainWindowState &state() { return m_state; }
+    // The modes and guard flags; the views hold a flag through hold().
+    const MainWindowState &state() const { return m_state; }
+    [[nodiscard]] ScopedFlag hold(shell::WindowFlag flag);
+    // The working copies of the current floor, beam and opening.
+    shell::WorkingRecords &records() { return m_records; }
+    const shell::WorkingRecords &records() const { return m_records; }
+    // The views that carry out what the window and the other views ask.
+    shell::WindowViews &views() { return m_views; }
     // The input controls of the beam and opening panels.
     shell::MainInputs &inputs() { return *m_inputs; }
 
@@ -144,38 +139,13 @@ public:
     // --- the beam list and the floor tabs -------------------------------------
     OutlineGrid *girderList() const { return m_girderList; }
     QTabBar *floorTabs() const { return m_floorTabs; }
-    // What the beam-list module does for the window.
-    struct ListHooks
-    {
-        std::function<void(const QString &tabKey)> refreshGirderList;
-        std::function<void(qint32 girderId)> selectGirderRow;
-        // Makes an opening's row current, its beam expanded.
-        std::function<void(qint32 sleeveId)> selectSleeveRow;
-        // The study of the current opening (re-select, recheck, refill, NG text out).
-        std::function<void(bool, bool, bool, QString &)> showSleeveStudy;
-        // Fills both panels from the working copies for a row of the list.
-        std::function<void(int row)> showCurrentRow;
-        // Shows the model at a list index of the model combo (-1 none); the
-        // working opening takes it.
-        std::function<void(int index)> selectModel;
-        // The placement-zone study of the current opening.
-        std::function<void()> showZoneStudy;
-        // Rewrites the current beam's rows of the list from the working copy.
-        std::function<void()> rewriteBeamRows;
-        // The insert dialog over a second project: 1 when floors were copied.
-        std::function<int(const clsVELKORData &second, qint32 currentFloorId)> insertFloors;
-        // Expands a beam's row so that its opening rows show.
-        std::function<void(qint32 girderId)> expandGirder;
-        // A diameter typed into the list: snapped to the diameter list and taken.
-        std::function<void(const QString &text)> typedDiameter;
-    };
-    void setListHooks(ListHooks hooks) { m_listHooks = std::move(hooks); }
     // A progress display for long work started from this window.
     std::unique_ptr<state::Progress> makeProgress();
-    const ListHooks &listHooks() const { return m_listHooks; }
     // Refills the beam list of the current floor and shows the floor's data.
     void RefreshGirderList(const QString &tabKey);
     void SelectGirderRow(qint32 girderId);
+    // Makes an opening's row of the list current, its beam expanded.
+    void SelectSleeveRow(qint32 sleeveId);
     // The tabs in the floors' display order, keyed "ID=<id>"; gives the ID
     // of the floor at position 1.
     qint32 BuildFloorTabs();
@@ -262,24 +232,32 @@ public:
     // The adjacent ring chosen: the minimum centre distance of the two rings.
     void cboPMinVelkor_Click();
     QLabel *statusPanel(int index) const;
-    // A control of the panels or the window by name.
+    // A control of the panels or the window by name. A name no control has
+    // is a fault of the code that asks: it throws std::logic_error.
     QWidget *panelControl(const QString &name) const;
+    // The same, nullptr when no control has the name: for the controls a
+    // view brings that may not be attached.
+    QWidget *findPanelControl(const QString &name) const;
+    // A control of a name and kind; throws as panelControl() does, also for
+    // a control of another kind.
     template <class T>
     T *namedChild(const QString &name) const
     {
-        return qobject_cast<T *>(panelControl(name));
+        auto *control = qobject_cast<T *>(panelControl(name));
+        if (!control)
+            throw std::logic_error("The control \"" + name.toStdString() + "\" is of another kind");
+        return control;
     }
     QTabWidget *inputTabs() const { return m_inputTabs; }
     QLabel *guideFigure() const { return m_guide; }
 
-    // --- the one road from each panel into the store -------------------------
-    // The working beam stored, studied (re-selecting the models when asked)
-    // and its rows rewritten; nothing while the panels are being filled.
+    // --- the change routines of the working records --------------------------
+    // The working beam stored and announced: the views study it (re-selecting
+    // the models when asked) and rewrite its rows; nothing while the panels
+    // are being filled. The panels reach the same routine through records().
     void OnGirderChanged(bool reselect);
-    // The working opening stored and studied, its beam's rows rewritten.
+    // The working opening stored and announced, as for the beam.
     void OnSleeveChanged();
-    // The assigned ring of the working opening cleared.
-    void ClearAssignedRing();
     // Whether a typed number is the stored one within 0.001 mm.
     static bool IsSameValue(double oldValue, const QString &text);
 
@@ -336,6 +314,8 @@ private:
     QString m_commandLine;
     Hooks m_hooks;
     MainWindowState m_state;
+    shell::WorkingRecords m_records;
+    shell::WindowViews m_views;
     clsTrackManage m_track;
     std::unique_ptr<Columns> m_columns;
     bool m_unloaded = false;
@@ -369,7 +349,6 @@ private:
     QHash<QString, std::function<void()>> m_commands;
     std::unique_ptr<shell::InputLock> m_lock;
     UndoHistory m_undo;
-    ListHooks m_listHooks;
     mutable QHash<QString, QPointer<QWidget>> m_namedControls;
     bool m_stressAdjusted = false;
 };

@@ -192,6 +192,8 @@ void frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
         OutputCalcText();
     } else {
         m_girderList->setColumnHidden(5, false);
+        // Its longest kind whole, whatever width the column last had.
+        m_girderList->widenColumnFor(5, QStringLiteral("片持梁(SRC)"));
         m_tools->setVisible(QStringLiteral("mnuServiceMode"), true);
     }
     m_tools->setVisible(QStringLiteral("ID_UseFile"), true);
@@ -237,15 +239,15 @@ void frmMain::tbrMain_TextChange(const QString &id)
         gclsVelkorData->Get_Floor(1, first, true);
         first.ProjectName = text;
         gclsVelkorData->Edit_Floor(first, true);
-        gclsVelkorData->Get_Floor(m_state.Floor.FloorID, m_state.Floor);
+        m_records.readFloor(m_records.floor().FloorID);
     } else if (id == QLatin1String("txtFloor")) {
         FloorRecord floor;
-        gclsVelkorData->Get_Floor(m_state.Floor.FloorID, floor);
+        gclsVelkorData->Get_Floor(m_records.floor().FloorID, floor);
         floor.FloorName = text;
         if (m_floorTabs->currentIndex() >= 0)
             m_floorTabs->setTabText(m_floorTabs->currentIndex(), text);
         gclsVelkorData->Edit_Floor(floor, true);
-        gclsVelkorData->Get_Floor(m_state.Floor.FloorID, m_state.Floor);
+        m_records.readFloor(m_records.floor().FloorID);
     }
 }
 
@@ -261,13 +263,13 @@ void frmMain::tbrMain_ComboSelChange(const QString &id)
             gclsVelkorData->Get_Floor(1, first, true);
             first.StudyMode = quint8(mode - 1);
             gclsVelkorData->Edit_Floor(first, false);
-            gclsVelkorData->Get_Floor(m_state.Floor.FloorID, m_state.Floor);
+            m_records.readFloor(m_records.floor().FloorID);
         }
         if (mode == 1)
             SetLayout_CapacityMode();
         else
             SetLayout_ZoneMode();
-        const qint32 girderId = m_state.Girder.GirderID;
+        const qint32 girderId = m_records.girder().GirderID;
         RefreshGirderList(QString());
         SelectGirderRow(girderId);
     } else if (id == QLatin1String("ID_cboCalcMode")) {
@@ -296,19 +298,19 @@ void frmMain::ShowRingFamilyLabel()
 // nothing is offered that the store would refuse.
 void frmMain::UpdateMoveTools()
 {
-    const IdList &ids = m_state.Floor.GirderIDs;
-    const int at = int(ids.indexOf(m_state.Girder.GirderID));
+    const IdList &ids = m_records.floor().GirderIDs;
+    const int at = int(ids.indexOf(m_records.girder().GirderID));
     m_tools->setEnabled(QStringLiteral("mnuEditMoveLeft"), at > 0);
     m_tools->setEnabled(QStringLiteral("mnuEditMoveRight"), at >= 0 && at < ids.size() - 1);
 }
 
 void frmMain::MoveCurrentGirder(quint8 direction)
 {
-    if (!gclsVelkorData || !gclsVelkorData->Edit_GirderUpDown(m_state.Girder.GirderID, direction))
+    if (!gclsVelkorData || !gclsVelkorData->Edit_GirderUpDown(m_records.girder().GirderID, direction))
         return;
-    const std::int32_t sleeveId = m_state.Sleeve.SleeveID;
+    const std::int32_t sleeveId = m_records.sleeve().SleeveID;
     // The contents moved to the neighbouring ID; the opening leads to them.
-    gclsVelkorData->Get_Floor(m_state.Floor.FloorID, m_state.Floor);
+    m_records.readFloor(m_records.floor().FloorID);
     MakeSleeveCurrent(sleeveId);
     UpdateMoveTools();
 }
@@ -435,13 +437,11 @@ void frmMain::ResetUndo()
 void frmMain::ApplyUndoRecord(bool oldValue, const UndoRecord &record)
 {
     m_undo.setApplying(true);
-    if (m_state.Sleeve.SleeveID != record.SleeveID && MakeSleeveCurrent(record.SleeveID)
-        && m_listHooks.selectSleeveRow) {
-        // The list follows the restored opening.
-        m_listHooks.selectSleeveRow(record.SleeveID);
-    }
+    // The list follows the restored opening.
+    if (m_records.sleeve().SleeveID != record.SleeveID && MakeSleeveCurrent(record.SleeveID))
+        SelectSleeveRow(record.SleeveID);
     // An opening of another floor, or one deleted since, is passed over.
-    if (m_state.Sleeve.SleeveID == record.SleeveID) {
+    if (m_records.sleeve().SleeveID == record.SleeveID) {
         const QString text = core::NumberText(oldValue ? record.OldValue : record.NewValue);
         const bool position = record.Kind == 1;
         auto *box = qobject_cast<QLineEdit *>(
@@ -461,7 +461,7 @@ bool frmMain::MakeSleeveCurrent(std::int32_t sleeveId)
 {
     if (!gclsVelkorData)
         return false;
-    for (qint32 girderId : std::as_const(m_state.Floor.GirderIDs)) {
+    for (qint32 girderId : m_records.floor().GirderIDs) {
         GirderRecord girder;
         if (!gclsVelkorData->Get_Girder(girderId, girder) || !girder.SleeveIDs.contains(sleeveId))
             continue;
@@ -469,31 +469,19 @@ bool frmMain::MakeSleeveCurrent(std::int32_t sleeveId)
         if (!gclsVelkorData->Get_Sleeve(sleeveId, sleeve))
             return false;
         modMain::Set_GirSectionData(girder);
-        m_state.Girder = girder;
-        m_state.Sleeve = sleeve;
-        m_state.Filling = true;
+        m_records.setGirder(girder);
+        m_records.setSleeve(sleeve);
+        const ScopedFlag filling = m_records.fillingPanels();
         if (auto *pos = qobject_cast<QLineEdit *>(m_inputs->control(QStringLiteral("txtHolePos"))))
             pos->setText(core::NumberText(sleeve.Position));
         if (auto *height = qobject_cast<QLineEdit *>(m_inputs->control(QStringLiteral("txtHenshin"))))
             height->setText(core::NumberText(sleeve.Height));
-        m_state.Filling = false;
         return true;
     }
     return false;
 }
 
 // --- the opening's position and height ----------------------------------------
-
-void frmMain::ClearAssignedRing()
-{
-    SleeveRecord &s = m_state.Sleeve;
-    s.RingNo = 0;
-    s.RingSize = 0;
-    s.NGCode = 0;
-    s.RingMark.clear();
-    s.NoteText1.clear();
-    s.NoteText2.clear();
-}
 
 bool frmMain::IsSameValue(double oldValue, const QString &text)
 {
@@ -502,37 +490,36 @@ bool frmMain::IsSameValue(double oldValue, const QString &text)
 
 void frmMain::mobjEditBox_txtHolePos_Validate(const QString &text)
 {
-    if (IsSameValue(m_state.Sleeve.Position, text))
+    if (IsSameValue(m_records.sleeve().Position, text))
         return;
     // The edit studies the beam, then shows the refilled list's row and the
     // opening's row again: the repeated runs are answered once.
     const modDummy::RunCacheScope runs;
-    const std::int32_t id = m_state.Sleeve.SleeveID;
+    const std::int32_t id = m_records.sleeve().SleeveID;
     m_posText->setText(qobject_cast<QLineEdit *>(m_inputs->control(QStringLiteral("txtHolePos")))->text());
     m_posText->adjustSize();
-    const double old = m_state.Sleeve.Position;
-    m_state.Sleeve.Position = zPBComProc::CDblSafe(text);
-    PushUndo(1, id, old, m_state.Sleeve.Position);
+    const double old = m_records.sleeve().Position;
+    m_records.editSleeve([&text](SleeveRecord &s) { s.Position = zPBComProc::CDblSafe(text); });
+    PushUndo(1, id, old, m_records.sleeve().Position);
     if (!m_state.Busy)
-        ClearAssignedRing();
+        m_records.clearAssignedRing();
     OnSleeveChanged();
     // The beam's openings are listed in position order: the list is refilled
     // where it stood and the opening's row, wherever it went, made current.
     const int top = m_girderList->topRow();
     RefreshGirderList(QString());
     m_girderList->setTopRow(top);
-    if (m_listHooks.selectSleeveRow)
-        m_listHooks.selectSleeveRow(id);
+    SelectSleeveRow(id);
 }
 
 void frmMain::mobjEditBox_txtHenshin_Validate(const QString &text)
 {
-    if (IsSameValue(m_state.Sleeve.Height, text))
+    if (IsSameValue(m_records.sleeve().Height, text))
         return;
-    const double old = m_state.Sleeve.Height;
-    m_state.Sleeve.Height = zPBComProc::CDblSafe(text);
-    PushUndo(2, m_state.Sleeve.SleeveID, old, m_state.Sleeve.Height);
-    ClearAssignedRing();
+    const double old = m_records.sleeve().Height;
+    m_records.editSleeve([&text](SleeveRecord &s) { s.Height = zPBComProc::CDblSafe(text); });
+    PushUndo(2, m_records.sleeve().SleeveID, old, m_records.sleeve().Height);
+    m_records.clearAssignedRing();
     m_heightText->setText(qobject_cast<QLineEdit *>(m_inputs->control(QStringLiteral("txtHenshin")))->text());
     m_heightText->adjustSize();
     ShowEccentricity();
@@ -541,46 +528,30 @@ void frmMain::mobjEditBox_txtHenshin_Validate(const QString &text)
 
 void frmMain::OnSleeveChanged()
 {
-    if (m_state.Filling || !gclsVelkorData)
-        return;
-    gclsVelkorData->Edit_Sleeve(m_state.Sleeve, nullptr, true);
-    GirderRecord stored;
-    if (gclsVelkorData->Get_Girder(m_state.Girder.GirderID, stored))
-        m_state.Girder.SleeveIDs = stored.SleeveIDs;
-    if (m_state.StudyMode == 1)
-        ShowSleeveStudy();
-    else if (m_listHooks.showZoneStudy)
-        m_listHooks.showZoneStudy();
-    if (m_girderList->row() >= 1 && !m_state.Filling && m_listHooks.rewriteBeamRows)
-        m_listHooks.rewriteBeamRows();
+    m_records.storeSleeve();
 }
 
 void frmMain::OnGirderChanged(bool reselect)
 {
-    if (m_state.Filling || !gclsVelkorData)
-        return;
-    gclsVelkorData->Edit_Girder(m_state.Girder, true);
-    if (m_state.StudyMode == 1)
-        ShowSleeveStudy(reselect, reselect, true);
-    else if (m_listHooks.showZoneStudy)
-        m_listHooks.showZoneStudy();
-    if (m_girderList->row() > 0 && !m_state.Filling && m_listHooks.rewriteBeamRows)
-        m_listHooks.rewriteBeamRows();
+    m_records.storeGirder(reselect);
 }
 
 void frmMain::ShowSleeveStudy(bool reselect, bool recheck, bool refill)
 {
-    if (m_listHooks.showSleeveStudy) {
+    if (shell::StudyPanelView *study = m_views.study.get()) {
         QString ngText;
-        m_listHooks.showSleeveStudy(reselect, recheck, refill, ngText);
+        study->ShowSleeveStudy(reselect, recheck, refill, ngText);
         return;
     }
-    m_state.Study = {};
+    // No study panel: the candidates alone, as the service outputs read them.
+    m_records.setStudy({});
     if (!gclsVelkorData)
         return;
+    modDummy::SleeveEvaluation study;
     modDummy::EvaluationCall call;
     call.Trace = true; // the service output writes it
-    modDummy::Calc_SleeveAllRing(*gclsVelkorData, call, m_state.Girder, m_state.Sleeve, m_state.Study);
+    modDummy::Calc_SleeveAllRing(*gclsVelkorData, call, m_records.girder(), m_records.sleeve(), study);
+    m_records.setStudy(std::move(study));
 }
 
 // --- service outputs ---------------------------------------------------------
@@ -594,8 +565,10 @@ int frmMain::ServiceCandidate()
         return -1;
     }
     ShowSleeveStudy();
-    for (int i = 0; i < m_state.Study.count(); ++i) {
-        if (m_state.Study.Candidates[i].Type == m_state.Sleeve.RingNo && m_state.Sleeve.RingNo != 0)
+    const modDummy::SleeveEvaluation &study = m_records.study();
+    const SleeveRecord &sleeve = m_records.sleeve();
+    for (int i = 0; i < study.count(); ++i) {
+        if (study.Candidates[i].Type == sleeve.RingNo && sleeve.RingNo != 0)
             return i;
     }
     modMain::MsgError(QStringLiteral("補強リングが正しく選択されていません。"));
@@ -612,7 +585,8 @@ void frmMain::OutputCalcText()
     // trace that cannot be written is reported, not replaced by the old file.
     QFile::remove(path);
     if (QFile::exists(path)
-        || core::TextFile::writeLines(path, m_state.Study.Candidates[chosen].Result.TraceLines) != core::FileStatus::Ok) {
+        || core::TextFile::writeLines(path, m_records.study().Candidates[chosen].Result.TraceLines)
+               != core::FileStatus::Ok) {
         modMain::MsgError(QStringLiteral("計算結果ファイルを書き込めませんでした。\n") + path + QStringLiteral("\n")
                           + core::TextFile::lastError());
         return;
@@ -629,5 +603,6 @@ void frmMain::PrintServiceReport()
     if (chosen < 0)
         return;
     if (m_hooks.previewSelectionGuide)
-        m_hooks.previewSelectionGuide(m_state.Study.Candidates[chosen].Result, m_state.Girder, m_state.Sleeve);
+        m_hooks.previewSelectionGuide(m_records.study().Candidates[chosen].Result, m_records.girder(),
+                                      m_records.sleeve());
 }

@@ -290,13 +290,13 @@ void frmMain::mnuFileInsert()
 
     int result = 2;
     if (m_hooks.insertFloors)
-        result = m_hooks.insertFloors(second, m_state.Floor.FloorID);
-    else if (m_listHooks.insertFloors)
-        result = m_listHooks.insertFloors(second, m_state.Floor.FloorID);
+        result = m_hooks.insertFloors(second, m_records.floor().FloorID);
+    else if (shell::BeamListView *list = m_views.beamList.get())
+        result = list->InsertFloors(second, m_records.floor().FloorID);
     if (result != 1)
         return;
     BuildFloorTabs();
-    gclsVelkorData->Get_Floor(m_state.Floor.FloorID, m_state.Floor);
+    m_records.readFloor(m_records.floor().FloorID);
     RefreshGirderList(QString());
     m_state.RowByCode = true;
     ShowFirstBeam();
@@ -323,10 +323,10 @@ void frmMain::NewProject()
     modMain::New_Project();
     gclsVelkorData->Set_LinkFlag(false);
     gclsVelkorData->Set_LinkVer(1.0);
-    gclsVelkorData->Get_Floor(1, m_state.Floor, true);
+    m_records.editFloor([](FloorRecord &floor) { gclsVelkorData->Get_Floor(1, floor, true); });
 
     // The ring database follows the generation of the 100 mm rings.
-    const quint8 generation = m_state.Floor.RingGeneration[0];
+    const quint8 generation = m_records.floor().RingGeneration[0];
     QString database;
     if (generation == 1 && (gstrDBFileName == QLatin1String("Data_new_14.mdb") || gstrDBFileName == gstrNewestDBFileName))
         database = QStringLiteral("Data_new_13.mdb");
@@ -358,7 +358,7 @@ void frmMain::SaveCommand(bool saveMode)
 void frmMain::UpdateFloorOrderTools()
 {
     const qint32 count = gclsVelkorData->Get_FloorCount();
-    const qint32 order = m_state.Floor.OrderNo;
+    const qint32 order = m_records.floor().OrderNo;
     m_tools->setEnabled(QStringLiteral("cmdFloorLeft"), count > 1 && order != 1);
     m_tools->setEnabled(QStringLiteral("cmdFloorRight"), count > 1 && order != count);
 }
@@ -367,21 +367,21 @@ void frmMain::UpdateFloorOrderTools()
 // as the beam list's first beam row does.
 void frmMain::ShowFirstBeam()
 {
-    if (m_state.Floor.GirderIDs.isEmpty())
+    if (m_records.floor().GirderIDs.isEmpty())
         return;
     GirderRecord girder;
-    if (!gclsVelkorData->Get_Girder(m_state.Floor.GirderIDs.front(), girder))
+    if (!gclsVelkorData->Get_Girder(m_records.floor().GirderIDs.front(), girder))
         return;
     modMain::Set_GirSectionData(girder);
-    m_state.Girder = girder;
-    m_state.Sleeve = SleeveRecord();
+    SleeveRecord sleeve;
     if (!girder.SleeveIDs.isEmpty())
-        gclsVelkorData->Get_Sleeve(girder.SleeveIDs.front(), m_state.Sleeve);
+        gclsVelkorData->Get_Sleeve(girder.SleeveIDs.front(), sleeve);
+    m_records.setGirder(girder);
+    m_records.setSleeve(sleeve);
     UpdateMoveTools();
     // Its row made current shows it.
     m_inputTabs->setCurrentIndex(0);
-    if (m_listHooks.selectGirderRow)
-        m_listHooks.selectGirderRow(girder.GirderID);
+    SelectGirderRow(girder.GirderID);
 }
 
 namespace shell {

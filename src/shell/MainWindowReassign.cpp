@@ -26,7 +26,7 @@ void frmMain::RestudyProject()
 void frmMain::VelkorRun(QWidget *)
 {
     // The question asked of the user speaks of this floor: the pass keeps to it.
-    RunReassign(modDummy::ReassignMode::Reselect, m_state.Floor.FloorID);
+    RunReassign(modDummy::ReassignMode::Reselect, m_records.floor().FloorID);
 }
 
 void frmMain::RunReassign(modDummy::ReassignMode mode, qint32 floorId)
@@ -47,19 +47,17 @@ void frmMain::RunReassign(modDummy::ReassignMode mode, qint32 floorId)
 
 void frmMain::cmdSettingAllSleeve_Click()
 {
-    const bool on = m_state.Floor.NGAssignMode == 1;
+    const bool on = m_records.floor().NGAssignMode == 1;
     const QString question = on ? QStringLiteral("割当した型式を元に戻します。\r\nよろしいですか?")
                                 : QStringLiteral("NG型式割当を行います。\r\nよろしいですか?");
     if (modMain::MsgYesNo(question) == vbNo)
         return;
     m_settingAll->setText(QStringLiteral("NG型式割当オフ"));
+    m_records.editFloor([on](FloorRecord &floor) { floor.NGAssignMode = on ? 0 : 1; });
     if (on) {
-        m_state.Floor.NGAssignMode = 0;
         if (auto *note = findChild<QLabel *>(QStringLiteral("lblSubInfo")))
             note->hide();
-    } else {
-        m_state.Floor.NGAssignMode = 1;
     }
-    gclsVelkorData->Edit_Floor(m_state.Floor, true);
-    RunReassign(on ? modDummy::ReassignMode::RestoreNG : modDummy::ReassignMode::AssignNG, m_state.Floor.FloorID);
+    gclsVelkorData->Edit_Floor(m_records.floor(), true);
+    RunReassign(on ? modDummy::ReassignMode::RestoreNG : modDummy::ReassignMode::AssignNG, m_records.floor().FloorID);
 }

@@ -54,6 +54,8 @@ bool Save_ProjectFile(bool saveMode, bool serviceMode)
         return false;
     QString target = gstrProjectFilePath;
     int kind = gintFileKind;
+    // A refused save changes nothing: the mark of unsaved edits neither.
+    const bool changed = gclsVelkorData->Get_DataChanged();
     if (target.isEmpty() || !saveMode) {
         const state::FileChoice choice = state::fileDialogs().save(
             gstrProductName + QStringLiteral("工法検討システムファイルを保存"), ProjectFileFilter(serviceMode));
@@ -65,7 +67,7 @@ bool Save_ProjectFile(bool saveMode, bool serviceMode)
 
     if (IsProjectCsvKind(kind) && road().write) {
         if (!road().write(*gclsVelkorData, target, kind)) {
-            gclsVelkorData->Set_DataChanged(true);
+            gclsVelkorData->Set_DataChanged(changed);
             MsgError(QStringLiteral("ファイルを保存できませんでした。\n") + target + QStringLiteral("\n")
                      + core::TextFile::lastError());
             return false;
@@ -84,11 +86,10 @@ bool Save_ProjectFile(bool saveMode, bool serviceMode)
         modAvel::KillFileSafe(work);
         modAvel::KillFileSafe(complemented);
     };
-    // Until the target holds the new file, the project counts as unsaved.
     const auto fail = [&](const QString &what, const QString &file) {
         const QString cause = core::TextFile::lastError();
         removeWorkFiles();
-        gclsVelkorData->Set_DataChanged(true);
+        gclsVelkorData->Set_DataChanged(changed);
         MsgError(what + QStringLiteral("\n") + file + QStringLiteral("\n") + cause);
         return false;
     };

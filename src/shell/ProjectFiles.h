@@ -42,7 +42,7 @@ QString ProjectFileFilter(bool serviceMode = false);
 
 // Saves under the current name (saveMode true; an untitled project asks
 // for one) or always asks (false). True when saved. A failed save says why,
-// keeps the previous file and path, and leaves the project modified.
+// keeps the previous file and path, and leaves the modified mark as it was.
 bool Save_ProjectFile(bool saveMode, bool serviceMode = false);
 
 } // namespace modMain

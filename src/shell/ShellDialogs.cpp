@@ -2,8 +2,9 @@
 
 #include "controls/PicturePlate.h"
 #include "controls/Twips.h"
-#include "state/Globals.h"
+#include "controls/WindowUtilities.h"
 #include "core/VbMath.h"
+#include "state/Globals.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -97,7 +98,7 @@ dlgTypeSelect::dlgTypeSelect(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgTypeSelect"));
     setWindowTitle(QStringLiteral("工法選択"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    controls::FixDialogSize(*this);
     setFixedSize(controls::toPixels(8385, 3975));
 
     auto *label = new QLabel(QStringLiteral("検討する工法を選択してください"), this);
@@ -246,7 +247,7 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgバージョン"));
     setWindowTitle(QStringLiteral("バージョン情報"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    controls::FixDialogSize(*this);
     setFixedSize(controls::toPixels(6120, 3450));
     if (parent)
         setWindowIcon(parent->windowIcon());
@@ -265,7 +266,7 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 OldVersionDialog::OldVersionDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgMes"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    controls::FixDialogSize(*this);
     setFixedSize(controls::toPixels(7410, 1545));
     const int icon = controls::toPixels(480);
     m_refusal = new QLabel(this);

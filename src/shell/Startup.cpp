@@ -8,6 +8,7 @@
 #include "model/VelkorData.h"
 #include "state/Globals.h"
 #include "state/MessageSink.h"
+#include "state/ModMain.h"
 #include "core/VbMath.h"
 
 #include <QFileInfo>
@@ -34,6 +35,7 @@ QString ChooseNewestDatabase(const QString &folder, bool allowed)
 
 void PrepareStartup(const QString &commandLine, const MethodChooser &chooser)
 {
+    SaySettingsWriteFailuresOnce();
     gintTypeSelectAllowed = vbTrue;
     gintMethodType = ChooseMethod(commandLine, gintTypeSelectAllowed == vbTrue, chooser);
     gstrProductName = QStringLiteral("ベルコールⅡ");

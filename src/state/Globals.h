@@ -56,8 +56,8 @@ extern QString gstrLinkCsvPath;      // the data-link CSV in use
 // The shared service objects. gobjIni is bound by each user (file, then
 // section) right before its reads and writes; gobjIniSetting is bound to
 // "VelkorSetting_3.ini", section "File", and nothing reads or writes through
-// it. gobjGetSys keeps the metrics it read when it was made: the start-up
-// procedure replaces it with one that asks the screen.
+// it. gobjGetSys keeps the metrics it read when it was made: the main window
+// replaces it with one that asks its screen.
 extern zPBFile gobjFile;
 extern zPBIni gobjIni;
 extern zPBGetSys gobjGetSys;

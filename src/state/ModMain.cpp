@@ -1,15 +1,33 @@
 #include "state/ModMain.h"
 
 #include "core/CADProc.h"
+#include "core/Ini.h"
 #include "core/NumberText.h"
 #include "state/Globals.h"
 #include "state/MessageSink.h"
+
+#include <QDir>
+#include <QSet>
+
+#include <memory>
 
 namespace modMain {
 
 void MsgError(const QString &prompt)
 {
     state::ShowMessage(gstrSystemName, prompt, state::MessageIcon::Critical, state::MessageButtons::Ok);
+}
+
+void SaySettingsWriteFailuresOnce()
+{
+    auto said = std::make_shared<QSet<QString>>();
+    zPBIni::setWriteFailureNotice([said](const QString &file, const QString &reason) {
+        if (said->contains(file))
+            return;
+        said->insert(file);
+        MsgError(QStringLiteral("設定を保存できませんでした。\n") + QDir::toNativeSeparators(file) + QStringLiteral("\n")
+                 + reason);
+    });
 }
 
 std::int32_t MsgYesNo(const QString &prompt)

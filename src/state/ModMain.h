@@ -15,6 +15,11 @@ namespace modMain {
 // Error, refusal or notice: the critical icon and the OK button alone.
 void MsgError(const QString &prompt);
 
+// From now on a settings file that cannot be written is said once a run:
+// the file and the system's reason in an error box; later failures of the
+// same file stay quiet.
+void SaySettingsWriteFailuresOnce();
+
 // Yes/No question with the question icon, Yes the default button: vbYes (6)
 // or vbNo (7).
 std::int32_t MsgYesNo(const QString &prompt);

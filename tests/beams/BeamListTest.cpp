@@ -9,8 +9,10 @@
 #include "controls/Twips.h"
 #include "shell/ToolRegistry.h"
 
-#include <QTabBar>
 #include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QTabBar>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -61,7 +63,7 @@ protected:
 TEST_F(BeamListTest, CellsAndColours)
 {
     auto w = listed();
-    const qint32 floor = w->state().Floor.FloorID;
+    const qint32 floor = w->records().floor().FloorID;
     const qint32 g2 = addBeam(floor, "G2", [](GirderRecord &g) {
         g.FlangeGrade = q("SS400");
         g.WebGrade = q("SN490");
@@ -95,7 +97,7 @@ TEST_F(BeamListTest, CellsAndColours)
     };
     const qint32 near1 = addOpening(g4, 1000, ringed);
     const qint32 near2 = addOpening(g4, 1050, ringed);
-    gclsVelkorData->Get_Floor(floor, w->state().Floor);
+    w->records().readFloor(floor);
     w->RefreshGirderList(QString());
     OutlineGrid &grid = *w->girderList();
 
@@ -154,7 +156,7 @@ TEST_F(BeamListTest, CellsAndColours)
     EXPECT_EQ(grid.text(beamRow(g2), 0), q("2 "));
 
     // Mode 2: beam rows only, header row 1 hidden.
-    w->state().StudyMode = 2;
+    w->tools().comboTool(q("cboMode"))->setCurrentIndex(1);
     modMain::Set_GirListGrid(*gclsVelkorData, grid, floor, 2);
     EXPECT_EQ(grid.rows(), 2 + 4);
     EXPECT_TRUE(grid.isRowHidden(1));
@@ -175,25 +177,25 @@ TEST_F(BeamListTest, FloorCommandsAndTabs)
     EXPECT_EQ(tabs->tabText(2), q("2FL"));
     EXPECT_EQ(tabs->currentIndex(), 2);
     EXPECT_TRUE(tabs->tabData(2).toString().startsWith(q("ID=")));
-    EXPECT_EQ(w->state().Girder.GirderMark, q("G1"));
+    EXPECT_EQ(w->records().girder().GirderMark, q("G1"));
     EXPECT_EQ(w->girderList()->row(), 2);
     EXPECT_TRUE(t.enabled(q("cmdFloorLeft")));
     EXPECT_FALSE(t.enabled(q("cmdFloorRight")));
 
     // Copy: openings that are NG or without a model get new NG numbers.
-    const qint32 source = w->state().Floor.FloorID;
-    const qint32 beam = w->state().Girder.GirderID;
+    const qint32 source = w->records().floor().FloorID;
+    const qint32 beam = w->records().girder().GirderID;
     const qint32 ngId = addOpening(beam, 4000, [](SleeveRecord &s) { s.NGCode = 3; s.NGNo = 7; });
     addOpening(beam, 6000, [](SleeveRecord &s) { s.RingNo = 9; s.RingSize = 200; s.NGNo = 0; });
-    gclsVelkorData->Get_Floor(source, w->state().Floor);
+    w->records().readFloor(source);
     dialogs.asked.clear();
     w->tbrMain_ToolClick(q("mnuEditCopyFloor"));
     ASSERT_EQ(dialogs.asked.size(), 1);
     EXPECT_EQ(dialogs.asked[0].title, q("階コピー"));
     ASSERT_EQ(tabs->count(), 4);
-    EXPECT_NE(w->state().Floor.FloorID, source);
+    EXPECT_NE(w->records().floor().FloorID, source);
     GirderRecord copied;
-    gclsVelkorData->Get_Girder(w->state().Floor.GirderIDs.front(), copied);
+    gclsVelkorData->Get_Girder(w->records().floor().GirderIDs.front(), copied);
     ASSERT_EQ(copied.SleeveIDs.size(), 3);
     SleeveRecord ng, ringed, original;
     gclsVelkorData->Get_Sleeve(copied.SleeveIDs[1], ng);
@@ -213,7 +215,7 @@ TEST_F(BeamListTest, FloorCommandsAndTabs)
     FloorRecord first;
     gclsVelkorData->Get_Floor(1, first, true);
     w->tbrMain_ToolClick(q("cmdFloorRight"));
-    EXPECT_EQ(w->state().Floor.FloorID, first.FloorID);
+    EXPECT_EQ(w->records().floor().FloorID, first.FloorID);
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_EQ(tabs->tabData(1).toString(), q("ID=%1").arg(first.FloorID));
     EXPECT_TRUE(t.enabled(q("cmdFloorLeft")));
@@ -230,6 +232,18 @@ TEST_F(BeamListTest, FloorCommandsAndTabs)
     EXPECT_EQ(tabs->count(), 3);
 }
 
+// Column titles and kinds show whole at the default size: the lock column's
+// title, and the kind of an SRC beam once the service mode shows it.
+TEST_F(BeamListTest, TitlesAndKindsShowWhole)
+{
+    auto w = listed();
+    OutlineGrid &grid = *w->girderList();
+    EXPECT_GE(grid.columnWidth(34), grid.fontMetrics().horizontalAdvance(grid.text(0, 34)));
+    w->Form_KeyDown(Qt::Key_F3, Qt::ControlModifier);
+    ASSERT_FALSE(grid.isColumnHidden(5));
+    EXPECT_GE(grid.columnWidth(5), grid.fontMetrics().horizontalAdvance(q("片持梁(SRC)")));
+}
+
 TEST_F(BeamListTest, NGListListsAndJumps)
 {
     auto w = listed();
@@ -240,11 +254,11 @@ TEST_F(BeamListTest, NGListListsAndJumps)
     list->ngList()->close();
     QApplication::processEvents();
 
-    const qint32 floor = w->state().Floor.FloorID;
+    const qint32 floor = w->records().floor().FloorID;
     const qint32 g2 = addBeam(floor, "G2");
     addOpening(g2, 1000, [](SleeveRecord &s) { s.NGCode = 12; });
     const qint32 far = addOpening(g2, 5000, [](SleeveRecord &s) { s.NGCode = 3; s.NoteText2 = q("4"); });
-    gclsVelkorData->Get_Floor(floor, w->state().Floor);
+    w->records().readFloor(floor);
     w->RefreshGirderList(QString());
     const int farRow = modMain::FindSleeveRow(*w->girderList(), far);
     w->girderList()->setCollapsed(modMain::FindGirderRow(*w->girderList(), g2), true);
@@ -264,6 +278,13 @@ TEST_F(BeamListTest, NGListListsAndJumps)
     // The remedy column has the room its text needs, the number columns theirs.
     EXPECT_GE(grid.columnWidth(9), grid.fontMetrics().horizontalAdvance(q("孔径を下げる")));
     EXPECT_LT(grid.columnWidth(0), grid.columnWidth(2));
+    // The window opens wide enough for every column, the remedy the last,
+    // as far as the screen allows.
+    ng->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(grid.columnViewportPosition(9) + grid.columnWidth(9) <= grid.viewport()->width()
+                || ng->width() == ng->screen()->availableGeometry().width());
+    EXPECT_GT(ng->width(), controls::toPixels(7020));
     EXPECT_EQ(grid.text(1, 2), q("G2"));
     EXPECT_EQ(grid.cellForeColor(1, 1), QColor(0, 0, 255));
     EXPECT_EQ(grid.cellBackColor(1, 8), QColor(255, 0, 0));
@@ -277,7 +298,7 @@ TEST_F(BeamListTest, NGListListsAndJumps)
     ng->grdGirList_BeforeRowColChange(2);
     EXPECT_EQ(w->girderList()->row(), farRow);
     EXPECT_FALSE(w->girderList()->isCollapsed(modMain::FindGirderRow(*w->girderList(), g2)));
-    EXPECT_EQ(w->state().Sleeve.SleeveID, far);
+    EXPECT_EQ(w->records().sleeve().SleeveID, far);
 
     // Widths are kept.
     grid.setColumnWidth(6, controls::toPixels(1500));
@@ -305,7 +326,7 @@ TEST_F(BeamListTest, NGListAddsThePitchRowOfAnEccentricOpening)
     r200.D3 = 285;
     rings << r200;
     gclsVelkor.Set_RingTable(1, rings);
-    const qint32 floor = w->state().Floor.FloorID;
+    const qint32 floor = w->records().floor().FloorID;
     const qint32 g2 = addBeam(floor, "G2");
     addOpening(g2, 1000, [](SleeveRecord &s) {
         s.NGCode = 5; // e_NG
@@ -318,7 +339,7 @@ TEST_F(BeamListTest, NGListAddsThePitchRowOfAnEccentricOpening)
         s.RingSize = 200;
         s.RingMark = q("200R");
     });
-    gclsVelkorData->Get_Floor(floor, w->state().Floor);
+    w->records().readFloor(floor);
     w->RefreshGirderList(QString());
     list->ShowNGList();
     OutlineGrid &grid = *list->ngList()->grid();
@@ -342,22 +363,22 @@ namespace {
 TEST_F(BeamListTest, UndoOfAnotherOpeningMovesTheListToIt)
 {
     auto w = listed();
-    const qint32 floor = w->state().Floor.FloorID;
+    const qint32 floor = w->records().floor().FloorID;
     const qint32 g2 = addBeam(floor, "G2");
     const qint32 first = addOpening(g2, 1000);
     const qint32 second = addOpening(g2, 5000);
-    gclsVelkorData->Get_Floor(floor, w->state().Floor);
+    w->records().readFloor(floor);
     w->RefreshGirderList(QString());
     OutlineGrid &grid = *w->girderList();
-    w->listHooks().selectSleeveRow(second); // by code: the first beam has no span yet
-    ASSERT_EQ(w->state().Sleeve.SleeveID, second);
+    w->SelectSleeveRow(second); // by code: the first beam has no span yet
+    ASSERT_EQ(w->records().sleeve().SleeveID, second);
     w->PushUndo(1, first, 1000, 1200);
     grid.setRow(modMain::FindGirderRow(grid, g2));
     grid.setCollapsed(modMain::FindGirderRow(grid, g2), true);
-    w->state().Sleeve.SleeveID = second;
+    w->records().editSleeve([second](SleeveRecord &s) { s.SleeveID = second; });
 
     w->tbrMain_ToolClick(q("Undo"));
-    EXPECT_EQ(w->state().Sleeve.SleeveID, first);
+    EXPECT_EQ(w->records().sleeve().SleeveID, first);
     EXPECT_EQ(grid.row(), modMain::FindSleeveRow(grid, first));
     EXPECT_FALSE(grid.isCollapsed(modMain::FindGirderRow(grid, g2)));
     SleeveRecord stored;
@@ -393,11 +414,11 @@ namespace {
 TEST_F(BeamListTest, GridModelKeepsTheModelRules)
 {
     auto w = listed();
-    const qint32 floor = w->state().Floor.FloorID;
+    const qint32 floor = w->records().floor().FloorID;
     const qint32 g2 = addBeam(floor, "G2");
     addOpening(g2, 1000);
     addOpening(g2, 3000);
-    gclsVelkorData->Get_Floor(floor, w->state().Floor);
+    w->records().readFloor(floor);
     OutlineGrid &grid = *w->girderList();
     QAbstractItemModelTester tester(grid.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     w->RefreshGirderList(QString());

@@ -6,6 +6,7 @@
 #include "evaluation/NewProject.h"
 #include "shell/CatalogDialogs.h"
 #include "shell/MainInputs.h"
+#include "shell/ToolRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,7 +108,7 @@ TEST_F(Conditions, OkReachesEveryBeamAndTheBeamShown)
     other.SleeveIDs.clear();
     gclsVelkorData->Add_Girder(other);
     w->RefreshGirderList(QString());
-    w->listHooks().selectGirderRow(1);
+    w->SelectGirderRow(1);
 
     auto *commands = w->findChild<beams::ConditionCommands *>();
     commands->showConditions = [](dlg設計条件 &dialog) {
@@ -126,10 +127,10 @@ TEST_F(Conditions, OkReachesEveryBeamAndTheBeamShown)
         EXPECT_EQ(g.PitchRatioS, 1.8);
         EXPECT_EQ(g.MaxHoleMainDia, 550);
     }
-    w->state().Girder.GirderMark = q("G9");
+    w->records().editGirder([](GirderRecord &g) { g.GirderMark = q("G9"); });
     w->OnGirderChanged(false);
     GirderRecord edited;
-    gclsVelkorData->Get_Girder(w->state().Girder.GirderID, edited);
+    gclsVelkorData->Get_Girder(w->records().girder().GirderID, edited);
     EXPECT_EQ(edited.GirderMark, q("G9"));
     EXPECT_EQ(edited.PitchRatioS, 1.8);
     EXPECT_EQ(edited.MaxHoleMainDia, 550);
@@ -209,21 +210,21 @@ TEST_F(Conditions, PassesAndListCommands)
     auto w = window();
     beams::AttachBeamList(*w);
     // In the zone mode the pass is refused.
-    w->state().StudyMode = 2;
+    w->tools().comboTool(q("cboMode"))->setCurrentIndex(1);
     messages.messages.clear();
     w->VelkorRun(w.get());
     EXPECT_EQ(messages.texts(), QStringList{q("一括再引当ては「耐力図による検討」のときのみ行えます。")});
-    w->state().StudyMode = 1;
+    w->tools().comboTool(q("cboMode"))->setCurrentIndex(0);
 
     // The NG assignment asks first; No changes nothing.
     messages.messages.clear();
     messages.defaultAnswer = vbNo;
     w->cmdSettingAllSleeve_Click();
     EXPECT_EQ(messages.texts(), QStringList{q("NG型式割当を行います。\r\nよろしいですか?")});
-    EXPECT_EQ(w->state().Floor.NGAssignMode, 0);
+    EXPECT_EQ(w->records().floor().NGAssignMode, 0);
     messages.defaultAnswer = vbYes;
     w->cmdSettingAllSleeve_Click();
-    EXPECT_EQ(w->state().Floor.NGAssignMode, 1);
+    EXPECT_EQ(w->records().floor().NGAssignMode, 1);
     EXPECT_EQ(w->findChild<QPushButton *>(q("cmdSettingAllSleeve"))->text(), q("NG型式割当オフ"));
     ASSERT_FALSE(progressRuns.isEmpty());
     EXPECT_EQ(progressRuns.back().caption, q("NG型式割当"));

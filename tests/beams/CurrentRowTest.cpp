@@ -165,7 +165,7 @@ protected:
             if (beam.GirderMark == q("G2"))
                 gclsVelkorData->Get_Girder(id, g2);
         }
-        gclsVelkorData->Get_Floor(1, w->state().Floor, true);
+        w->records().editFloor([](FloorRecord &floor) { gclsVelkorData->Get_Floor(1, floor, true); });
         beams::AttachBeamList(*w);
         holes::AttachStudyDisplay(*w);
         w->inputs().FillLists();
@@ -198,7 +198,7 @@ TEST_F(CurrentRow, ShowsTheRowInThePanels)
 {
     auto w = project();
     gclsVelkorData->Set_DataChanged(false);
-    w->listHooks().selectSleeveRow(middle);
+    w->SelectSleeveRow(middle);
 
     EXPECT_EQ(w->inputTabs()->currentIndex(), 1);
     EXPECT_EQ(text(*w, "txtHolePos"), q("5000"));
@@ -230,7 +230,7 @@ TEST_F(CurrentRow, ShowsTheRowInThePanels)
     // The model shown is the opening's own.
     SleeveRecord shown;
     gclsVelkorData->Get_Sleeve(middle, shown);
-    EXPECT_EQ(w->state().Sleeve.RingMark, shown.RingMark);
+    EXPECT_EQ(w->records().sleeve().RingMark, shown.RingMark);
     EXPECT_EQ(text(*w, "cboVelkorType"), modVelkor::Get_RingMark(200, quint8(shown.RingNo), shown.RingMark));
 
     shell::ToolRegistry &tools = w->tools();
@@ -240,7 +240,7 @@ TEST_F(CurrentRow, ShowsTheRowInThePanels)
     EXPECT_TRUE(w->panelControl(q("cmdBack"))->isVisibleTo(w.get()));
 
     // The first beam's row: the beam tab, nothing above it.
-    w->listHooks().selectGirderRow(1);
+    w->SelectGirderRow(1);
     EXPECT_EQ(w->inputTabs()->currentIndex(), 0);
     EXPECT_FALSE(tools.enabled(q("mnuEditMoveLeft")));
     EXPECT_FALSE(tools.enabled(q("mnuEditDeleteVQ")));

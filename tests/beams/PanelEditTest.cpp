@@ -21,9 +21,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -62,14 +65,14 @@ protected:
         second.Diameter = 200;
         gclsVelkorData->Add_Sleeve(second);
         ids = {first.SleeveID, second.SleeveID};
-        gclsVelkorData->Get_Floor(1, w->state().Floor, true);
+        w->records().editFloor([](FloorRecord &floor) { gclsVelkorData->Get_Floor(1, floor, true); });
         w->inputs().FillLists();
         beams::AttachBeamList(*w);
         holes::AttachStudyDisplay(*w);
         w->show();
         QApplication::setActiveWindow(w.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        w->listHooks().selectSleeveRow(ids[0]);
+        w->SelectSleeveRow(ids[0]);
         gclsVelkorData->Set_DataChanged(false);
         return w;
     }
@@ -138,12 +141,13 @@ TEST_F(PanelEdit, PositionAndHeightWithinATolerance)
         {"txtHenshin", 200, "200.0004", false, false},   {"txtHenshin", 200, "150", true, true},
     };
     for (const Case &c : cases) {
-        MainWindowState &s = w->state();
         const bool position = q(c.box) == q("txtHolePos");
-        (position ? s.Sleeve.Position : s.Sleeve.Height) = c.stored;
-        s.Sleeve.RingNo = 9;
-        s.Sleeve.RingMark = q("kept");
-        gclsVelkorData->Edit_Sleeve(s.Sleeve, nullptr, false);
+        w->records().editSleeve([&](SleeveRecord &s) {
+            (position ? s.Position : s.Height) = c.stored;
+            s.RingNo = 9;
+            s.RingMark = q("kept");
+        });
+        gclsVelkorData->Edit_Sleeve(w->records().sleeve(), nullptr, false);
         const int entries = w->undoHistory().top();
         if (c.viaBox)
             type(*w, c.box, q(c.typed));
@@ -296,7 +300,7 @@ TEST_F(PanelEdit, JointFlagsCascade)
     check(*w, "chkJoint")->click(); // the other opening still considers its joint
     EXPECT_EQ(opening(ids[0]).JointCheck, 0);
     EXPECT_EQ(beam().JointCheck, 1);
-    w->listHooks().selectSleeveRow(ids[1]);
+    w->SelectSleeveRow(ids[1]);
     check(*w, "chkJoint")->click();
     EXPECT_EQ(beam().JointCheck, 0);
 }
@@ -437,7 +441,7 @@ TEST_F(PanelEdit, StructureGradesAndSizes)
     EXPECT_EQ(beam().Size, q("400*200*9*0"));
     for (qint32 id : ids)
         EXPECT_EQ(opening(id).Height, 200);
-    EXPECT_EQ(w->state().Sleeve.Height, 200);
+    EXPECT_EQ(w->records().sleeve().Height, 200);
 }
 
 namespace {
@@ -481,21 +485,129 @@ TEST_F(PanelEdit, RowChangeRefusedUntilTheInputsAreGiven)
         {"txtHolePos", beamRow, false, "孔位置寸法Lhを入力して下さい。"},
     };
     for (const Case &c : cases) {
-        w->listHooks().selectSleeveRow(ids[0]);
-        w->state().Girder.UseDirectW = c.direct ? 1 : 0;
+        w->SelectSleeveRow(ids[0]);
+        w->records().editGirder([&c](GirderRecord &g) { g.UseDirectW = c.direct ? 1 : 0; });
         const int before = grid.row();
         qobject_cast<QLineEdit *>(w->panelControl(q(c.box)))->clear();
         messages.messages.clear();
         EXPECT_FALSE(grid.setRow(c.row)) << c.box;
         EXPECT_EQ(grid.row(), before) << c.box;
-        EXPECT_EQ(w->state().Sleeve.SleeveID, ids[0]) << c.box;
+        EXPECT_EQ(w->records().sleeve().SleeveID, ids[0]) << c.box;
         ASSERT_EQ(messages.messages.size(), 1) << c.box;
         EXPECT_EQ(messages.messages.front().text, q(c.message));
+        // Refused by a click, even one that drags on, the current row keeps
+        // its highlight.
+        const QRect cell = grid.visualRect(grid.model()->index(c.row, 8));
+        QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseMove(grid.viewport(), cell.center() + QPoint(0, cell.height()));
+        QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, cell.center() + QPoint(0, cell.height()));
+        EXPECT_EQ(messages.messages.size(), 2) << c.box;
+        EXPECT_EQ(grid.row(), before) << c.box;
+        EXPECT_EQ(grid.selectedRows(), QList<int>{before}) << c.box;
         // Moved by code, the row is entered.
-        w->state().RowByCode = true;
+        const ScopedFlag byCode = w->hold(shell::WindowFlag::RowByCode);
         EXPECT_TRUE(grid.setRow(c.row)) << c.box;
-        w->state().RowByCode = false;
     }
+}
+
+// A wheel passing over a list box that has no focus edits nothing: neither
+// the box nor the project changes, and the panel under it scrolls instead.
+TEST_F(PanelEdit, APassingWheelEditsNoBox)
+{
+    auto w = project();
+    w->resize(w->minimumSize());
+    const GirderRecord beamBefore = beam();
+    const SleeveRecord openingBefore = opening(ids[0]);
+    const auto notch = [](QWidget *over, int delta) {
+        const QPointF at(over->width() / 2.0, over->height() / 2.0);
+        QWheelEvent e(at, over->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &e);
+    };
+    int tried = 0;
+    for (int tab : {0, 1}) {
+        w->inputTabs()->setCurrentIndex(tab);
+        QApplication::processEvents();
+        auto *panel = qobject_cast<QScrollArea *>(w->inputTabs()->currentWidget());
+        ASSERT_NE(panel, nullptr);
+        for (QComboBox *box : panel->widget()->findChildren<QComboBox *>()) {
+            if (!box->isVisible() || !box->isEnabled() || box->hasFocus())
+                continue;
+            EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus) << box->objectName().toStdString();
+            const int index = box->currentIndex();
+            const QString text = box->currentText();
+            for (QWidget *over : {static_cast<QWidget *>(box), static_cast<QWidget *>(box->lineEdit())}) {
+                if (!over)
+                    continue;
+                notch(over, -120);
+                notch(over, 120);
+                notch(over, -120);
+            }
+            EXPECT_EQ(box->currentIndex(), index) << box->objectName().toStdString();
+            EXPECT_EQ(box->currentText(), text) << box->objectName().toStdString();
+            ++tried;
+        }
+    }
+    EXPECT_GE(tried, 8);
+    EXPECT_TRUE(beam() == beamBefore);
+    EXPECT_TRUE(opening(ids[0]) == openingBefore);
+    EXPECT_FALSE(gclsVelkorData->Get_DataChanged());
+
+    // At the least window size the beam panel scrolls; the wheel over the
+    // size box moves it.
+    w->inputTabs()->setCurrentIndex(0);
+    QApplication::processEvents();
+    auto *panel = qobject_cast<QScrollArea *>(w->inputTabs()->currentWidget());
+    ASSERT_GT(panel->verticalScrollBar()->maximum(), 0);
+    panel->verticalScrollBar()->setValue(0);
+    notch(w->panelControl(q("cboSize")), -120);
+    EXPECT_GT(panel->verticalScrollBar()->value(), 0);
+
+    // Once focused by a click or Tab, the box takes the wheel as usual.
+    auto *support = qobject_cast<QComboBox *>(w->panelControl(q("cboSupport")));
+    support->setFocus(Qt::TabFocusReason);
+    const int index = support->currentIndex();
+    notch(support, index + 1 < support->count() ? -120 : 120);
+    EXPECT_NE(support->currentIndex(), index);
+}
+
+// Another opening clicked in the list shows its place and size, however far
+// the opening panel was scrolled.
+TEST_F(PanelEdit, AnOpeningRowBringsItsPlaceIntoView)
+{
+    auto w = project();
+    w->resize(w->minimumSize());
+    OutlineGrid &grid = *w->girderList();
+    w->inputTabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto *panel = qobject_cast<QScrollArea *>(w->inputTabs()->currentWidget());
+    ASSERT_GT(panel->verticalScrollBar()->maximum(), 0);
+    panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum());
+    ASSERT_TRUE(grid.setRow(modMain::FindSleeveRow(grid, ids[1])));
+    for (const char *name : {"txtHolePos", "txtHenshin", "cboVelkorHole"}) {
+        QWidget *box = w->panelControl(q(name));
+        const QRect shown(box->mapTo(panel->viewport(), QPoint(0, 0)), box->size());
+        EXPECT_TRUE(panel->viewport()->rect().contains(shown)) << name;
+    }
+}
+
+// The design-load box shows the current beam's load or nothing: never the
+// number of the beam studied before.
+TEST_F(PanelEdit, TheDesignLoadBoxShowsOnlyTheCurrentBeam)
+{
+    auto w = project();
+    auto *load = qobject_cast<QLineEdit *>(w->panelControl(q("txtToubunDummy")));
+    ASSERT_FALSE(load->text().isEmpty());
+    // A beam without its span has no load.
+    type(*w, "txtSpan", QString());
+    EXPECT_TRUE(load->text().isEmpty());
+    type(*w, "txtSpan", q("10000"));
+    EXPECT_FALSE(load->text().isEmpty());
+    // Nor has the new project's beam.
+    messages.answers = {vbYes}; // the edits above are not kept
+    w->tbrMain_ToolClick(q("mnuFileNew"));
+    EXPECT_EQ(beam().Span, 0);
+    EXPECT_TRUE(load->text().isEmpty());
 }
 
 // Cells of the list go through the panels' own routines.
@@ -546,12 +658,12 @@ TEST_F(PanelEdit, EnterAndTheButtonsBetweenBeamAndOpening)
 {
     auto w = project();
     OutlineGrid &grid = *w->girderList();
-    w->listHooks().selectGirderRow(1);
+    w->SelectGirderRow(1);
     grid.setFocus(Qt::OtherFocusReason);
     QTest::keyClick(&grid, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), w->panelControl(q("cboKouzou")));
     qobject_cast<QPushButton *>(w->panelControl(q("cmdNext")))->click();
-    EXPECT_EQ(w->state().Sleeve.SleeveID, ids[0]);
+    EXPECT_EQ(w->records().sleeve().SleeveID, ids[0]);
     EXPECT_EQ(QApplication::focusWidget(), w->panelControl(q("txtHolePos")));
     qobject_cast<QPushButton *>(w->panelControl(q("cmdBack")))->click();
     EXPECT_EQ(grid.row(), modMain::FindGirderRow(grid, 1));

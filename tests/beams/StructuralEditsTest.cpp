@@ -1,6 +1,8 @@
 #include "support/WindowFixture.h"
 
 #include "beams/BeamList.h"
+#include "beams/BuiltUpDialog.h"
+#include "beams/ConditionDialogs.h"
 #include "beams/FloorDialog.h"
 #include "beams/GirderListGrid.h"
 #include "beams/InsertDialog.h"
@@ -8,6 +10,8 @@
 #include "shell/ProjectFiles.h"
 #include "beams/StructuralEdits.h"
 #include "controls/OutlineGrid.h"
+#include "controls/WindowUtilities.h"
+#include "shell/CatalogDialogs.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -26,7 +30,7 @@ protected:
     std::unique_ptr<frmMain> project()
     {
         auto w = window();
-        const qint32 floor = w->state().Floor.FloorID;
+        const qint32 floor = w->records().floor().FloorID;
         GirderRecord model;
         gclsVelkorData->Get_Girder(1, model, true);
         model.Span = 8000;
@@ -46,7 +50,7 @@ protected:
                 gclsVelkorData->Add_Sleeve(s);
             }
         }
-        gclsVelkorData->Get_Floor(floor, w->state().Floor);
+        w->records().readFloor(floor);
         beams::AttachBeamList(*w);
         edits = w->findChild<beams::StructuralEdits *>();
         w->RefreshGirderList(QString());
@@ -124,7 +128,7 @@ TEST_F(Edits, RefusalsLeaveTheProjectAsItWas)
     edits->DeleteGirders();
     EXPECT_EQ(messages.texts().last(), q("現在選択している梁 1 本を削除してもよろしいですか？"));
     EXPECT_EQ(beam("G2").GirderID, 0);
-    EXPECT_EQ(w->state().Floor.GirderIDs.size(), 2);
+    EXPECT_EQ(w->records().floor().GirderIDs.size(), 2);
     EXPECT_GE(grid.row(), 2); // a remaining row is current
 }
 
@@ -136,22 +140,22 @@ TEST_F(Edits, MoveCopyAndAdd)
     w->SelectGirderRow(beam("G3").GirderID);
     edits->MoveGirders(3);
     FloorRecord floor;
-    gclsVelkorData->Get_Floor(w->state().Floor.FloorID, floor);
+    gclsVelkorData->Get_Floor(w->records().floor().FloorID, floor);
     EXPECT_EQ(floor.GirderIDs, (IdList{beam("G1").GirderID, beam("G3").GirderID, beam("G2").GirderID}));
     EXPECT_LT(modMain::FindGirderRow(grid, beam("G3").GirderID), modMain::FindGirderRow(grid, beam("G2").GirderID));
-    EXPECT_EQ(w->state().Girder.GirderMark, q("G3"));
+    EXPECT_EQ(w->records().girder().GirderMark, q("G3"));
     edits->MoveGirders(3);
     edits->MoveGirders(3); // already first: nothing moves
-    gclsVelkorData->Get_Floor(w->state().Floor.FloorID, floor);
+    gclsVelkorData->Get_Floor(w->records().floor().FloorID, floor);
     EXPECT_EQ(floor.GirderIDs.front(), beam("G3").GirderID);
 
     // A copy keeps the mark; its NG and model-less openings get new serial numbers.
     w->SelectGirderRow(beam("G2").GirderID);
     const qint32 serialBefore = gclsVelkorData->NGSerialCounter();
     edits->AddGirder(true);
-    EXPECT_EQ(w->state().Girder.GirderMark, q("G2"));
-    EXPECT_NE(w->state().Girder.GirderID, beam("G2").GirderID);
-    EXPECT_EQ(w->state().Girder.SleeveIDs.size(), 3);
+    EXPECT_EQ(w->records().girder().GirderMark, q("G2"));
+    EXPECT_NE(w->records().girder().GirderID, beam("G2").GirderID);
+    EXPECT_EQ(w->records().girder().SleeveIDs.size(), 3);
     EXPECT_EQ(gclsVelkorData->NGSerialCounter(), serialBefore + 3);
 
     // Onto another floor through the chooser; cancelled, nothing.
@@ -164,19 +168,48 @@ TEST_F(Edits, MoveCopyAndAdd)
     w->tbrMain_ToolClick(q("mnuEditCopyGir_Floor"));
     EXPECT_EQ(gclsVelkorData->Get_GirderCount(), beamsBefore);
     edits->chooseFloor = [other](qint32) { return other; };
+    const int current = grid.row();
     w->tbrMain_ToolClick(q("mnuEditCopyGir_Floor"));
     FloorRecord target;
     gclsVelkorData->Get_Floor(other, target);
     EXPECT_EQ(target.GirderIDs.size(), 1);
+    // The copy has no row here: the current row stays, highlighted.
+    EXPECT_EQ(grid.row(), current);
+    EXPECT_EQ(grid.selectedRows(), QList<int>{current});
 
     // A new opening: no position yet, at mid-depth, computed stresses.
     w->SelectGirderRow(beam("G1").GirderID);
     edits->AddSleeve(false);
-    const SleeveRecord &added = w->state().Sleeve;
+    const SleeveRecord &added = w->records().sleeve();
     EXPECT_EQ(added.Position, 0);
-    EXPECT_EQ(added.Height, w->state().Girder.SectionCentre.H / 2);
+    EXPECT_EQ(added.Height, w->records().girder().SectionCentre.H / 2);
     EXPECT_EQ(added.AutoStress, 1);
     EXPECT_EQ(modMain::SleeveIdOfRow(grid, grid.row()), added.SleeveID);
+}
+
+// The fixed dialogs keep their size: no resizing or maximising, and room
+// for the whole title.
+TEST_F(Edits, FixedDialogsKeepTheirSizeAndWholeTitle)
+{
+    auto w = project();
+    std::vector<std::unique_ptr<QDialog>> fixed;
+    fixed.push_back(std::make_unique<dlg物件詳細設定>(w.get()));
+    fixed.push_back(std::make_unique<dlg階詳細設定>(w.get()));
+    fixed.push_back(std::make_unique<dlgFloor>(w.get()));
+    fixed.push_back(std::make_unique<dlgInput_Jiku>(w.get()));
+    fixed.push_back(std::make_unique<dlgKataPinModeSelect>(w.get()));
+    fixed.push_back(std::make_unique<dlgNameAllEdit>(w.get()));
+    fixed.push_back(std::make_unique<dlgビルドH>(w.get()));
+    fixed.push_back(std::make_unique<dlg新旧ベルコール>(w.get()));
+    for (const auto &dialog : fixed) {
+        dialog->show();
+        QApplication::processEvents();
+        const std::string title = dialog->windowTitle().toStdString();
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << title;
+        EXPECT_GE(dialog->width(), controls::TitleWidth(*dialog)) << title;
+        EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)) << title;
+        dialog->hide();
+    }
 }
 
 TEST_F(Edits, DetailDialogsKeepWhatTheyDoNotShow)
@@ -298,7 +331,7 @@ TEST_F(Insert, BothModesAndTheRefusal)
     };
     for (const Case &c : cases) {
         auto w = project();
-        const qint32 current = w->state().Floor.FloorID;
+        const qint32 current = w->records().floor().FloorID;
         insertAnswer = [&](clsVELKORData &second, qint32 floorId) {
             dlg挿入 dialog;
             dialog.Load(second, floorId);

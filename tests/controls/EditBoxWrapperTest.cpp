@@ -1,7 +1,7 @@
 #include "controls/EditBoxWrapper.h"
 #include "controls/EnterNavigation.h"
 #include "controls/InputRules.h"
-#include "support/GuiApp.h"
+#include "support/WidgetApp.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,7 +20,7 @@ namespace {
 
 void ensureApp()
 {
-    testsupport::guiApp();
+    testsupport::widgetApp();
 }
 
 // A shown, active window whose children take the focus as on a screen.

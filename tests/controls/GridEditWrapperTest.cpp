@@ -1,5 +1,5 @@
 #include "controls/GridEditWrapper.h"
-#include "support/GuiApp.h"
+#include "support/WidgetApp.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,7 +29,7 @@ class GridWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        testsupport::guiApp();
+        testsupport::widgetApp();
         host = std::make_unique<QWidget>();
         host->resize(400, 300);
         auto *layout = new QVBoxLayout(host.get());

@@ -1,7 +1,7 @@
 #include "controls/ProgressMeter.h"
 
 #include "state/Globals.h"
-#include "support/GuiApp.h"
+#include "support/WidgetApp.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -14,7 +14,7 @@ namespace {
 
 QApplication &meterApp()
 {
-    return testsupport::guiApp();
+    return testsupport::widgetApp();
 }
 
 class Meter : public ::testing::Test
@@ -85,6 +85,12 @@ TEST_F(Meter, RedrawsOnlyWhenWorthShowing)
     EXPECT_EQ(meter().bar(1).draws, 5);
     meter().MeterDisp(QStringLiteral("Non"), 150);
     EXPECT_EQ(meter().bar(1).filled, 4600);
+
+    // A count of 0 set after the load draws every value, as 1 does.
+    meter().setPrpRefreshCt1(0);
+    meter().MeterDisp(QStringLiteral("Non"), 37);
+    EXPECT_EQ(meter().bar(1).draws, 7);
+    EXPECT_EQ(meter().bar(1).filled, 1702);
 }
 
 TEST_F(Meter, CancelSetsTheFlagAndLeavesTheMeterOpen)
@@ -109,7 +115,9 @@ TEST_F(Meter, PassProgressOverItsWindow)
     progress.begin(QStringLiteral("一括再引当て"), 3);
     ASSERT_NE(progress.meter(), nullptr);
     EXPECT_EQ(progress.meter()->windowTitle(), QStringLiteral("一括再引当て"));
+    EXPECT_TRUE(progress.meter()->isModal());
     EXPECT_FALSE(owner.isEnabled());
+    EXPECT_TRUE(progress.meter()->isEnabled());
     progress.step(1);
     EXPECT_EQ(progress.meter()->bar(1).shown, QStringLiteral("33%"));
     progress.step(2);

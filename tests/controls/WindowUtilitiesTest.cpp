@@ -1,10 +1,15 @@
+#include "controls/ScreenMetrics.h"
 #include "controls/Twips.h"
 #include "controls/WindowUtilities.h"
 
 #include "core/ProgramFolder.h"
 #include "state/Globals.h"
+#include "support/WidgetApp.h"
 
+#include <QDialog>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +129,51 @@ TEST_F(Placement, SavedPlacementStateAndScreen)
     load(refused);
     EXPECT_EQ(refused.state, 0);
     EXPECT_EQ(refused.l, 19200 / 2 - 4500);
+}
+
+// The frame is saved where it is restored: a dialog opened and closed again
+// and again stays where it was, its size too.
+TEST_F(Placement, ADialogReopensWhereItWasClosed)
+{
+    testsupport::widgetApp();
+    QList<QRect> frames;
+    for (int i = 0; i < 3; ++i) {
+        QDialog dialog;
+        dialog.setObjectName(QStringLiteral("dlgTest"));
+        dialog.resize(300, 200);
+        WidgetForm placed(&dialog, 2);
+        zKVForm::LoadFormPos(placed, QStringLiteral("Velkor3.ini"), QString(), 0, 0, -1, -1);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        if (i == 0)
+            dialog.move(dialog.pos() + QPoint(31, 17));
+        frames << dialog.frameGeometry();
+        zKVForm::SaveFormPos(placed, QStringLiteral("Velkor3.ini"), QString());
+    }
+    EXPECT_EQ(frames[1], frames[0]);
+    EXPECT_EQ(frames[2], frames[0]);
+}
+
+// Placement reads the work area and scale of the window's screen; the
+// offscreen platform of the tests keeps the fixed desktop.
+TEST(ScreenMetrics, WorkAreaAndScaleOfTheScreen)
+{
+    testsupport::widgetApp();
+    const QScreen &screen = *QGuiApplication::primaryScreen();
+    const zPBGetSys sys(std::make_shared<controls::ScreenMetrics>(screen));
+    const QRect work = screen.availableGeometry();
+    const double perX = 1440.0 / screen.logicalDotsPerInchX();
+    const double perY = 1440.0 / screen.logicalDotsPerInchY();
+    float left = 0, right = 0, top = 0, bottom = 0;
+    sys.GetScreenWorkArea(left, right, top, bottom);
+    EXPECT_FLOAT_EQ(left, float(work.left() * perX));
+    EXPECT_FLOAT_EQ(right, float((work.left() + work.width()) * perX));
+    EXPECT_FLOAT_EQ(top, float(work.top() * perY));
+    EXPECT_FLOAT_EQ(bottom, float((work.top() + work.height()) * perY));
+
+    QWidget window;
+    controls::GetSysOf(window).GetScreenWorkArea(left, right, top, bottom);
+    EXPECT_EQ(QList<float>({left, right, top, bottom}), QList<float>({0, 1920 * 15, 0, 1040 * 15}));
 }
 
 TEST(WindowUtilities, WordsAndTwips)

@@ -1,5 +1,7 @@
 #include "core/ProgramFolder.h"
 
+#include "core/Ini.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -65,6 +67,31 @@ TEST_F(ProgramFolderTest, WrittenFilesGoToTheUserFolderWhenTheProgramFolderIsMis
     // A relative value is not a valid base folder.
     qputenv("XDG_CONFIG_HOME", "relative");
     EXPECT_EQ(core::userFolder(), QDir::homePath() + QStringLiteral("/.config/velkor/"));
+}
+
+// A read-only install ships read-only files: the user's copy is writable by
+// its owner, so the settings written to it are kept.
+TEST_F(ProgramFolderTest, TheUsersCopyOfAShippedFileIsWritable)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString shipped = dir.filePath(QStringLiteral("Velkor3.ini"));
+    const QString copy = dir.filePath(QStringLiteral("user.ini"));
+    QFile f(shipped);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[frmMain]\r\nWindowState=0\r\n");
+    f.close();
+    ASSERT_TRUE(QFile::setPermissions(shipped, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    ASSERT_TRUE(core::copyAsOwnFile(shipped, copy));
+    EXPECT_EQ(QFile::permissions(copy), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                            | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    zPBIni ini;
+    ini.setPrpFileName(copy);
+    ini.setPrpSecName(QStringLiteral("frmMain"));
+    ini.Write_Value(QStringLiteral("WindowState"), 2);
+    EXPECT_EQ(ini.Read_Int(QStringLiteral("WindowState"), 0), 2);
+    EXPECT_EQ(QFile::permissions(shipped) & QFileDevice::WriteOwner, 0);
 }
 
 namespace {

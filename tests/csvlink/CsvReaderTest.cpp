@@ -108,6 +108,18 @@ TEST(CsvReader, LinesRecordsAndTheirEnds)
     EXPECT_EQ(reader.ReadToEnd(), (QVector<CsvRecord>{{q("1"), q("2")}, {q("Ⅱ"), q("㎡～")}}));
     EXPECT_TRUE(reader.EndOfStream());
 
+    // Read one at a time, each record knows the line it began on.
+    CsvReader each;
+    ASSERT_TRUE(each.OpenStream(path));
+    each.ReadHeader();
+    CsvRecord r;
+    ASSERT_TRUE(each.ReadNext(r));
+    EXPECT_EQ(each.RecordLine(), 6);
+    ASSERT_TRUE(each.ReadNext(r));
+    EXPECT_EQ(each.RecordLine(), 8);
+    EXPECT_EQ(r, (QStringList{q("Ⅱ"), q("㎡～")}));
+    EXPECT_FALSE(each.ReadNext(r));
+
     // Read whole, the empty line inside the quoted field is lost.
     CsvReader whole;
     ASSERT_TRUE(whole.OpenStream(path));
@@ -118,8 +130,19 @@ TEST(CsvReader, LinesRecordsAndTheirEnds)
     ASSERT_TRUE(lf.OpenStream(writeFile(dir, q("lf.csv"), q("a,b\nc,d\n"))));
     EXPECT_EQ(lf.ReadToEnd(), (QVector<CsvRecord>{{q("a"), q("b\nc"), q("d\n")}}));
     CsvReader open;
-    ASSERT_TRUE(open.OpenStream(writeFile(dir, q("open.csv"), record("a,b\r\nc,Qd\r\ne\r\n"))));
+    const QString unclosed = writeFile(dir, q("open.csv"), record("a,b\r\nc,Qd\r\ne\r\n"));
+    ASSERT_TRUE(open.OpenStream(unclosed));
     EXPECT_EQ(open.ReadToEnd(), (QVector<CsvRecord>{{q("a"), q("b")}}));
+    // A reader that refuses a damaged file names the line the quote opened on.
+    CsvReader refusing;
+    refusing.setRefuseUnclosed(true);
+    ASSERT_TRUE(refusing.OpenStream(unclosed));
+    try {
+        refusing.ReadToEnd();
+        ADD_FAILURE();
+    } catch (const CsvError &e) {
+        EXPECT_EQ(e.text(), q("2行目: 引用符（\"）が閉じられていません。この行から後を読めません。"));
+    }
 }
 
 TEST(CsvReader, FailuresAreErrorsNeverLoops)
@@ -128,6 +151,7 @@ TEST(CsvReader, FailuresAreErrorsNeverLoops)
     CsvReader missing;
     EXPECT_FALSE(missing.OpenStream(dir.filePath(q("none.csv"))));
     EXPECT_EQ(missing.FilePath(), dir.filePath(q("none.csv")));
+    EXPECT_EQ(missing.OpenFailure(), q("ファイルが見つかりません。") + dir.filePath(q("none.csv")));
     EXPECT_THROW(missing.ReadHeader(), CsvError);
     EXPECT_THROW(missing.EndOfStream(), CsvError);
 
@@ -145,10 +169,11 @@ TEST(CsvReader, FailuresAreErrorsNeverLoops)
     const QString bad = dir.filePath(q("bad.csv"));
     QFile f(bad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray("a,\x81\x7f,b\r\n", 9));
+    f.write(QByteArray("a\r\nb,\x81\x7f,c\r\n", 12));
     f.close();
     CsvReader refused;
     EXPECT_FALSE(refused.OpenStream(bad));
+    EXPECT_TRUE(refused.OpenFailure().startsWith(q("2行目にShift-JIS（CP932）の文字として読めないバイトがあります。")));
 
     // A record longer than the parser counts.
     CsvReader longer;

@@ -1,15 +1,18 @@
 #include "csvlink/CsvReader.h"
 #include "csvlink/LinkExport.h"
 #include "csvlink/LinkImport.h"
+#include "csvlink/LinkImportRules.h"
 #include "csvlink/LinkRowReader.h"
 
 #include "core/TextFile.h"
 #include "evaluation/EngineService.h"
 #include "evaluation/NewProject.h"
+#include "evaluation/RangeDisplay.h"
 #include "model/VelkorData.h"
 #include "model/para/ParaIni.h"
 #include "model/para/ParaRecord.h"
 #include "state/Globals.h"
+#include "support/LinkRow.h"
 
 #include <QTemporaryDir>
 
@@ -83,6 +86,8 @@ TEST(LinkExport, MoveComments)
         {"angle 270", "300～2700", 6000, 2900, 270, "(150S) 上通り側に200ｍｍ移動"},
         {"finish half", "300～2700", 6000, 3100, 0, "(150S) 右通り側に200ｍｍ移動"},
         {"two ranges", "300～1000 or 2000～2700", 6000, 1500, 0, "(150S) スパン中央側に500ｍｍ移動"},
+        // Beyond the last range: back towards the end, by a positive distance.
+        {"beyond two ranges", "300～1000 or 2000～2700", 6000, 2900, 0, "(150S) 左通り側に900ｍｍ移動"},
         {"empty range", "", 6000, 200, 0, "(150S)"},
     };
     for (const Case &c : cases) {
@@ -259,7 +264,9 @@ TEST_F(LinkExportFile, ImportedRowsGoBackWithResults)
     EXPECT_EQ(out[2], q("7"));
     EXPECT_EQ(out[3], q("3FL"));
     EXPECT_EQ(out[4], q("3G1"));
-    EXPECT_EQ(out[5], q("Y1-X1"));
+    // The grid text parted so that the reader joins it back.
+    EXPECT_EQ(out.mid(5, 2), (QStringList{q("Y1"), q("X1")}));
+    EXPECT_EQ(out[10], q("Y1-X1"));
     EXPECT_EQ(out[7], q("1.5"));
     EXPECT_EQ(out[8], q("0"));
     EXPECT_EQ(out[34], q("FIX"));
@@ -270,7 +277,8 @@ TEST_F(LinkExportFile, ImportedRowsGoBackWithResults)
     EXPECT_EQ(out[68], q("φ130はφ150として検討"));
 
     // No row flagged: refused, no project without floors.
-    data.ImportFlags.fill(false);
+    for (modMain::LinkRow &row : data.Rows)
+        row.ImportFlag = false;
     EXPECT_THROW(modMain::Import_LinkCsv(version, settings, data), std::runtime_error);
     EXPECT_EQ(modMain::Format_Load1(12.25), q("12.3"));
     EXPECT_EQ(modMain::Format_Load1(0), q("0.0"));
@@ -347,21 +355,171 @@ TEST_F(LinkExportFile, RoundTripAndPitchRows)
     EXPECT_EQ(second.Ver, 2.0);
     ASSERT_EQ(second.count(), 2);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(second.Girders[i].Span, first.Girders[i].Span);
-        EXPECT_EQ(second.Girders[i].GirderMark, first.Girders[i].GirderMark);
-        EXPECT_EQ(second.Girders[i].Size, first.Girders[i].Size);
-        EXPECT_EQ(second.Sleeves[i].Position, first.Sleeves[i].Position);
-        EXPECT_EQ(second.Sleeves[i].Diameter, first.Sleeves[i].Diameter);
-        EXPECT_EQ(second.FloorNames[i], first.FloorNames[i]);
-        EXPECT_EQ(second.IDGs[i], first.IDGs[i]);
-        EXPECT_EQ(second.Column1[i], first.Column1[i]);
-        // Columns 6, 7 and 11 all carry the combined grid text.
-        EXPECT_EQ(second.Rows[i].text(6), second.Rows[i].text(7));
-        EXPECT_EQ(second.Rows[i].text(8), q("1.5"));
+        const modMain::LinkRow &a = first.Rows[i], &b = second.Rows[i];
+        EXPECT_EQ(b.Girder.Span, a.Girder.Span);
+        EXPECT_EQ(b.Girder.GirderMark, a.Girder.GirderMark);
+        EXPECT_EQ(b.Girder.Size, a.Girder.Size);
+        EXPECT_EQ(b.Sleeve.Position, a.Sleeve.Position);
+        EXPECT_EQ(b.Sleeve.Diameter, a.Sleeve.Diameter);
+        EXPECT_EQ(b.FloorName, a.FloorName);
+        EXPECT_EQ(b.IDG, a.IDG);
+        EXPECT_EQ(b.Column1, a.Column1);
+        EXPECT_EQ(b.Girder.GridLines, a.Girder.GridLines);
+        EXPECT_EQ(b.Fields.text(8), q("1.5"));
     }
     // The opening that fails on its pitch: P_NG, the pitch comment, no ring.
-    EXPECT_EQ(second.Rows[0].Fields.mid(61, 5), (QStringList{q("OK"), q("OK"), q("NG"), q("OK"), q("OK")}));
-    EXPECT_EQ(second.Rows[0].text(69), q("連続孔のピッチ以上必要"));
-    EXPECT_TRUE(second.Rows[0].text(70).isEmpty());
-    EXPECT_EQ(second.Rows[0].text(71), q("0"));
+    const csvlink::CsvFields &pitch = second.Rows[0].Fields;
+    EXPECT_EQ(pitch.Fields.mid(61, 5), (QStringList{q("OK"), q("OK"), q("NG"), q("OK"), q("OK")}));
+    EXPECT_EQ(pitch.text(69), q("連続孔のピッチ以上必要"));
+    EXPECT_TRUE(pitch.text(70).isEmpty());
+    EXPECT_EQ(pitch.text(71), q("0"));
+}
+
+namespace {
+
+// Every beam of the project: floors in their tab order, each floor's beams
+// in its list order, as the export of the whole project takes them.
+IdList allBeams(const clsVELKORData &store)
+{
+    IdList ids;
+    for (const FloorRecord &floor : FloorsInTabOrder(store))
+        ids << floor.GirderIDs;
+    return ids;
+}
+
+// What the data-link file carries of every beam of the project and its
+// openings, beam by beam in the order of the export. An end part counts only
+// where the beam has one of its own.
+QStringList carried(const clsVELKORData &store)
+{
+    QStringList out;
+    const auto n = [](double v) { return QString::number(v); };
+    for (const qint32 id : allBeams(store)) {
+        GirderRecord g;
+        store.Get_Girder(id, g);
+        FloorRecord f;
+        store.Get_Floor(g.FloorID, f);
+        QStringList b{f.FloorName, g.GirderMark, g.GridLines, n(g.GirderNo), n(g.Kind), n(g.SupportCode), n(g.Span),
+                      n(g.SizeKind), g.Size, g.WebGrade, g.FlangeGrade, n(g.HasEnds), n(g.AxialVQ), n(g.AxialForce),
+                      n(g.UseDirectW), n(g.DirectW), n(g.UseFloorLoadW), n(g.FloorLoad), n(g.LoadWidth)};
+        const bool startOwn = g.Kind == 0 && g.HasEnds == 1 && g.EndMemberStart == 1;
+        if (startOwn)
+            b << n(g.SizeKindStart) << g.SizeStart << g.WebGradeStart << g.FlangeGradeStart << n(g.JointDistStart)
+              << n(modDummy::FinishJointDistance(g));
+        if (startOwn && g.EndMemberEnd == 1)
+            b << n(g.SizeKindEnd) << g.SizeEnd << g.WebGradeEnd << g.FlangeGradeEnd;
+        for (const qint32 sid : g.SleeveIDs) {
+            SleeveRecord s;
+            store.Get_Sleeve(sid, s);
+            b << n(s.SleeveNo1) << n(s.Position) << n(s.Height) << n(s.Diameter);
+        }
+        out << b.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(LinkExportFile, EveryBeamKindReadsBackAsExported)
+{
+    const QVector<double> sizes{100, 125, 150, 175, 200};
+    // A beam that the import turned end for end: pinned at its left end.
+    QStringList reversed = testsupport::linkRow({{1, q("11")}, {2, QString()}, {3, q("7")}, {5, q("3G5")},
+                                                 {6, q("Y3")}, {7, q("X1")}, {11, q("X2")}, {35, q("PIN")},
+                                                 {50, q("150")}, {51, q("0")}});
+    reversed << q("0") << QString() << q("3000") << q("10");
+    const QString in = dir.filePath(q("in.csv"));
+    ASSERT_EQ(core::TextFile::writeLines(in, {q("// 24/01/15 物件A"), q("VER,2.0"), q("ABSOL,0,0,0"), q("t"),
+                                              reversed.join(QLatin1Char(',')), q("END")}),
+              core::FileStatus::Ok);
+    qint32 version = 0;
+    std::unique_ptr<clsVELKORData> store = modMain::Import_LinkCsv(version, {}, modMain::Read_LinkCsv(in, sizes));
+
+    // Beams made in the program, each of another kind.
+    FloorRecord floor;
+    modDummy::Make_FloorData(*store, q("2FL"), q("物件A"), q("24/01/15"), floor);
+    const qint32 floorId = store->Add_Floor(floor);
+    const auto beam = [&](const char *mark, quint8 kind, quint8 support, const char *grid,
+                          const std::function<void(GirderRecord &)> &ends, std::initializer_list<double> openings) {
+        GirderRecord g;
+        g.FloorID = floorId;
+        g.GirderMark = q(mark);
+        g.GridLines = q(grid);
+        g.Kind = kind;
+        g.SupportCode = support;
+        g.Structure = 1;
+        g.Span = 7200;
+        g.SizeKind = 1;
+        g.Size = q("400*200*8*13");
+        g.WebGrade = g.FlangeGrade = q("400");
+        g.UseDirectW = 1;
+        g.DirectW = 12.5;
+        g.UseFloorLoadW = 1;
+        g.FloorLoad = 10000;
+        g.LoadWidth = 3000;
+        ends(g);
+        store->Add_Girder(g);
+        for (const double d : openings) {
+            SleeveRecord s;
+            s.FloorID = floorId;
+            s.GirderID = g.GirderID;
+            s.Position = 1000 + 10 * d;
+            s.Height = 200;
+            s.Diameter = d;
+            store->Add_Sleeve(s);
+        }
+    };
+    const auto none = [](GirderRecord &) {};
+    beam("2G1", 0, 1, "Y1 X1-X2", none, {150, 175});
+    beam("2G2", 0, 1, "X1-X2 Y1-Y2", [](GirderRecord &g) {
+        // Both ends of their own, the finish at the start's joint distance.
+        g.HasEnds = g.EndMemberStart = g.EndMemberEnd = 1;
+        g.JointDistStart = 900;
+        g.SizeKindStart = g.SizeKindEnd = 3;
+        g.SizeStart = q("600*250*12*25");
+        g.SizeEnd = q("500*200*12*22");
+        g.WebGradeStart = g.FlangeGradeStart = g.WebGradeEnd = g.FlangeGradeEnd = q("490");
+    }, {200});
+    beam("2G3", 0, 1, "Y2", [](GirderRecord &g) {
+        // A start end of its own only: both ends take it.
+        g.HasEnds = g.EndMemberStart = 1;
+        g.JointDistStart = g.JointDistEnd = 800;
+        g.SizeKindStart = 3;
+        g.SizeStart = q("500*200*9*16");
+        g.WebGradeStart = g.FlangeGradeStart = q("490");
+    }, {125});
+    beam("2G4", 0, 3, "Y3", [](GirderRecord &g) {
+        g.AxialVQ = 1;
+        g.AxialForce = 1.5;
+    }, {150});
+    beam("2B1", 1, 2, "X3", none, {100});
+    beam("2C1", 2, 4, "X4", none, {150});
+
+    const QString first = dir.filePath(q("first.csv")), second = dir.filePath(q("second.csv"));
+    QString written;
+    ASSERT_TRUE(modPrint::Write_LinkCsvFile(*store, 2.0, allBeams(*store), first, written));
+    const modMain::LinkCsvData data = modMain::Read_LinkCsv(first, sizes);
+    ASSERT_EQ(data.count(), 8);
+    const csvlink::ImportCheck check(data.Rows);
+    for (int i = 0; i < data.count(); ++i)
+        EXPECT_FALSE(check.state(i).HasError) << "row " << i << ": "
+                                              << data.Rows[i].Fields.Fields.join(QLatin1Char(',')).toStdString();
+    const std::unique_ptr<clsVELKORData> back = modMain::Import_LinkCsv(version, {}, data);
+    EXPECT_EQ(carried(*back), carried(*store));
+
+    // The imported openings are not yet studied; studied, they find what
+    // the exported ones had.
+    ASSERT_EQ(back->Get_SleeveCount(), store->Get_SleeveCount());
+    for (qint32 i = 1; i <= back->Get_SleeveCount(); ++i) {
+        SleeveRecord was, s;
+        store->Get_Sleeve(i, was, true);
+        back->Get_Sleeve(i, s, true);
+        s.NGCode = was.NGCode;
+        back->Edit_Sleeve(s, nullptr, false);
+    }
+    ASSERT_TRUE(modPrint::Write_LinkCsvFile(*back, 2.0, allBeams(*back), second, written));
+    QByteArray a, b;
+    ASSERT_EQ(core::TextFile::readBytes(first, a), core::FileStatus::Ok);
+    ASSERT_EQ(core::TextFile::readBytes(second, b), core::FileStatus::Ok);
+    EXPECT_EQ(a, b);
 }

@@ -5,9 +5,11 @@
 
 #include "core/TextFile.h"
 #include "model/para/ParaIni.h"
+#include "support/Rings.h"
 #include "model/para/ParaRecord.h"
 #include "state/Globals.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -172,10 +174,12 @@ TEST_F(LinkRows, SizesGradesAndEnds)
     EXPECT_EQ(csvlink::LinkText(e.g, 7), q("X2"));
     e = read(row({{19, q("500")}, {20, q("500")}, {29, q("500")}, {30, q("500")}, {54, q("1500")}, {55, q("1500")}}));
     EXPECT_EQ(csvlink::LinkText(e.g, 7), q("X1"));
-    // ("PIN", "FIX") is turned end for end whatever its sections.
+    // ("PIN", "FIX") is turned end for end whatever its sections, its end
+    // conditions with it.
     e = read(row({{35, q("PIN")}, {36, q("FIX")}}));
     EXPECT_EQ(csvlink::LinkText(e.g, 7), q("X2"));
-    EXPECT_EQ(csvlink::LinkText(e.g, 35), q("PIN"));
+    EXPECT_EQ(csvlink::LinkText(e.g, 35), q("FIX"));
+    EXPECT_EQ(csvlink::LinkText(e.g, 36), q("PIN"));
 }
 
 TEST_F(LinkRows, SpanAndPositionByVersionAndEnds)
@@ -358,9 +362,12 @@ TEST_F(LinkRows, FileFrameHeaderAndRows)
     EXPECT_EQ(d.Ver, 1.0);
     EXPECT_EQ(d.FileVersion, 1240);
     ASSERT_EQ(d.count(), 2); // blank lines skipped, nothing after END
-    EXPECT_EQ(d.Column3, (QVector<qint32>{7, 7}));
-    EXPECT_EQ(d.ImportFlags, (QVector<bool>{true, true}));
-    EXPECT_EQ(d.FloorNames.front(), q("3FL"));
+    for (const modMain::LinkRow &r : d.Rows) {
+        EXPECT_EQ(r.Column3, 7);
+        EXPECT_TRUE(r.ImportFlag);
+        EXPECT_EQ(r.FloorName, q("3FL"));
+    }
+    EXPECT_EQ(d.Rows[1].Line, 7);
 
     QStringList lower = good;
     lower[2] = q("\"absol\",\"0\"");
@@ -378,4 +385,69 @@ TEST_F(LinkRows, FileFrameHeaderAndRows)
     bad[4] = row({}, 60).Fields.join(QLatin1Char(','));
     EXPECT_THROW(modMain::Read_LinkCsv(file(q("bad.csv"), bad), kSizes), CsvError);
     EXPECT_THROW(modMain::Read_LinkCsv(dir.filePath(q("missing.csv")), kSizes), CsvError);
+}
+
+TEST_F(LinkRows, BadValuesGiveTheirNoticeOrErrorByLine)
+{
+    // The row under test stands on line 7, after a good row and a blank line.
+    struct Case
+    {
+        const char *what;
+        QByteArray line;
+        std::vector<qint16> notices; // when read
+        const char *error;           // when refused
+    };
+    const auto cells = [](const std::map<int, QString> &given) {
+        return core::TextFile::encode(row(given).Fields.join(QLatin1Char(',')));
+    };
+    QStringList shortRow = row().Fields;
+    shortRow.resize(40);
+    QByteArray badBytes = cells({{5, q("G1")}});
+    badBytes.replace("G1", "G\x81\x7f");
+    const Case cases[] = {
+        // A diameter that is no catalogue size is raised to the smallest one.
+        {"diameter 0", cells({{61, q("0")}}), {5}, nullptr},
+        {"diameter abc", cells({{61, q("abc")}}), {5}, nullptr},
+        {"diameter -150", cells({{61, q("-150")}}), {5}, nullptr},
+        {"no diameter", cells({{61, QString()}}), {5, 8}, nullptr},
+        {"overflow", cells({{35, q("PIN")}, {36, q("PIN")}, {49, q("1e308")}, {50, q("-1e308")}}), {}, "7行目: 数値の計算でオーバーフローしました。"},
+        {"short row", core::TextFile::encode(shortRow.join(QLatin1Char(','))), {},
+         "7行目: 項目が足りません（40項目。61項目まで必要です）。"},
+        {"unclosed quote", QByteArray("1,\"Y1,X1"), {}, "7行目: 引用符（\"）が閉じられていません。この行から後を読めません。"},
+        {"text after a closing quote", QByteArray("1,\"Y1\"X1"), {}, "7行目: 書式が不正です。"},
+        {"size part no number", cells({{27, QString()}}), {}, "7行目: 型が一致しません。"},
+        {"no CP932 character", badBytes, {},
+         "7行目にShift-JIS（CP932）の文字として読めないバイトがあります。テキストファイルとして読めません。"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(q("bad.csv"));
+    for (const Case &c : cases) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("// 24/01/15 P\r\nVER,1.0\r\nABSOL,0,0,0\r\nt\r\n" + cells({}) + "\r\n\r\n" + c.line + "\r\n"
+                + cells({{1, q("3")}}) + "\r\nEND\r\n");
+        f.close();
+        if (c.error) {
+            try {
+                modMain::Read_LinkCsv(path, kSizes);
+                ADD_FAILURE() << c.what << " read";
+            } catch (const CsvError &e) {
+                EXPECT_EQ(e.text(), q(c.error)) << c.what;
+            }
+            continue;
+        }
+        const modMain::LinkCsvData d = modMain::Read_LinkCsv(path, kSizes);
+        ASSERT_EQ(d.count(), 3) << c.what;
+        EXPECT_EQ(d.Rows[0].Line, 5) << c.what;
+        EXPECT_EQ(d.Rows[1].Line, 7) << c.what;
+        EXPECT_EQ(d.Rows[2].Line, 8) << c.what;
+        EXPECT_EQ(d.Rows[1].Sleeve.Diameter, kSizes.front()) << c.what;
+        EXPECT_EQ(d.Rows[1].Notices, QVector<qint16>(c.notices.begin(), c.notices.end())) << c.what;
+    }
+
+    // The sizes of the catalogue in force start at its first ring: no size 0.
+    testsupport::UseRings({testsupport::PlainRing(q("150S"), 1, 150), testsupport::PlainRing(q("125S"), 1, 125)});
+    EXPECT_EQ(modMain::Prepare_LinkImport(), (QVector<double>{125, 150}));
+    testsupport::ClearRings();
+    EXPECT_TRUE(modMain::Prepare_LinkImport().isEmpty());
 }

@@ -1,19 +1,27 @@
 #include "csvlink/CsvReader.h"
 #include "csvlink/ProjectCsv.h"
-#include "csvlink/ProjectCsvRoad.h"
 
+#include "core/ProgramFolder.h"
 #include "core/TextFile.h"
 #include "evaluation/EngineService.h"
 #include "evaluation/NewProject.h"
-#include "shell/ProjectFiles.h"
-#include "support/WindowFixture.h"
+#include "model/VelkorData.h"
+#include "state/Globals.h"
+#include "state/MessageSink.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
-using namespace shelltest;
+#include <gtest/gtest.h>
+
 using modMain::CsvRow;
 
 namespace {
+
+QString q(const char *s)
+{
+    return QString::fromUtf8(s);
+}
 
 // One candidate of type 8 whatever the opening, with its load and stresses.
 class OneCandidate final : public modDummy::EngineService
@@ -40,12 +48,13 @@ public:
     bool candidates = true;
 };
 
-class ProjectCsv : public Shell
+class ProjectCsv : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        Shell::SetUp();
+        state::ResetGlobals();
+        core::setProgramFolder(dir.path());
         store = std::make_unique<clsVELKORData>();
         modDummy::Make_NewData(*store);
         store->Get_Girder(1, girder, true);
@@ -54,8 +63,8 @@ protected:
     }
     void TearDown() override
     {
-        modMain::InstallProjectCsvRoad({});
-        Shell::TearDown();
+        core::setProgramFolder(QString());
+        state::ResetGlobals();
     }
     CsvRow rowOf(const GirderRecord &g, const SleeveRecord &s, qint32 studyNo = 3)
     {
@@ -70,6 +79,9 @@ protected:
         return path;
     }
 
+    QTemporaryDir dir;
+    state::RecordingMessageSink messages;
+    state::ScopedMessageSink sink{messages};
     OneCandidate engine;
     modDummy::EngineServiceOverride use{engine};
     std::unique_ptr<clsVELKORData> store;
@@ -98,7 +110,7 @@ TEST_F(ProjectCsv, RowsFromTheProject)
     const struct
     {
         const char *grid, *first, *second;
-    } grids[] = {{"X1-Y1", "X1", "Y1"}, {"X1Y1", "X1Y1", ""}, {"X1-Y1-Z1", "", ""}};
+    } grids[] = {{"X1-Y1", "X1", "Y1"}, {"X1Y1", "X1Y1", ""}, {"X1-X2 Y1-Y2", "X1-X2 Y1-Y2", ""}, {"X1-", "X1-", ""}};
     for (const auto &c : grids) {
         GirderRecord g = girder;
         g.GridLines = q(c.grid);
@@ -207,6 +219,96 @@ TEST_F(ProjectCsv, SavedAndReadBack)
     EXPECT_EQ(b.GirderMark, g.GirderMark + q("-1"));
 }
 
+namespace {
+
+// What the long layout carries of every beam and its openings, floor by
+// floor; end parts only where the beam has them.
+QStringList carried(const clsVELKORData &store)
+{
+    QStringList out;
+    const auto n = [](double v) { return QString::number(v); };
+    for (qint32 i = 1; i <= store.Get_FloorCount(); ++i) {
+        FloorRecord f;
+        store.Get_Floor(i, f, true);
+        out << f.FloorName + QLatin1Char('|') + f.ProjectName + QLatin1Char('|') + f.ProjectDate;
+        for (const qint32 id : f.GirderIDs) {
+            GirderRecord g;
+            store.Get_Girder(id, g);
+            QStringList b{g.GirderMark, g.GridLines, n(g.Structure), n(g.Kind), n(g.SupportCode), n(g.Span),
+                          n(g.SizeKind), g.Size, g.WebGrade, n(g.HasEnds), n(g.AxialVQ), n(g.AxialForce),
+                          n(g.UseDirectW), n(g.DirectW), n(g.UseFloorLoadW), n(g.FloorLoad), n(g.LoadWidth),
+                          n(g.UseCapacityW), n(g.CapacityPct), n(g.UseDeflectionW), n(g.DeflectionRatio)};
+            if (g.HasEnds == 1)
+                b << n(g.SizeKindStart) << g.SizeStart << g.WebGradeStart << n(g.JointDistStart) << n(g.SizeKindEnd)
+                  << g.SizeEnd << g.WebGradeEnd << n(g.JointDistEnd);
+            for (const qint32 sid : g.SleeveIDs) {
+                SleeveRecord s;
+                store.Get_Sleeve(sid, s);
+                b << n(s.Position) << n(s.Height) << n(s.Diameter) << s.RingMark << n(s.AutoStress);
+            }
+            out << b.join(QLatin1Char('|'));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(ProjectCsv, EveryBeamKindReadsBackAsSaved)
+{
+    clsVELKORData project;
+    FloorRecord f;
+    modDummy::Make_FloorData(project, q("2FL"), q("物件A"), q("24/01/15"), f);
+    const qint32 floorId = project.Add_Floor(f);
+    const auto beam = [&](const char *mark, quint8 kind, quint8 support, const char *grid,
+                          const std::function<void(GirderRecord &)> &more) {
+        GirderRecord g;
+        SleeveRecord s;
+        modDummy::Make_DefaultGirder(project, g, s, floorId);
+        project.Get_Girder(g.GirderID, g); // with its opening
+        g.GirderMark = q(mark);
+        g.GridLines = q(grid);
+        g.Kind = kind;
+        g.SupportCode = support;
+        g.Span = 7200;
+        more(g);
+        project.Edit_Girder(g, false);
+        s.Position = 1500;
+        s.Diameter = 150;
+        s.RingMark = q("150S");
+        s.NGCode = 0;
+        project.Edit_Sleeve(s, nullptr, false);
+    };
+    const auto none = [](GirderRecord &) {};
+    // A grid text with two "-" stays whole.
+    beam("2G1", 0, 1, "X1-X2 Y1-Y2", none);
+    beam("2G2", 0, 1, "X1-X2", [](GirderRecord &g) {
+        g.HasEnds = g.EndMemberStart = g.EndMemberEnd = 1;
+        g.JointDistStart = g.JointDistEnd = 900;
+        g.SizeKindStart = g.SizeKindEnd = 3;
+        g.SizeStart = q("600*250*12*25");
+        g.SizeEnd = q("500*200*12*22");
+        g.WebGradeStart = g.FlangeGradeStart = g.WebGradeEnd = g.FlangeGradeEnd = q("490");
+    });
+    beam("2G3", 0, 3, "Y3", [](GirderRecord &g) {
+        g.AxialVQ = 1;
+        g.AxialForce = 1.5;
+    });
+    beam("2B1", 1, 2, "X3", [](GirderRecord &g) {
+        g.UseDirectW = 1;
+        g.DirectW = 12.5;
+    });
+    beam("2C1", 2, 4, "X4", none);
+
+    // Written as the service mode's save writes it, with the project's name and date.
+    const QVector<CsvRow> rows = modMain::Collect_CsvRows(project);
+    const QString path = dir.filePath(q("p.csv"));
+    ASSERT_TRUE(modMain::Save_ProjectCsv2(q("物件A"), int(rows.size()), rows, path, q("24/01/15")));
+    qint32 version = 0;
+    const std::unique_ptr<clsVELKORData> back = modMain::Read_ProjectCsv(path, version);
+    EXPECT_EQ(carried(*back), carried(project));
+}
+
 TEST_F(ProjectCsv, LayoutsByFieldCountAndBadLines)
 {
     const QVector<CsvRow> rows = modMain::Collect_CsvRows(*store);
@@ -231,9 +333,22 @@ TEST_F(ProjectCsv, LayoutsByFieldCountAndBadLines)
     read->Get_Sleeve(b.SleeveIDs.back(), o);
     EXPECT_TRUE(o.RingMark.isEmpty());
 
-    // An empty double cell refuses the file.
-    lines = QStringList{longLines[0], longLines[1], with(29, QString())};
-    EXPECT_THROW(modMain::Read_ProjectCsv(file(q("empty.csv"), lines), version), CsvError);
+    // An empty double cell refuses the file, naming the line and the column.
+    lines = QStringList{longLines[0], longLines[1], longLines[2], with(29, QString())};
+    try {
+        modMain::Read_ProjectCsv(file(q("empty.csv"), lines), version);
+        ADD_FAILURE();
+    } catch (const CsvError &e) {
+        EXPECT_EQ(e.text(), q("4行目: 孔位置Lh の値が不正です: "));
+    }
+    // So does a quoted field that never closes, which took every line after it.
+    lines = QStringList{longLines[0], longLines[1], longLines[2], with(95, q("\"1"))};
+    try {
+        modMain::Read_ProjectCsv(file(q("open.csv"), lines), version);
+        ADD_FAILURE();
+    } catch (const CsvError &e) {
+        EXPECT_TRUE(e.text().startsWith(q("4行目: 引用符"))) << e.text().toStdString();
+    }
     // A byte column outside 0 to 255.
     lines = QStringList{longLines[0], longLines[1], with(34, q("300"))};
     EXPECT_THROW(modMain::Read_ProjectCsv(file(q("byte.csv"), lines), version), CsvError);
@@ -269,35 +384,4 @@ TEST_F(ProjectCsv, LayoutsByFieldCountAndBadLines)
     EXPECT_EQ(g.AxialPL, 1);
     EXPECT_EQ(g.AxialVQ, 0);
     EXPECT_EQ(g.AxialForce, 50);
-}
-
-TEST_F(ProjectCsv, OpenAndSaveRoadsOfTheServiceMode)
-{
-    auto w = window();
-    csvlink::InstallProjectCsvRoad();
-    EXPECT_FALSE(modMain::ProjectFileFilter(false).contains(q("CSV")));
-    EXPECT_TRUE(modMain::ProjectFileFilter(true).contains(q("*.CSV *.csv")));
-
-    // Save As with the CSV type writes the long layout and keeps the kind.
-    const QString path = dir.filePath(q("saved.csv"));
-    dialogs.answers = {{path, 2}};
-    ASSERT_TRUE(modMain::Save_ProjectFile(false, true));
-    EXPECT_EQ(gintFileKind, 4);
-    EXPECT_FALSE(gclsVelkorData->Get_DataChanged());
-    QStringList lines;
-    ASSERT_EQ(core::TextFile::readLines(path, lines), core::FileStatus::Ok);
-    EXPECT_EQ(lines[1].count(QLatin1Char(',')), 94);
-
-    // A bad file keeps the project in force and says why.
-    clsVELKORData *before = gclsVelkorData.get();
-    const QString bad = file(q("bad.csv"), {lines[0], lines[1]});
-    messages.messages.clear();
-    EXPECT_EQ(w->OpenProjectCsv(bad, 4), 1);
-    EXPECT_EQ(gclsVelkorData.get(), before);
-    ASSERT_EQ(messages.messages.size(), 1);
-
-    EXPECT_EQ(w->OpenProjectCsv(path, 4), 0);
-    EXPECT_NE(gclsVelkorData.get(), before);
-    EXPECT_EQ(gstrProjectFilePath, path);
-    EXPECT_GE(gclsVelkorData->Get_SleeveCount(), 1);
 }

@@ -186,6 +186,15 @@ TEST_F(CoreCheck, CompleteOpeningsAgreeWithTheWorkedValues)
             const double expected = row.num(QString::fromUtf8(e.column));
             EXPECT_TRUE(GoldenTable::close(e.actual, expected)) << e.column << " " << e.actual << " vs " << expected;
         }
+        // The end shears in kN like every force of the result: an end shear
+        // is the shear at the hole less the load between the hole and the
+        // beam's middle, so never more than both together.
+        const double load = std::abs(r.W) * r.L / 2000;
+        EXPECT_LE(std::abs(r.Shears.Qk), std::abs(r.Qdsh1) + load);
+        EXPECT_LE(std::abs(r.Shears.QkDash), std::abs(r.Qdsh1) + load + std::abs(r.Shears.Qk));
+        if (r.Qduh1 != 0) {
+            EXPECT_LE(std::abs(r.Shears.Qm), std::abs(r.Qduh1) + load);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "evaluation/BatchReselect.h"
 #include "evaluation/BeamPass.h"
 #include "evaluation/NGAssignment.h"
+#include "evaluation/StudyChoice.h"
 
 #include "model/VelkorData.h"
 
@@ -66,6 +67,15 @@ TEST(BeamPass, PassesEndTheProjectAsOnOneThread)
         {"AssignNG", [](clsVELKORData &p, int threads) {
              modDummy::ReassignSleeves(p, modDummy::ReassignMode::Reselect, 0, nullptr, 1);
              modDummy::ReassignSleeves(p, modDummy::ReassignMode::AssignNG, 0, nullptr, threads);
+         }},
+        {"Take_StudyChoices", [](clsVELKORData &p, int threads) {
+             IdList ids;
+             for (qint32 g = 1; g <= p.Get_GirderCount(); ++g) {
+                 GirderRecord girder;
+                 p.Get_Girder(g, girder, true);
+                 ids << girder.GirderID;
+             }
+             modDummy::Take_StudyChoices(p, ids, threads);
          }},
     };
     for (const auto &[name, pass] : passes) {

@@ -110,8 +110,8 @@ TEST(NGAssignmentRules, EligibilityAndReferenceNotes)
         {"Q_NG", result({}, {}), true, ""},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(IsAssignable(q(c.kind), c.r), c.eligible) << c.kind;
-        EXPECT_EQ(GetReferenceNote(c.r, q(c.kind)), q(c.note)) << c.kind;
+        EXPECT_EQ(IsAssignable(ParseNGKind(q(c.kind)), c.r), c.eligible) << c.kind;
+        EXPECT_EQ(GetReferenceNote(c.r, ParseNGKind(q(c.kind))), q(c.note)) << c.kind;
     }
 }
 

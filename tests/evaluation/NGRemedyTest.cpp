@@ -128,6 +128,79 @@ TEST(NGRemedyText, OtherKindsAndSideWords)
     EXPECT_TRUE(sideAt(90).contains(q(" 下通り側に")));
 }
 
+// Openings of an 8 m beam drawn left to right: which way the text sends them,
+// by which words, and the move along the beam the proposal takes.
+TEST(NGRemedyText, DirectionsOfTheMoveTable)
+{
+    state::ResetGlobals();
+    gintMethodType = 3;
+    const auto passes = [](const SleeveCalcInput &) { return SleeveJudgement{}; };
+    struct Row
+    {
+        const char *what;
+        double position;
+        quint8 code;
+        const char *range;
+        double zone; // joint distance at both ends
+        const char *grid;
+        const char *remedy;
+        double move;
+    } rows[] = {
+        {"start end, towards the centre", 900, 9, "1200～3000", 0, "", " スパン中央側に300", 300},
+        {"start end, past the range", 3400, 9, "1200～3000", 0, "", " 左通り側に400", -400},
+        {"finish end, past the range", 4600, 9, "1200～3000", 0, "", " 右通り側に400", 400},
+        {"finish end, towards the centre", 7600, 9, "1200～3000", 0, "", " スパン中央側に800", -800},
+        // Code 23 in a joint zone whose exit passes: out of the zone towards
+        // the centre, even when the range starts short of the opening.
+        {"start zone, code 23", 400, 23, "300～", 600, "", " スパン中央側に201", 201},
+        {"finish zone, code 23", 7600, 23, "300～", 600, "", " スパン中央側に201", -201},
+        // Both end grids named: the grid the move goes towards.
+        {"both grids, start end to the centre", 900, 9, "1200～3000", 0, "Y1 X1-X2", " X2通り側に300", 300},
+        {"both grids, start end past the range", 3400, 9, "1200～3000", 0, "Y1 X1-X2", " X1通り側に400", -400},
+        {"both grids, finish end past the range", 4600, 9, "1200～3000", 0, "Y1 X1-X2", " X2通り側に400", 400},
+        {"both grids, finish end to the centre", 7600, 9, "1200～3000", 0, "Y1 X1-X2", " X1通り側に800", -800},
+        {"both grids, finish zone", 7600, 23, "300～", 600, "X1-X2", " X1通り側に201", -201},
+        // One grid named: the neighbour names as they always were.
+        {"one grid, start end to the centre", 900, 9, "1200～3000", 0, "Y1-3", " 3通り側に300", 300},
+        {"one grid, finish end past the range", 4600, 9, "1200～3000", 0, "Y1-3", " 3通り側に400", 400},
+        {"one grid, finish end to the centre", 7600, 9, "1200～3000", 0, "Y1-X9", " X:通り側に800", -800},
+    };
+    for (const Row &row : rows) {
+        Case c(row.position, row.grid);
+        c.girder.JointDistStart = c.girder.JointDistEnd = row.zone;
+        const NGRemedy out = c.text(judgement(row.code, row.range), passes);
+        EXPECT_EQ(out.NGText.toStdString(), (q("Lh_NG ※1,3 (150S)") + q(row.remedy) + q("ｍｍ移動でＯＫ")).toStdString())
+            << row.what;
+        EXPECT_TRUE(out.MoveGiven) << row.what;
+        EXPECT_EQ(out.Move, row.move) << row.what;
+    }
+}
+
+TEST(NGRemedyText, EndGridsOfTheGridText)
+{
+    struct Row
+    {
+        const char *text, *start, *finish;
+    } rows[] = {
+        {"Y1 X1-X2", "X1", "X2"}, {"X1-X2", "X1", "X2"}, {"1-2", "1", "2"}, {"Ｙ１　Ｘ１-Ｘ２", "Ｘ１", "Ｘ２"},
+        {"Y1-3", "", ""},         {"Y1-X9", "", ""},     {"X1-X1", "", ""}, {"A-B", "", ""},
+        {"X1Y1", "", ""},         {"A-B-C", "", ""},     {"Y1-", "", ""},
+    };
+    for (const Row &row : rows) {
+        QString start, finish;
+        EXPECT_EQ(modMain::Get_EndGridNames(q(row.text), start, finish), *row.start != 0) << row.text;
+        EXPECT_EQ(start, q(row.start)) << row.text;
+        EXPECT_EQ(finish, q(row.finish)) << row.text;
+    }
+    // Names stored for the sides go before the text, under the neighbour rule.
+    GirderRecord g;
+    g.GridLines = q("X1-X2");
+    g.LinkTexts[16] = q("A");
+    g.LinkTexts[17] = q("B");
+    QString start, finish;
+    EXPECT_FALSE(modMain::Get_EndGridNames(g, start, finish));
+}
+
 TEST(NGRemedyText, NeighbourGridNames)
 {
     QString forward, base;

@@ -45,3 +45,13 @@ TEST(FuzzReplay, JetCatalog)
 {
     replay("jet", fuzz::JetCatalog);
 }
+
+TEST(FuzzReplay, LinkCsv)
+{
+    replay("link", fuzz::LinkCsv);
+}
+
+TEST(FuzzReplay, ProjectCsv)
+{
+    replay("projectcsv", fuzz::ProjectCsv);
+}

@@ -3,6 +3,10 @@
 #include "catalog/CatalogLoader.h"
 #include "catalog/JetDatabase.h"
 #include "core/ProgramFolder.h"
+#include "csvlink/LinkCsvReader.h"
+#include "csvlink/LinkImport.h"
+#include "csvlink/LinkImportRules.h"
+#include "csvlink/ProjectCsv.h"
 #include "model/para/ParaIni.h"
 #include "model/VelkorData.h"
 #include "state/Globals.h"
@@ -11,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <exception>
 
 namespace fuzz {
 
@@ -90,6 +96,42 @@ int JetCatalog(const std::uint8_t *data, std::size_t size)
     gintMethodType = 4;
     modMain::Read_VelkorDB();
     core::setProgramFolder(QString());
+    return 0;
+}
+
+int LinkCsv(const std::uint8_t *data, std::size_t size)
+{
+    state::ScopedMessageSink sink(quietSink());
+    state::ResetGlobals();
+    modKVVELKORConnect::Set_ParaDefaults(gudtPara);
+    const QString path = scratch() + QStringLiteral("link.csv");
+    writeFile(path, data, size);
+    const QVector<double> sizes{100, 125, 150, 175, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650, 700};
+    // A refused file or a file without rows is an answer, not a failure.
+    try {
+        const modMain::LinkCsvData rows = modMain::Read_LinkCsv(path, sizes);
+        const csvlink::ImportCheck check(rows.Rows);
+        for (int i = 0; i < check.count(); ++i)
+            check.rowNotices(i);
+        qint32 version = 0;
+        if (rows.anyImported())
+            modMain::Import_LinkCsv(version, {}, rows);
+    } catch (const std::exception &) {
+    }
+    return 0;
+}
+
+int ProjectCsv(const std::uint8_t *data, std::size_t size)
+{
+    state::ScopedMessageSink sink(quietSink());
+    state::ResetGlobals();
+    const QString path = scratch() + QStringLiteral("project.csv");
+    writeFile(path, data, size);
+    try {
+        qint32 version = 0;
+        modMain::Read_ProjectCsv(path, version);
+    } catch (const std::exception &) {
+    }
     return 0;
 }
 

@@ -20,4 +20,11 @@ int ParaIni(const std::uint8_t *data, std::size_t size);
 // catalogue loader with the file as the chosen database.
 int JetCatalog(const std::uint8_t *data, std::size_t size);
 
+// A data-link CSV file as the import takes it: read into rows, the notices
+// of the check, and the rows imported into a new project.
+int LinkCsv(const std::uint8_t *data, std::size_t size);
+
+// A project CSV file of the service mode through modMain::Read_ProjectCsv.
+int ProjectCsv(const std::uint8_t *data, std::size_t size);
+
 } // namespace fuzz

@@ -139,6 +139,46 @@ TEST_F(Diagram, ScaleStepsAndTicks)
     EXPECT_EQ(surface.ticks("lblQ"), (QStringList{q("0"), q("0"), q("0"), q("0")}));
 }
 
+// Close capacities keep readable labels: no label covers another or an
+// outline corner, in the main diagram and the enlarged one.
+TEST_F(Diagram, LabelsStayClearOfEachOtherAndTheCorners)
+{
+    const DiagramValues cases[] = {
+        values,
+        {200, 150, 120, 300, 220, 240, 400, 300, 250}, // Q_ash beside Q_uh
+        {200, 150, 30, 300, 290, 40, 400, 300, 45},    // M_ash beside M_uhf, the shears close to the axis
+        {300, 295, 240, 305, 300, 245, 310, 302, 250}, // all three outlines nearly alike
+    };
+    const auto check = [](const RecordingSurface &s, const char *where, int c) {
+        QList<QRectF> boxes;
+        for (int i = 0; i <= 8; ++i) {
+            const RecordingSurface::Label l = s.label("lblQMhf", i);
+            if (l.shown)
+                boxes << DiagramValueLabelBox(i, l.left, l.top);
+        }
+        for (int a = 0; a < boxes.size(); ++a) {
+            for (int b = a + 1; b < boxes.size(); ++b)
+                EXPECT_FALSE(boxes[a].intersects(boxes[b])) << where << " case " << c << ": " << a << " " << b;
+            for (const RecordingSurface::Line &corner : s.points)
+                EXPECT_FALSE(boxes[a].contains(QPointF(corner.x1, corner.y1))) << where << " case " << c << ": " << a;
+        }
+    };
+    for (int c = 0; c < int(std::size(cases)); ++c) {
+        diagram.Draw_StrengthDiagram(girder, sleeve, result, cases[c]);
+        check(surface, "main", c);
+        RecordingSurface big(9135, 6855);
+        DrawEnlargedDiagram(big, diagram.scale(), kDiagramWidth, kDiagramHeight, cases[c], girder, sleeve, result);
+        check(big, "enlarged", c);
+    }
+
+    // A design point's marker where M_ash's label would stand moves the label.
+    sleeve.DesignStress = {0, 0, 0, 0, 0, 0, values.Mash + 15, 5, 0, 0};
+    diagram.Draw_StrengthDiagram(girder, sleeve, result, values);
+    const RecordingSurface::Label ash = surface.label("lblQMhf", 7);
+    const QPointF marker(diagram.Get_DiagramX(5), diagram.Get_DiagramY(values.Mash + 15));
+    EXPECT_FALSE(DiagramValueLabelBox(7, ash.left, ash.top).adjusted(-60, -60, 60, 60).contains(marker));
+}
+
 TEST_F(Diagram, NothingToDrawClearsThePicture)
 {
     diagram.Draw_StrengthDiagram(girder, sleeve, result, values);

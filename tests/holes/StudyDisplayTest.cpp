@@ -36,18 +36,22 @@ protected:
             useSampleCatalogue();
         modDummy::ResetParaIniLoaded();
         study = holes::AttachStudyDisplay(*w);
-        MainWindowState &s = w->state();
-        s.Girder.Span = 10000;
-        s.Girder.SizeKind = 3;
-        s.Girder.Size = q(size);
-        s.Girder.SizeStart = s.Girder.SizeEnd = s.Girder.Size;
-        gclsVelkorData->Edit_Girder(s.Girder, false);
-        modMain::Set_GirSectionData(s.Girder);
-        s.Sleeve.Position = 2500;
-        s.Sleeve.Diameter = 150;
-        s.Sleeve.Height = 300;
-        s.Sleeve.AutoStress = 1;
-        gclsVelkorData->Edit_Sleeve(s.Sleeve, nullptr, false);
+        shell::WorkingRecords &s = w->records();
+        s.editGirder([size](GirderRecord &g) {
+            g.Span = 10000;
+            g.SizeKind = 3;
+            g.Size = q(size);
+            g.SizeStart = g.SizeEnd = g.Size;
+        });
+        gclsVelkorData->Edit_Girder(s.girder(), false);
+        s.editGirder([](GirderRecord &g) { modMain::Set_GirSectionData(g); });
+        s.editSleeve([](SleeveRecord &o) {
+            o.Position = 2500;
+            o.Diameter = 150;
+            o.Height = 300;
+            o.AutoStress = 1;
+        });
+        gclsVelkorData->Edit_Sleeve(s.sleeve(), nullptr, false);
         return w;
     }
 
@@ -62,7 +66,7 @@ protected:
     static SleeveRecord stored(frmMain &w)
     {
         SleeveRecord s;
-        gclsVelkorData->Get_Sleeve(w.state().Sleeve.SleeveID, s);
+        gclsVelkorData->Get_Sleeve(w.records().sleeve().SleeveID, s);
         return s;
     }
 
@@ -94,19 +98,19 @@ TEST_F(Study, NoSpanClearsTheStudy)
     auto w = studied("600*200*11*17", true);
     show(*w);
     ASSERT_GT(w->inputs().combo(q("cboVelkorType"))->count(), 0);
-    w->state().Girder.Span = 0;
+    w->records().editGirder([](GirderRecord &g) { g.Span = 0; });
     show(*w);
     EXPECT_EQ(w->inputs().combo(q("cboVelkorType"))->count(), 0);
     EXPECT_TRUE(box("txt判定")->text().isEmpty());
     EXPECT_EQ(back(box("txt判定")), kPaleGreen);
-    EXPECT_EQ(w->state().Study.count(), 0);
+    EXPECT_EQ(w->records().study().count(), 0);
 }
 
 TEST_F(Study, ModelChoiceWriteBackAndVerdict)
 {
     auto w = studied("600*200*11*17", true);
     show(*w);
-    const modDummy::SleeveEvaluation &s = w->state().Study;
+    const modDummy::SleeveEvaluation &s = w->records().study();
     QComboBox *models = w->inputs().combo(q("cboVelkorType"));
     ASSERT_GT(s.count(), 0);
     EXPECT_EQ(models->count(), s.count());
@@ -125,8 +129,10 @@ TEST_F(Study, ModelChoiceWriteBackAndVerdict)
     // Another model assigned by hand: re-selection becomes possible and
     // the shown model stays.
     if (models->count() > 1) {
-        w->state().Sleeve.RingMark = s.Candidates[1].Mark;
-        w->state().Sleeve.RingNo = s.Candidates[1].Type;
+        w->records().editSleeve([&s](SleeveRecord &o) {
+            o.RingMark = s.Candidates[1].Mark;
+            o.RingNo = s.Candidates[1].Type;
+        });
         show(*w);
         EXPECT_EQ(models->currentIndex(), 1);
         EXPECT_TRUE(w->findChild<QPushButton *>(q("cmd再引当(1)"))->isEnabled());
@@ -137,16 +143,18 @@ TEST_F(Study, ModelChoiceWriteBackAndVerdict)
 TEST_F(Study, NoPassingModelResetsTheAssignmentAndDrawsAnNGNumber)
 {
     auto w = studied("600*200*11*17", true);
-    w->state().Sleeve.Diameter = 500; // no ring of this size passes in a 600 mm web
-    w->state().Sleeve.RingNo = 9;
-    w->state().Sleeve.RingMark = q("gone");
+    w->records().editSleeve([](SleeveRecord &o) {
+        o.Diameter = 500; // no ring of this size passes in a 600 mm web
+        o.RingNo = 9;
+        o.RingMark = q("gone");
+    });
     show(*w);
     const SleeveRecord r = stored(*w);
     EXPECT_EQ(r.RingNo, 0);
     EXPECT_TRUE(r.RingMark.isEmpty());
     EXPECT_GT(r.NGNo, 0);
     EXPECT_EQ(back(box("txt判定")), kRed);
-    EXPECT_EQ(box("txt判定")->text(), NGKindText(w->state().Study.Kind()));
+    EXPECT_EQ(box("txt判定")->text(), NGKindText(w->records().study().Kind()));
 }
 
 TEST_F(Study, HoleSizeLimits)
@@ -175,9 +183,11 @@ TEST_F(Study, HoleSizeLimits)
         first.MaxHoleMainD = c.b;
         first.MaxHoleMainDia = c.phi;
         gclsVelkorData->Edit_Floor(first, false);
-        w->state().Girder.Structure = c.structure;
-        w->state().Girder.RCDepth = 2000;
-        w->state().Sleeve.Diameter = c.d;
+        w->records().editGirder([&c](GirderRecord &g) {
+            g.Structure = c.structure;
+            g.RCDepth = 2000;
+        });
+        w->records().editSleeve([&c](SleeveRecord &o) { o.Diameter = c.d; });
         show(*w);
         EXPECT_EQ(back(box("txtdD")), c.colour) << c.size << ' ' << c.d;
     }
@@ -187,22 +197,26 @@ TEST_F(Study, HandGivenStresses)
 {
     auto w = studied("600*200*11*17", true);
     show(*w);
-    MainWindowState &s = w->state();
-    ASSERT_NE(s.Sleeve.RingNo, 0);
+    shell::WorkingRecords &s = w->records();
+    ASSERT_NE(s.sleeve().RingNo, 0);
 
     // Failing hand-given stresses make the opening NG with code 13.
-    s.Sleeve.AutoStress = 0;
-    s.Sleeve.ManualStress = {5000, 5000, 0, 0, 0, 0, 0, 0, 0, 0};
+    s.editSleeve([](SleeveRecord &o) {
+        o.AutoStress = 0;
+        o.ManualStress = {5000, 5000, 0, 0, 0, 0, 0, 0, 0, 0};
+    });
     show(*w);
     EXPECT_EQ(box("txtJudgeLong")->text(), q("NG"));
     EXPECT_EQ(box("txt判定")->text(), q("NG"));
-    EXPECT_EQ(s.Sleeve.NGCode, 13);
+    EXPECT_EQ(s.sleeve().NGCode, 13);
     EXPECT_EQ(stored(*w).NGCode, 13);
 
     // No model shown: no capacities and no judgement.
-    s.Sleeve.RingNo = 0;
-    s.Sleeve.RingMark.clear();
-    s.Sleeve.NGCode = 0;
+    s.editSleeve([](SleeveRecord &o) {
+        o.RingNo = 0;
+        o.RingMark.clear();
+        o.NGCode = 0;
+    });
     w->inputs().combo(q("cboVelkorType"))->setCurrentIndex(-1);
     show(*w);
     EXPECT_TRUE(box("txtMalh")->text().isEmpty());
@@ -219,18 +233,21 @@ namespace {
 TEST_F(Study, EndZoneRatioJudgedAgainstItsOwnSection)
 {
     auto w = studied("600*200*11*17");
-    MainWindowState &s = w->state();
-    s.Girder.Structure = 2;
-    s.Girder.RCDepth = 2000;
-    s.Girder.HasEnds = 1;
-    s.Girder.EndMemberStart = 0;
-    s.Girder.JointDistStart = 1500;
-    s.Girder.SizeKindStart = 3;
-    s.Girder.SizeStart = q("900*300*16*28");
-    s.Sleeve.Position = 1000;
-    s.Sleeve.Diameter = 500;
+    w->records().editGirder([](GirderRecord &g) {
+        g.Structure = 2;
+        g.RCDepth = 2000;
+        g.HasEnds = 1;
+        g.EndMemberStart = 0;
+        g.JointDistStart = 1500;
+        g.SizeKindStart = 3;
+        g.SizeStart = q("900*300*16*28");
+    });
+    w->records().editSleeve([](SleeveRecord &o) {
+        o.Position = 1000;
+        o.Diameter = 500;
+    });
     show(*w);
-    ASSERT_TRUE(w->state().Study.InJointZone);
+    ASSERT_TRUE(w->records().study().InJointZone);
     EXPECT_EQ(box("txtdD")->text(), q("0.833"));
     EXPECT_EQ(back(box("txtdD")), kRed); // 500 > 0.7 x 600, though below 0.7 x 900
 }

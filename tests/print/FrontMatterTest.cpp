@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 using namespace modPrint;
@@ -242,4 +243,25 @@ TEST(ReportPictures, EveryNameIsDrawn)
     ASSERT_EQ(surface.pages()[0].Shapes.size(), 1);
     const QVector<double> &p = surface.pages()[0].Shapes[0].Points;
     EXPECT_NEAR(p[2] - p[0], 200, 1);
+}
+
+// A picture stays drawn while a recorded page holds it, and is let go (to be
+// drawn again when asked for) once no page does.
+TEST(ReportPictures, KeptWhilePagesHoldThem)
+{
+    testsupport::guiApp();
+    const QString name = q("picCheck_ON");
+    auto surface = std::make_unique<print::PrintSurface>();
+    surface->StartDoc();
+    print::DrawReportPicture(*surface, name, 1000, 1000);
+    surface->EndDoc();
+    const QImage drawn = surface->pages()[0].Shapes[0].Picture.copy();
+    const qint64 key = surface->pages()[0].Shapes[0].Picture.cacheKey();
+    print::DropUnusedReportPictures();
+    EXPECT_EQ(print::ReportPicture(name).cacheKey(), key);
+    surface.reset();
+    print::DropUnusedReportPictures();
+    const QImage again = print::ReportPicture(name);
+    EXPECT_NE(again.cacheKey(), key);
+    EXPECT_EQ(again, drawn);
 }

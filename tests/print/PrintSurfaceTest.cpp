@@ -2,9 +2,11 @@
 #include "print/PrintSurface.h"
 #include "support/GuiApp.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,7 +18,7 @@ QString q(const char *s)
     return QString::fromUtf8(s);
 }
 
-QApplication &app()
+QGuiApplication &app()
 {
     return testsupport::guiApp();
 }
@@ -87,6 +89,57 @@ TEST(PrintSurface, RecordsPagesTextsAndTables)
     EXPECT_TRUE(again.pages().isEmpty());
 }
 
+// A long report repeats its labels, fonts, frame lines and figures on every
+// page: each is recorded once and shared, whoever made the copy passed in.
+TEST(PrintSurface, RepeatsAreRecordedOnce)
+{
+    app();
+    const auto picture = [](QRgb colour) {
+        QImage image(40, 30, QImage::Format_ARGB32);
+        image.fill(colour);
+        return image;
+    };
+    print::PrintSurface s;
+    s.StartDoc();
+    for (int page = 0; page < 3; ++page) {
+        if (page > 0)
+            s.NewPage();
+        s.setFooter(QString::fromUtf8("|頁|"));
+        s.setFontName(QString::fromUtf8("ＭＳ 明朝"));
+        s.Paragraph(QString::fromUtf8("耐力図"));
+        s.Paragraph(QString::number(page));
+        s.DrawLine(100, 100, 2000, 100);
+        s.DrawPicture(picture(qRgb(0, 0, 255)), 0, 0, 600, 450);
+        s.StartTable();
+        s.AddTable(q("1000"), QString(), QString());
+        s.setTableCell(print::Rows, -1, -1, -1, -1, 1);
+        s.setTableCell(print::CellText, 1, 1, QString::fromUtf8("判定"));
+        s.EndTable();
+    }
+    s.DrawPicture(picture(qRgb(255, 0, 0)), 0, 0, 600, 450);
+    s.EndDoc();
+
+    const QVector<print::Page> &pages = s.pages();
+    ASSERT_EQ(pages.size(), 3);
+    const print::Page &first = pages[0];
+    for (const print::Page &p : pages) {
+        EXPECT_EQ(p.Footer.constData(), first.Footer.constData());
+        EXPECT_EQ(p.Texts[0].Text.constData(), first.Texts[0].Text.constData());
+        EXPECT_EQ(p.Texts[1].Font.constData(), first.Texts[0].Font.constData());
+        EXPECT_EQ(p.Shapes[0].Points.constData(), first.Shapes[0].Points.constData());
+        EXPECT_EQ(p.Shapes[1].Picture.constBits(), first.Shapes[1].Picture.constBits());
+        EXPECT_EQ(p.Tables[0].Cells[0][0].Text.constData(), first.Tables[0].Cells[0][0].Text.constData());
+    }
+    // What differs stays apart, and everything reads back as written.
+    EXPECT_EQ(pages[2].Texts[1].Text, q("2"));
+    EXPECT_EQ(pages[2].Texts[0].Text, q("耐力図"));
+    EXPECT_EQ(pages[2].Shapes[0].Points, (QVector<double>{100, 100, 2000, 100}));
+    const QImage &red = pages[2].Shapes.last().Picture;
+    EXPECT_NE(red.constBits(), first.Shapes[1].Picture.constBits());
+    EXPECT_EQ(red.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(first.Shapes[1].Picture.pixel(0, 0), qRgb(0, 0, 255));
+}
+
 TEST(PrintSurface, LinePitchOfTheReportFont)
 {
     app();
@@ -100,6 +153,18 @@ TEST(PrintSurface, LinePitchOfTheReportFont)
     const double y = s.CurrentY();
     s.Paragraph(QString());
     EXPECT_DOUBLE_EQ(s.CurrentY() - y, s.TextHeight(q("A")));
+    // Every report font draws its line, ascent and descent, within it, so
+    // that lines one under the other stay clear of each other.
+    QImage twips(1, 1, QImage::Format_ARGB32); // 1440 dots per inch
+    twips.setDotsPerMeterX(56693);
+    twips.setDotsPerMeterY(56693);
+    for (const char *name : {"ＭＳ 明朝", "ＭＳ ゴシック", "Times New Roman"}) {
+        for (const bool bold : {false, true}) {
+            const QFontMetricsF fm(print::ReportFont(q(name), 10, bold, false), &twips);
+            EXPECT_LE(fm.ascent() + fm.descent(), 200) << name;
+            EXPECT_GT(fm.ascent() + fm.descent(), 190) << name;
+        }
+    }
 }
 
 TEST(PrintSurface, PdfHasThePagesAndTheFooter)

@@ -55,12 +55,13 @@ TEST(QuantityCsv, TotalsFileHasTheFixedColumnsAndLosesNoCount)
     EXPECT_EQ(header.mid(0, 11), (QStringList{q("\"物件名\""), q("\"F\""), q("\"日付\""), q("\"計\""), q("\"100S\""),
                                             q("\"100R\""), q("\"100R+S\""), q("\"100B\""), q("\"100B+S\""),
                                             q("\"P100\""), q("\"NG\"")}));
-    // 96 named columns, and 500S after the "NG" of 500 as another model.
-    EXPECT_EQ(header.size(), 4 + 96 + 1);
+    // 96 named columns, 500S after the "NG" of 500 as another model, and
+    // 900R, of no fixed diameter, after all of them.
+    EXPECT_EQ(header.size(), 4 + 96 + 1 + 1);
     const int at500S = int(header.indexOf(q("\"500S\"")));
     EXPECT_EQ(header[at500S - 1], q("\"NG\""));
     EXPECT_EQ(header[at500S - 3], q("\"500R\""));
-    EXPECT_FALSE(header.contains(q("\"900R\"")));
+    EXPECT_EQ(header.last(), q("\"900R\""));
     const QStringList floor2 = lines[2].split(QLatin1Char(','));
     EXPECT_EQ(floor2.mid(0, 4), (QStringList{q("\"物件\""), q("\"2F\""), q("\"24/05/01\""), q("\"2\"")}));
     const QStringList total = lines[3].split(QLatin1Char(','));
@@ -69,6 +70,30 @@ TEST(QuantityCsv, TotalsFileHasTheFixedColumnsAndLosesNoCount)
     EXPECT_EQ(total[int(header.indexOf(q("\"150S\"")))], q("\"2\""));
     EXPECT_EQ(floor2[int(header.indexOf(q("\"100S\"")))], q("\"0\""));
     EXPECT_TRUE(print::Count_RingsByFloor({}).isEmpty());
+}
+
+// Every ring of the total has a column: the columns of each floor add up
+// to its total, also with catalogue diameters outside the fixed ones.
+TEST(QuantityCsv, TotalsColumnsAddUpToTheTotal)
+{
+    const QVector<QuantityRow> rows = {
+        {0, cells("ベルコール型式,1F,2F,計")}, {150, cells("150S,2,,2")}, {160, cells("160X,1,2,3")},
+        {160, cells("NG,,1,1")},              {160, cells("160R,,,")},   {900, cells("900R,1,1,2")},
+        {0, cells("計,4,4,8")},
+    };
+    const QStringList lines = print::TotalsCsvLines(q("物件"), q("24/05/01"), print::Count_RingsByFloor(rows));
+    ASSERT_EQ(lines.size(), 4);
+    const QStringList header = lines[0].split(QLatin1Char(','));
+    // In the table's order after the fixed columns; a row without a count adds none.
+    EXPECT_EQ(header.mid(header.size() - 3),
+              (QStringList{q("\"160X\""), q("\"NG\""), q("\"900R\"")}));
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(QLatin1Char(','));
+        int sum = 0;
+        for (int k = 4; k < fields.size(); ++k)
+            sum += QString(fields[k]).remove(QLatin1Char('"')).toInt();
+        EXPECT_EQ(sum, QString(fields[3]).remove(QLatin1Char('"')).toInt()) << lines[i].toStdString();
+    }
 }
 
 TEST(QuantityCsv, ProductTableBySizeGenerationAndCatalogue)

@@ -64,7 +64,7 @@ protected:
     static SleeveRecord storedSleeve(frmMain &w)
     {
         SleeveRecord s;
-        gclsVelkorData->Get_Sleeve(w.state().Sleeve.SleeveID, s);
+        gclsVelkorData->Get_Sleeve(w.records().sleeve().SleeveID, s);
         return s;
     }
 };
@@ -229,27 +229,31 @@ TEST_F(Commands, ServiceTraceOfTheAssignedModel)
     first.RingGeneration.fill(2);
     gclsVelkorData->Edit_Floor(first, false);
 
-    MainWindowState &s = w->state();
-    s.Girder.Span = 10000;
-    s.Girder.SizeKind = 3;
-    s.Girder.Size = q("600*200*11*17");
-    s.Girder.SizeStart = s.Girder.SizeEnd = s.Girder.Size;
-    gclsVelkorData->Edit_Girder(s.Girder, true);
-    modMain::Set_GirSectionData(s.Girder);
-    s.Sleeve.Position = 2500;
-    s.Sleeve.Diameter = 200;
-    s.Sleeve.Height = 300;
-    gclsVelkorData->Edit_Sleeve(s.Sleeve, nullptr, true);
+    shell::WorkingRecords &s = w->records();
+    s.editGirder([](GirderRecord &g) {
+        g.Span = 10000;
+        g.SizeKind = 3;
+        g.Size = q("600*200*11*17");
+        g.SizeStart = g.SizeEnd = g.Size;
+    });
+    gclsVelkorData->Edit_Girder(s.girder(), true);
+    s.editGirder([](GirderRecord &g) { modMain::Set_GirSectionData(g); });
+    s.editSleeve([](SleeveRecord &o) {
+        o.Position = 2500;
+        o.Diameter = 200;
+        o.Height = 300;
+    });
+    gclsVelkorData->Edit_Sleeve(s.sleeve(), nullptr, true);
     w->ShowSleeveStudy();
-    ASSERT_FALSE(s.Study.Candidates.isEmpty());
-    s.Sleeve.RingNo = s.Study.Candidates.front().Type;
-    const QStringList trace = s.Study.Candidates.front().Result.TraceLines;
+    ASSERT_FALSE(s.study().Candidates.isEmpty());
+    s.editSleeve([&s](SleeveRecord &o) { o.RingNo = s.study().Candidates.front().Type; });
+    const QStringList trace = s.study().Candidates.front().Result.TraceLines;
     ASSERT_GT(trace.size(), 100);
 
     // Zone mode refuses; the file stays untouched.
     w->Form_KeyDown(Qt::Key_F3, Qt::ControlModifier);
     w->tools().comboTool(q("cboMode"))->setCurrentIndex(1);
-    EXPECT_EQ(s.StudyMode, 2);
+    EXPECT_EQ(w->state().StudyMode, 2);
     w->tbrMain_ToolClick(q("mnuServiceOutput"));
     EXPECT_EQ(messages.texts(), QStringList{q("設置可否モードでは出力できません。")});
     EXPECT_FALSE(QFile::exists(dir.filePath(q("Calc.txt"))));
@@ -303,7 +307,7 @@ TEST_F(Commands, StudyModeAndTextTools)
     QTest::keyClicks(floorName, q("3FL"));
     EXPECT_TRUE(gclsVelkorData->Get_DataChanged());
     EXPECT_EQ(w->findChild<QTabBar *>(q("ActiveTabsMainTabs"))->tabText(0), q("3FL"));
-    EXPECT_EQ(w->state().Floor.FloorName, q("3FL"));
+    EXPECT_EQ(w->records().floor().FloorName, q("3FL"));
     QTest::keyClicks(t.textTool(q("txtKouji")), q("Bldg"));
     gclsVelkorData->Get_Floor(1, first, true);
     EXPECT_TRUE(first.ProjectName.endsWith(q("Bldg")));
@@ -327,10 +331,11 @@ TEST_F(Commands, UndoAndRedoReplayThePositionThroughItsBox)
 {
     auto w = shown();
     shell::ToolRegistry &t = w->tools();
-    MainWindowState &s = w->state();
-    s.Sleeve.RingNo = 9;
-    s.Sleeve.RingMark = q("200R");
-    gclsVelkorData->Edit_Sleeve(s.Sleeve, nullptr, false);
+    w->records().editSleeve([](SleeveRecord &s) {
+        s.RingNo = 9;
+        s.RingMark = q("200R");
+    });
+    gclsVelkorData->Edit_Sleeve(w->records().sleeve(), nullptr, false);
     w->mobjEditBox_txtHolePos_Validate(q("1200"));
     w->mobjEditBox_txtHolePos_Validate(q("1500"));
     w->mobjEditBox_txtHolePos_Validate(q("1500.0004")); // below the tolerance: no entry
@@ -379,21 +384,21 @@ TEST_F(Commands, BeamMovesStayInTheFloor)
     w->tbrMain_ToolClick(q("mnuEditMoveRight")); // one beam: nothing moves
     EXPECT_FALSE(gclsVelkorData->Get_DataChanged());
 
-    MainWindowState &s = w->state();
+    const shell::WorkingRecords &s = w->records();
     GirderRecord second;
-    second.FloorID = s.Floor.FloorID;
+    second.FloorID = s.floor().FloorID;
     second.GirderMark = q("G2");
     gclsVelkorData->Add_Girder(second);
-    gclsVelkorData->Get_Floor(s.Floor.FloorID, s.Floor);
+    w->records().readFloor(s.floor().FloorID);
     w->UpdateMoveTools();
     EXPECT_FALSE(t.enabled(q("mnuEditMoveLeft")));
     EXPECT_TRUE(t.enabled(q("mnuEditMoveRight")));
 
-    const qint32 sleeveId = s.Sleeve.SleeveID;
+    const qint32 sleeveId = s.sleeve().SleeveID;
     w->tbrMain_ToolClick(q("mnuEditMoveRight"));
-    EXPECT_EQ(s.Girder.GirderMark, q("G1"));
-    EXPECT_EQ(s.Girder.GirderID, s.Floor.GirderIDs.last()); // the contents took the second slot
-    EXPECT_EQ(s.Sleeve.SleeveID, sleeveId);
+    EXPECT_EQ(s.girder().GirderMark, q("G1"));
+    EXPECT_EQ(s.girder().GirderID, s.floor().GirderIDs.last()); // the contents took the second slot
+    EXPECT_EQ(s.sleeve().SleeveID, sleeveId);
     EXPECT_TRUE(t.enabled(q("mnuEditMoveLeft")));
     EXPECT_FALSE(t.enabled(q("mnuEditMoveRight")));
 }

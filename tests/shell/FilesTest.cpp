@@ -176,7 +176,14 @@ TEST_F(Files, FailedSaveKeepsThePreviousFileAndSaysWhy)
     ASSERT_TRUE(modMain::Save_ProjectFile(true));
     const QByteArray saved = bytesOf(target);
 
-    // Save As into a folder that does not exist.
+    // Save As into a folder that does not exist: the modified mark stays as
+    // it was, unset after the save (the file on disk is current), set after
+    // an edit.
+    dialogs.answers = {{path("missing/other.KDX"), 1}};
+    w->tbrMain_ToolClick(q("mnuFileSaveReName"));
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_FALSE(gclsVelkorData->Get_DataChanged()); // closing will not ask
+    messages.messages.clear();
     gclsVelkorData->Set_DataChanged(true);
     dialogs.answers = {{path("missing/other.KDX"), 1}};
     w->tbrMain_ToolClick(q("mnuFileSaveReName"));

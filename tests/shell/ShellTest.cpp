@@ -155,7 +155,7 @@ TEST_F(Shell, MainWindowLoadsTheNewProjectAndKeepsItsPlacement)
     EXPECT_EQ(w->windowTitle(), q("無題 - ") + gstrProductName + q("工法検討システム4"));
     EXPECT_EQ(gclsVelkorData->Get_FloorCount(), 1);
     EXPECT_FALSE(gclsVelkorData->Get_DataChanged());
-    EXPECT_EQ(w->state().Girder.GirderMark, q("G1"));
+    EXPECT_EQ(w->records().girder().GirderMark, q("G1"));
     EXPECT_EQ(w->minimumSize().width(), controls::toPixels(12700));
 
     // No section: the beam list shows columns 0, 3, 6, 7, 8, 9, 14 and 34.

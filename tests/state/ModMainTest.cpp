@@ -1,9 +1,16 @@
 #include "state/ModMain.h"
 
+#include "core/Ini.h"
 #include "state/Globals.h"
 #include "state/MessageSink.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 using state::MessageButtons;
 using state::MessageIcon;
@@ -58,4 +65,41 @@ TEST(ModMain, WithoutAnInstalledSinkQuestionsAreDeclined)
     // The scope put the stderr sink back: No, and nothing recorded.
     EXPECT_EQ(modMain::MsgYesNo(QStringLiteral("上書きしますか？")), vbNo);
     EXPECT_TRUE(recorder.messages.isEmpty());
+}
+
+// Settings that cannot be written are said once for each file, with the file
+// and the reason; a value refused before the file was touched is no failure.
+TEST(ModMain, ASettingsFileThatCannotBeWrittenIsSaidOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString locked = dir.filePath(QStringLiteral("Velkor3.ini"));
+    QFile f(locked);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[frmMain]\r\nWindowState=0\r\n");
+    f.close();
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner));
+    state::RecordingMessageSink recorder;
+    state::ScopedMessageSink installed(recorder);
+    modMain::SaySettingsWriteFailuresOnce();
+
+    zPBIni ini;
+    ini.setPrpFileName(locked);
+    ini.setPrpSecName(QStringLiteral("frmMain"));
+    ini.Write_Value(QStringLiteral("key\r\nbroken"), 1);
+    EXPECT_TRUE(recorder.messages.isEmpty());
+    ini.Write_Value(QStringLiteral("WindowState"), 2);
+    ini.Write_StrValue(QStringLiteral("Top"), QStringLiteral("10"));
+    ini.Delete_SecName(QString());
+    ASSERT_EQ(recorder.texts(), QStringList{QStringLiteral("設定を保存できませんでした。\n") + locked + QStringLiteral("\n")
+                                            + QString::fromLocal8Bit(std::strerror(EACCES))});
+    EXPECT_EQ(recorder.messages.front().icon, MessageIcon::Critical);
+    EXPECT_EQ(ini.Read_Int(QStringLiteral("WindowState"), 9), 0);
+
+    // Another file that fails is said too: a file stands where its folder should.
+    ini.setPrpFileName(locked + QStringLiteral("/inner.ini"));
+    ini.setPrpSecName(QStringLiteral("frmMain"));
+    ini.Write_Value(QStringLiteral("WindowState"), 2);
+    EXPECT_EQ(recorder.messages.size(), 2);
+    zPBIni::setWriteFailureNotice({});
 }

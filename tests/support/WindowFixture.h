@@ -12,8 +12,8 @@
 #include "state/Globals.h"
 #include "state/FileDialogs.h"
 #include "state/MessageSink.h"
-#include "support/GuiApp.h"
 #include "support/Rings.h"
+#include "support/WidgetApp.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -33,7 +33,7 @@ inline QString q(const char *s)
 
 inline QApplication &app()
 {
-    return testsupport::guiApp();
+    return testsupport::widgetApp();
 }
 
 // A long pass as the window would show it: caption, items and steps.

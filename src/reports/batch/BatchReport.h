@@ -4,6 +4,7 @@
 #include "model/records/SectionRecord.h"
 #include "print/PageFrame.h"
 #include "print/ReportRegistry.h"
+#include "reports/batch/BatchRowView.h"
 
 class clsVELKORData;
 
@@ -53,8 +54,19 @@ void Add_GirderHoles(const clsVELKORData &store, const GirderRecord &girder, Bat
 // The web width-thickness rank of a section: "FA" to "FD".
 QString Get_WebRankText(const SectionRecord &section);
 
-// One opening's row; false when it gets none ("NGのみ" and judged OK).
+// The evaluations, the usable results, the pitch finding, label and floor
+// of one opening; girder as the group holds it (sections filled).
+BatchRowStudy Study_BatchRow(const clsVELKORData &store, const FloorRecord &project, const GirderRecord &girder,
+                             const SleeveRecord &sleeve);
+// One opening's row, studied, then written as Make_BatchRowView gives it;
+// false when it gets none ("NGのみ" and judged OK).
 bool Print_BatchRow(BatchRun &run, const GirderRecord &girder, const SleeveRecord &sleeve);
+// The note rows a page reserves after a row of that axial-force shading:
+// baseNoteRows, one more when the page shows the other shading too; the
+// run's own without shading.
+int NoteRowsAfter(const BatchRun &run, AxialShade shade, int baseNoteRows);
+// Shades row r of the open table and notes the shading on the run.
+void Shade_AxialRow(BatchRun &run, int r, AxialShade shade, int baseNoteRows);
 // Closes the page of a group: spans, notes and the page setup.
 void Close_BatchPage(BatchRun &run);
 // The load-basis table of the beams, on pages of its own.

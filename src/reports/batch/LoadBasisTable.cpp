@@ -2,7 +2,6 @@
 
 #include "catalog/CatalogGlobals.h"
 #include "core/ComProc.h"
-#include "core/VbMath.h"
 #include "evaluation/PitchNG.h"
 #include "model/GirSectionData.h"
 #include "model/PrintTexts.h"
@@ -22,6 +21,8 @@ QString q(const char *s)
 
 const QString kCrLf = QStringLiteral("\r\n");
 const char *kTitle = "等分布荷重（長期荷重）の設計条件";
+// The note rows of one axial-force shading below the table.
+constexpr int kShadeNoteRows = 2;
 
 enum class Zone { General, Joint, Both };
 
@@ -215,15 +216,7 @@ void writeRow(BatchRun &run, TablePage &page, int r, const GirderRecord &g, bool
         cell(16, byHand == 0 ? q("自動") : q("自動/指定"));
     }
 
-    if (g.Structure != 2 && g.AxialPL == 1) {
-        p.setTableCell(print::CellBack, r, 1, r, 16, core::Rgb(230, 230, 230));
-        run.RowShadeUsed = true;
-        run.NoteRows = run.NoShadeUsed ? 3 : 2;
-    } else if (g.Structure != 2 && g.AxialVQ == 1) {
-        p.setTableCell(print::CellBack, r, 1, core::Rgb(255, 255, 0));
-        run.NoShadeUsed = true;
-        run.NoteRows = run.RowShadeUsed ? 3 : 2;
-    }
+    Shade_AxialRow(run, r, modDummy::AxialShadeOf(g), kShadeNoteRows);
 }
 
 } // namespace
@@ -258,8 +251,7 @@ void Print_LoadBasisTable(BatchRun &run, const IdList &girderIds)
         }
         // Every written row stays inside the table: a row whose shading would
         // shrink the table below the rows written starts the next page.
-        const bool shades = g.Structure != 2 && (g.AxialPL == 1 || g.AxialVQ == 1);
-        const int notesAfter = shades ? ((g.AxialPL == 1 ? run.NoShadeUsed : run.RowShadeUsed) ? 3 : 2) : run.NoteRows;
+        const int notesAfter = NoteRowsAfter(run, modDummy::AxialShadeOf(g), kShadeNoteRows);
         const int twoAfter = int(page.twoLineRows.size()) + (endParts ? 1 : 0);
         if (page.rows > 1 && page.rows + 1 > 38 - twoAfter - std::max(notesAfter, run.NoteRows)) {
             closePage(run, page, false);

@@ -86,7 +86,7 @@ void beamCapacities(const CapacityRun &run)
     const RingCheckResult &r = run.r;
     run.heading(q("(2)無孔梁の断面耐力"));
     const double y0 = p.CurrentY();
-    const QString ze = q("=") + Num(zPBComProc::RoundCy(r.Ze, 0, 0)) + q(" mm");
+    const QString ze = q("=") + Num(zPBComProc::RoundCy(r.Ze, 0, 0)) + q(" mm3");
     if (run.smallBeam) {
         StartTable(run.context, q("800|2800|1800|3000"), 4);
         Align(p, 6);

@@ -46,7 +46,7 @@ void Print_GuideCapacitiesLong(print::ReportContext &context, const RingCheckRes
     Cell(p, 2, 3, q("=") + Num(r.Male) + q(" kN･m"));
     Cell(p, 2, 4, q("(梁端部の長期許容曲げ耐力)"));
     Cell(p, 3, 1, q("Ze="));
-    Cell(p, 3, 3, q("=") + Num(zPBComProc::RoundCy(r.Ze, 0, 0)) + q(" mm"));
+    Cell(p, 3, 3, q("=") + Num(zPBComProc::RoundCy(r.Ze, 0, 0)) + q(" mm3"));
     Cell(p, 4, 1, q("Qale="));
     Cell(p, 4, 3, q("=") + Num(r.Qale) + q(" kN"));
     Cell(p, 4, 4, q("(梁端部の長期許容せん断耐力)"));

@@ -237,9 +237,11 @@ QString Get_WebThicknessRule(quint8 family, const RingCheckResult &r)
 {
     if (family != 2)
         return {};
-    if (gintDBFormat == 1)
-        return ownSticklessCode(r.Ring.TypeCode) ? q("tw≦32") : q("a≦tw≦min(32,3.5a)");
-    return q("a≦tw≦min(25,3a)");
+    // The cell states the bound the value and the verdict use: the stickless
+    // models take webs up to 32 under either database format.
+    if (ownSticklessCode(r.Ring.TypeCode))
+        return q("tw≦32");
+    return gintDBFormat == 1 ? q("a≦tw≦min(32,3.5a)") : q("a≦tw≦min(25,3a)");
 }
 
 QString Get_WebThicknessValues(quint8 family, const RingCheckResult &r)

@@ -20,6 +20,9 @@ void EndTable(print::ReportContext &context)
     print::PrintSurface &p = *context.Printer;
     p.setTableCell(print::CellBold, -1, -1, -1, -1, true);
     p.EndTable();
+    // What follows a ruled table starts clear of its bottom rule.
+    if (p.pages().last().Tables.last().Border != 0)
+        p.setCurrentY(p.CurrentY() + kRuleGap);
 }
 
 void Cell(print::PrintSurface &p, int row, int col, const QString &text)

@@ -11,6 +11,8 @@
 namespace modPrint::guide {
 
 inline constexpr int kGuideBorder = -1; // the guide's own table-border switch
+// The space between a ruled table and the text above or below it.
+inline constexpr double kRuleGap = 20;
 
 void StartTable(print::ReportContext &context, const QString &format, int rows, int border = kGuideBorder);
 void EndTable(print::ReportContext &context);

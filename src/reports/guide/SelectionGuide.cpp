@@ -109,9 +109,9 @@ void designTables(print::ReportContext &context, const FloorRecord &project, con
 {
     print::PrintSurface &p = *context.Printer;
     p.Paragraph(q("１．設計仕様 ") + label + q("｜") + project.FloorName + q("｜") + girder.GridLines);
-    // The table stands on line 1440, or below the heading when the heading
-    // itself had to go lower.
-    p.setCurrentY(std::max(1440.0, p.CurrentY()));
+    // The table stands on line 1440, or below the heading, clear of it, when
+    // the heading itself had to go lower.
+    p.setCurrentY(std::max(1440.0, p.CurrentY() + guide::kRuleGap));
     const bool src = r.IsSRC != 0;
     guide::StartTable(context, src ? q("1000|1000|1800|600|1700|600|800|800|800") : q("1000|1000|1800|600|1700|600|800|800"),
                       2, 7);

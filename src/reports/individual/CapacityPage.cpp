@@ -47,6 +47,11 @@ void Print_CapacityDiagram(IndividualRun &run, IndividualPage &page)
     d.setSteps((r.Qdu > r.Quh ? r.Qdu : r.Quh) / 4, (r.Mdu > r.Muh ? r.Mdu : r.Muh) / 4);
     const double qs = d.stepQ(), ms = d.stepM();
 
+    // The legend, drawn over the grid below it.
+    const double y23 = print::Get_LineY(c, 23, false);
+    const double pitch = c.LinePitch;
+    const QRectF legendBox(QPointF(5550, y23 - 250 + off), QPointF(6850, y23 + 4 * pitch - 250 + off));
+
     const bool drawn = s.RingNo > 0 && (s.NGCode == 0 || s.AutoStress == 1 || s.ShowFigOnNG != 0);
     if (drawn) {
         d.Draw_DiagLine(0, 0, 5 * qs, 0, black, 4);
@@ -85,19 +90,36 @@ void Print_CapacityDiagram(IndividualRun &run, IndividualPage &page)
             d.Print_TickLabelM(i, mi, qint32(mi));
         }
 
-        const auto envelope = [&](double M, double Mf, double Q, const QColor &col, int kind, const char *sub,
-                                  const char *subf) {
+        // The design points: a passed point gets its loading's symbol, a
+        // failed one a cross; a point off the drawn area gets nothing. The
+        // labels of the capacities keep clear of their markers and of the
+        // legend.
+        const auto &ds = s.DesignStress;
+        QVector<Loading> points{{1, ds[kQdl], ds[kMdl], &page.LongMarkOK}};
+        if (page.SeismicApplies) {
+            points << Loading{2, ds[kQds1], ds[kMds1], &page.ShortMarkOK[1]}
+                   << Loading{2, ds[kQds2], ds[kMds2], &page.ShortMarkOK[2]}
+                   << Loading{3, ds[kQdu1], ds[kMdu1], &page.UltMarkOK[1]}
+                   << Loading{3, ds[kQdu2], ds[kMdu2], &page.UltMarkOK[2]};
+        }
+        const auto onDiagram = [&](const Loading &pt) {
+            return !(pt.m < 0 || pt.q < 0 || pt.m > 5 * ms || pt.q > 5 * qs);
+        };
+        QVector<QRectF> taken{legendBox};
+        for (const Loading &pt : std::as_const(points)) {
+            if (onDiagram(pt))
+                taken << d.markerBox(pt.q, pt.m);
+        }
+
+        const auto envelope = [&](double M, double Mf, double Q, const QColor &col) {
             d.Draw_DiagLine(0, M, Q, Mf, col, 20);
             d.Draw_DiagLine(Q, Mf, Q, 0, col, 20);
             for (const auto &[pq, pm] : {std::pair{0.0, M}, std::pair{Q, Mf}, std::pair{Q, 0.0}})
                 d.Draw_CircleMarker(pq, pm, col, 30);
-            d.Print_CapacityLabel(kind, q("Q"), q(sub), Q, 0);
-            d.Print_CapacityLabel(kind + 3, q("M"), q(subf), Q, Mf);
-            d.Print_CapacityLabel(kind + 6, q("M"), q(sub), 0, M);
         };
-        envelope(r.Malh, r.Malhf, r.Qalh, longC, 0, "alh", "alhf");
+        envelope(r.Malh, r.Malhf, r.Qalh, longC);
         if (page.SeismicApplies) {
-            envelope(r.Mash, r.Mashf, r.Qash, shortC, 1, "ash", "ashf");
+            envelope(r.Mash, r.Mashf, r.Qash, shortC);
             if (page.Generation == 0) {
                 d.Draw_DiagLine(0, r.Muh, r.Quh, r.Muhf, ultC, 20);
             } else {
@@ -109,24 +131,22 @@ void Print_CapacityDiagram(IndividualRun &run, IndividualPage &page)
             d.Draw_DiagLine(r.Quh, r.Muhf, r.Quh, 0, ultC, 20);
             for (const auto &[pq, pm] : {std::pair{0.0, r.Muh}, std::pair{r.Quh, r.Muhf}, std::pair{r.Quh, 0.0}})
                 d.Draw_CircleMarker(pq, pm, ultC, 30);
-            d.Print_CapacityLabel(2, q("Q"), q("uh"), r.Quh, 0);
-            d.Print_CapacityLabel(5, q("M"), q("uhf"), r.Quh, r.Muhf);
-            d.Print_CapacityLabel(8, q("M"), q("uh"), 0, r.Muh);
+        }
+        // The labels once every line is drawn, so that each finds a clear place.
+        const auto labels = [&](double M, double Mf, double Q, const char *sub, const char *subf) {
+            d.Print_CapacityLabel(q("Q"), q(sub), Q, 0, taken);
+            d.Print_CapacityLabel(q("M"), q(subf), Q, Mf, taken);
+            d.Print_CapacityLabel(q("M"), q(sub), 0, M, taken);
+        };
+        labels(r.Malh, r.Malhf, r.Qalh, "alh", "alhf");
+        if (page.SeismicApplies) {
+            labels(r.Mash, r.Mashf, r.Qash, "ash", "ashf");
+            labels(r.Muh, r.Muhf, r.Quh, "uh", "uhf");
         }
 
-        // The design points: a passed point gets its loading's symbol, a
-        // failed one a cross; a point off the drawn area gets nothing.
-        const auto &ds = s.DesignStress;
-        QVector<Loading> points{{1, ds[kQdl], ds[kMdl], &page.LongMarkOK}};
-        if (page.SeismicApplies) {
-            points << Loading{2, ds[kQds1], ds[kMds1], &page.ShortMarkOK[1]}
-                   << Loading{2, ds[kQds2], ds[kMds2], &page.ShortMarkOK[2]}
-                   << Loading{3, ds[kQdu1], ds[kMdu1], &page.UltMarkOK[1]}
-                   << Loading{3, ds[kQdu2], ds[kMdu2], &page.UltMarkOK[2]};
-        }
         const bool curve = page.Generation >= 1 && page.Generation <= 3;
         for (const Loading &pt : std::as_const(points)) {
-            if (pt.m < 0 || pt.q < 0 || pt.m > 5 * ms || pt.q > 5 * qs)
+            if (!onDiagram(pt))
                 continue;
             double limit = 0;
             bool passed = false;
@@ -154,14 +174,11 @@ void Print_CapacityDiagram(IndividualRun &run, IndividualPage &page)
     p.setFontSize(10);
     p.setFontItalic(false);
 
-    // The legend covers the grid below it.
-    const double y23 = print::Get_LineY(c, 23, false);
-    const double pitch = c.LinePitch;
     p.setPenWidth(3);
     p.setFillColor(Qt::white);
     p.setFillStyle(0);
     p.setPenColor(Qt::black);
-    p.DrawRectangle(5550, y23 - 250 + off, 6850, y23 + 4 * pitch - 250 + off);
+    p.DrawRectangle(legendBox.left(), legendBox.top(), legendBox.right(), legendBox.bottom());
     Print_Text10(c, 5600, y23 - 200 + off, q("凡例"));
     Print_Text10(c, 5600, y23 + pitch - 200 + off, q("　：長期応力"));
     d.Draw_SquareMarkerAt(5700, y23 + pitch - 100, longC);
@@ -175,7 +192,7 @@ void Print_CapacityDiagram(IndividualRun &run, IndividualPage &page)
     // The frame.
     p.setPenWidth(6);
     p.setPenColor(Qt::black);
-    const double top = print::Get_LineY(c, 22, false) + off, bottom = print::Get_LineY(c, 43, false) + off;
+    const double top = print::Get_LineY(c, 22, false) + off, bottom = ReportDiagram::FrameBottom(c);
     p.DrawLine(1100, top, 6952, top);
     p.DrawLine(6952, top, 6952, bottom);
     p.DrawLine(6952, bottom, 1100, bottom);
@@ -186,8 +203,9 @@ void Print_CapacityDiagram(IndividualRun &run, IndividualPage &page)
         p.setFontSize(10);
         p.setFontItalic(false);
         p.setTextColor(colour ? QColor(255, 0, 0) : QColor(Qt::black));
+        // The first note under the diagram.
         p.setCurrentX(1200);
-        p.setCurrentY(print::Get_LineY(c, 49, false));
+        p.setCurrentY(bottom + 40);
         p.Text(page.Is650R ? q("※650Rは受注生産品となります。対応納期をお問い合わせください。")
                            : q("※700Rは受注生産品となります。対応納期をお問い合わせください。"));
         p.setTextColor(Qt::black);

@@ -145,15 +145,9 @@ void Print_DataBlock(IndividualRun &run, IndividualPage &page)
                 b.red(q(" (納まりNG)"));
             } else {
                 QString t = q(" (") + modVelkorCalc::Get_NGName(s.NGCode) + q(")");
-                if (modVelkorCalc::Get_NGName(s.NGCode) == q("Lh_NG")) {
-                    int place = 0;
-                    for (int i = 1; i <= e.count(); ++i) {
-                        if (e.at(i)->Type == s.RingNo) {
-                            place = i;
-                            break;
-                        }
-                    }
-                    if (place > 0 && e.at(place)->Code == 5)
+                if (modVelkorCalc::Get_NGKind(s.NGCode) == NGKind::Lh) {
+                    const int place = modDummy::FirstPlaceOfType(e, s.RingNo);
+                    if (place > 0 && e.at(place)->Code == ResultCode::Eccentricity)
                         t += q("(e_NG)");
                 }
                 b.red(t);
@@ -163,22 +157,15 @@ void Print_DataBlock(IndividualRun &run, IndividualPage &page)
         p.Text(d + q("φ ｜ "));
         QString t = modVelkorCalc::Get_NGName(e.OverallCode);
         const SleeveCandidate *selected = e.chosen();
-        if (modVelkorCalc::Get_NGName(s.NGCode) == q("Lh_NG") && selected) {
-            for (int i = 1; i <= e.count(); ++i) {
-                if (e.at(i)->Type == selected->Type) {
-                    if (e.at(i)->Code == 5)
-                        t += q(",e_NG");
-                    break;
-                }
-            }
-        }
+        if (modVelkorCalc::Get_NGKind(s.NGCode) == NGKind::Lh && selected
+            && e.at(modDummy::FirstPlaceOfType(e, selected->Type))->Code == ResultCode::Eccentricity)
+            t += q(",e_NG");
         b.red(t);
     } else {
         p.Text(d + q("φ"));
     }
-    static const QStringList pitchMarks = {q("P_NG↑"), q("P_NG↓"), q("P'_NG↑"), q("P'_NG↓")};
-    if (pitchMarks.contains(page.PitchText))
-        b.red(q(",") + page.PitchText);
+    if (page.Pitch.found())
+        b.red(q(",") + page.Pitch.Text);
     if (conditions)
         b.text(X3 + 150, L, q("設計条件"));
     ++L;
@@ -234,7 +221,7 @@ void Print_DataBlock(IndividualRun &run, IndividualPage &page)
         }
         ++L;
     }
-    if (!page.PitchText.isEmpty() && page.PitchText != q("塑性化_NG")) {
+    if (page.Pitch.found()) {
         p.setCurrentX(X1 + 150);
         p.setCurrentY(b.textY(L));
         b.red(q("注）連続孔の適用範囲（P、P')を確認して下さい。"));

@@ -2,6 +2,7 @@
 
 #include "catalog/RingRecord.h"
 #include "evaluation/EvaluationDriver.h"
+#include "evaluation/RowVerdict.h"
 #include "print/PageFrame.h"
 #include "print/ReportRegistry.h"
 
@@ -39,7 +40,7 @@ struct IndividualPage
     RingCheckResult Result; // the chosen candidate's, else zero values
     RingRecord Ring;
     quint8 Generation = 0; // of the assigned ring's type
-    QString PitchText;
+    modDummy::PitchFinding Pitch; // checked where a model is shown or chosen
     bool Is650R = false, Is700R = false;
     // Set by the diagram: the design point of the loading was marked inside.
     bool LongMarkOK = false;

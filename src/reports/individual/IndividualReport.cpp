@@ -3,7 +3,6 @@
 #include "catalog/CatalogGlobals.h"
 #include "catalog/RingTypes.h"
 #include "evaluation/GraphValues.h"
-#include "evaluation/PitchNG.h"
 #include "evaluation/EngineService.h"
 #include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
@@ -12,31 +11,7 @@
 #include "print/PrintSurface.h"
 #include "state/Globals.h"
 
-#include <stdexcept>
-
 namespace modPrint {
-
-namespace {
-
-const SleeveCandidate *candidateOfType(const modDummy::SleeveEvaluation &e, qint32 type, int &place)
-{
-    for (int i = 1; i <= e.count(); ++i) {
-        if (e.at(i)->Type == type) {
-            place = i;
-            return e.at(i);
-        }
-    }
-    place = 0;
-    return nullptr;
-}
-
-void pitchCheck(const clsVELKORData &store, IndividualPage &page)
-{
-    QString governing;
-    modDummy::Chk_SleevePitchNG(store, page.Girder, page.Sleeve, page.PitchText, governing);
-}
-
-} // namespace
 
 void Prepare_IndividualPage(const clsVELKORData &store, IndividualPage &page)
 {
@@ -45,17 +20,17 @@ void Prepare_IndividualPage(const clsVELKORData &store, IndividualPage &page)
     page.Evaluation = {};
     modDummy::Calc_SleeveAllRing(store, modDummy::EvaluationCall{}, page.Girder, page.Sleeve, page.Evaluation);
     page.Chosen = 0;
-    page.PitchText.clear();
+    page.Pitch = {};
     page.Result = RingCheckResult{};
     page.Ring = RingRecord{};
     SleeveRecord &s = page.Sleeve;
     if (s.AutoStress == 1 && s.RingNo == 0) {
-        pitchCheck(store, page);
+        page.Pitch = modDummy::Find_PitchNG(store, page.Girder, page.Sleeve);
         s.DesignStress.fill(0);
         return;
     }
-    int place = 0;
-    const SleeveCandidate *c = candidateOfType(page.Evaluation, s.RingNo, place);
+    const int place = modDummy::FirstPlaceOfType(page.Evaluation, s.RingNo);
+    const SleeveCandidate *c = page.Evaluation.at(place);
     if (!c)
         return; // no candidate of the ring: the stored stresses stay
     gclsVelkor.Get_RingByMark(modVelkor::Get_RingMark(s.RingSize, quint8(s.RingNo), s.RingMark), page.Ring);
@@ -63,7 +38,7 @@ void Prepare_IndividualPage(const clsVELKORData &store, IndividualPage &page)
     page.Result = c->Result;
     modKVVELKORConnect::Set_GraphValues(c->Result);
     s.DesignStress = s.AutoStress == 1 ? modDummy::DesignStressesOf(c->Result) : s.ManualStress;
-    pitchCheck(store, page);
+    page.Pitch = modDummy::Find_PitchNG(store, page.Girder, page.Sleeve);
 }
 
 void Print_IndividualStyle(print::ReportContext &context, const print::ReportRequest &request, bool onlyPrintable,
@@ -129,7 +104,7 @@ void Print_IndividualStyle(print::ReportContext &context, const print::ReportReq
             Prepare_IndividualPage(*store, page);
             if (continueFlag) {
                 const int group = (page.Girder.Structure == 1 ? 0 : 2) + (page.Girder.Kind == 0 ? 0 : 1);
-                if (page.Sleeve.NGCode != 0 || groupDone[size_t(group)] || !page.PitchText.isEmpty())
+                if (page.Sleeve.NGCode != 0 || groupDone[size_t(group)] || page.Pitch.found())
                     continue;
                 groupDone[size_t(group)] = true;
                 if (newPage)

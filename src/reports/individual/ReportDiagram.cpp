@@ -3,6 +3,9 @@
 #include "core/NumberText.h"
 #include "print/PrintSurface.h"
 
+#include <QLineF>
+
+#include <algorithm>
 #include <cmath>
 
 namespace modPrint {
@@ -135,25 +138,80 @@ void ReportDiagram::Draw_CrossMarker(double q, double m, const QColor &colour)
     p().DrawLine(x - 50, y + 50, x + 50, y - 50);
 }
 
-void ReportDiagram::Print_CapacityLabel(int kind, const QString &main, const QString &subscript, double q, double m)
+QRectF ReportDiagram::markerBox(double q, double m) const
 {
-    const double x = ToPageX(q) + 50;
-    const double y = ToPageY(m) - (kind <= 2 ? 250 : 200);
+    // The largest marker, the triangle, reaches 60 from its point; its pen one more.
+    return QRectF(ToPageX(q) - 61, ToPageY(m) - 61, 122, 122);
+}
+
+namespace {
+
+// Whether a line drawn on the page enters the box.
+bool lineEnters(const print::Shape &s, const QRectF &box)
+{
+    if (s.Type != print::Shape::Kind::Line)
+        return false;
+    const double half = std::max(1.0, s.PenWidth) / 2;
+    const QRectF b = box.adjusted(-half, -half, half, half);
+    const QLineF line(s.Points[0], s.Points[1], s.Points[2], s.Points[3]);
+    if (b.contains(line.p1()) || b.contains(line.p2()))
+        return true;
+    const QLineF edges[] = {{b.topLeft(), b.topRight()}, {b.topRight(), b.bottomRight()},
+                            {b.bottomRight(), b.bottomLeft()}, {b.bottomLeft(), b.topLeft()}};
+    for (const QLineF &edge : edges) {
+        if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void ReportDiagram::Print_CapacityLabel(const QString &main, const QString &subscript, double q, double m,
+                                        QVector<QRectF> &taken)
+{
     font(p(), "Times New Roman", 9, true);
-    p().TextAt(x, y, main);
+    const double mainWidth = p().TextWidth(main), mainHeight = p().TextHeight(main);
     font(p(), "Times New Roman", 6, true);
-    p().TextAt(x + 140, y + 90, subscript);
+    // The subscript follows the letter, a little lower.
+    constexpr double kDrop = 90;
+    const double width = mainWidth + p().TextWidth(subscript);
+    const double height = std::max(mainHeight, kDrop + p().TextHeight(subscript));
+    const double px = ToPageX(q), py = ToPageY(m);
+    constexpr double kGap = 30;
+    const QRectF candidates[] = {
+        {px + 50, py - kGap - height, width, height}, {px + 50, py + kGap, width, height},
+        {px - 50 - width, py - kGap - height, width, height}, {px - 50 - width, py + kGap, width, height}};
+    const QVector<print::Shape> &shapes = p().pages().last().Shapes;
+    // Within the drawn area, right of the M axis and above the Q axis.
+    const QRectF area(QPointF(ToPageX(0), ToPageY(5 * m_stepM)), QPointF(ToPageX(5 * m_stepQ), ToPageY(0)));
+    const auto clear = [&](const QRectF &box) {
+        if (!area.contains(box))
+            return false;
+        for (const QRectF &t : std::as_const(taken)) {
+            if (t.intersects(box))
+                return false;
+        }
+        return std::none_of(shapes.begin(), shapes.end(), [&](const print::Shape &s) { return lineEnters(s, box); });
+    };
+    QRectF box = candidates[0];
+    for (const QRectF &c : candidates) {
+        if (clear(c)) {
+            box = c;
+            break;
+        }
+    }
+    taken << box;
+    font(p(), "Times New Roman", 9, true);
+    p().TextAt(box.x(), box.y(), main);
+    font(p(), "Times New Roman", 6, true);
+    p().TextAt(box.x() + mainWidth, box.y() + kDrop, subscript);
 }
 
 void Print_Text10(print::ReportContext &c, double x, double y, const QString &text)
 {
     font(*c.Printer, "ＭＳ 明朝", 10, false);
     c.Printer->TextAt(x, y, text);
-}
-
-void Print_Text10Copy(print::ReportContext &c, double x, double y, const QString &text)
-{
-    Print_Text10(c, x, y, text);
 }
 
 void Print_Symbol10(print::ReportContext &c, double x, double y, const QString &text)

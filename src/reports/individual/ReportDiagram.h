@@ -3,6 +3,8 @@
 #include "print/PageFrame.h"
 
 #include <QColor>
+#include <QRectF>
+#include <QVector>
 #include <QString>
 
 // The capacity diagram of the individual report in page twips: Q (kN) to
@@ -24,6 +26,8 @@ public:
 
     qint32 ToPageX(double q) const;
     qint32 ToPageY(double m) const;
+    // The bottom of the diagram's frame; the notes under it start below.
+    static double FrameBottom(print::ReportContext &c) { return print::Get_LineY(c, 43, false) + kOffsetY; }
     static qint32 Get_SubscriptX(qint32 x) { return x + 170; }
     static qint32 Get_SubscriptY(qint32 y) { return y + 90; }
 
@@ -37,9 +41,15 @@ public:
     void Draw_TriangleMarker(double q, double m, const QColor &colour);
     void Draw_TriangleMarker60At(double x, double y, const QColor &colour);
     void Draw_CrossMarker(double q, double m, const QColor &colour);
-    // kind 0 to 8: the three long-term, short-term and ultimate labels of Q,
-    // Mf and M; the first three stand higher.
-    void Print_CapacityLabel(int kind, const QString &main, const QString &subscript, double q, double m);
+    // The label of a capacity point (Q, M): above it to the right, else the
+    // first of below right, above left and below left that stands within the
+    // axes, clear of the lines drawn so far and of the boxes taken (the
+    // design points' markers, the legend, the labels placed before); the box
+    // it takes joins them.
+    void Print_CapacityLabel(const QString &main, const QString &subscript, double q, double m,
+                             QVector<QRectF> &taken);
+    // The box a design point's marker covers.
+    QRectF markerBox(double q, double m) const;
 
 private:
     void square(double x, double y, const QColor &colour);
@@ -53,7 +63,6 @@ private:
 
 // Texts the report sets with their own fonts.
 void Print_Text10(print::ReportContext &context, double x, double y, const QString &text);
-void Print_Text10Copy(print::ReportContext &context, double x, double y, const QString &text);
 void Print_Symbol10(print::ReportContext &context, double x, double y, const QString &text);
 void Print_Subscript7(print::ReportContext &context, double x, double y, const QString &text);
 

@@ -48,11 +48,12 @@ void Print_StressTable(IndividualRun &run, IndividualPage &page)
     const auto text = [&](double x, double yy, const QString &t) { Print_Text10(c, x, yy, t); };
 
     text(C[0], y(13), q("応力算定表"));
-    text(C[6] + 800, y(13), q("（単位   : 　 、 :  ）"));
-    Print_Symbol10(c, C[6] + 1500, y(13) - 10, q("M"));
-    Print_Text10Copy(c, C[6] + 1770, y(13), q("kN･m"));
-    Print_Symbol10(c, C[6] + 2300, y(13) - 10, q("Q"));
-    text(C[6] + 2550, y(13), q("kN"));
+    // The unit line in pieces one after the other, the symbols in their own font.
+    text(C[6] + 800, y(13), q("（単位 "));
+    Print_Symbol10(c, p.CurrentX(), y(13) - 10, q("M"));
+    text(p.CurrentX(), y(13), q(" : kN･m、"));
+    Print_Symbol10(c, p.CurrentX(), y(13) - 10, q("Q"));
+    text(p.CurrentX(), y(13), q(" : kN）"));
 
     text(C[1], mid(14, 15), q("     孔位置応力"));
     text(C[3], mid(14, 15), q("           補強耐力"));
@@ -185,7 +186,11 @@ void Print_StressTable(IndividualRun &run, IndividualPage &page)
 
     // The judgement formulas, for the generations that have them.
     if (run.Store->Get_RingGenerationBySize(s.Diameter) != 0) {
-        Print_Text10(c, 7150, y(21) + ReportDiagram::kOffsetY, q("判定式"));
+        // The caption stands over the box, clear of its rule.
+        const QString caption = q("判定式");
+        p.setFontName(q("ＭＳ 明朝"));
+        p.setFontSize(10);
+        Print_Text10(c, 7150, 8650 - 10 - p.TextHeight(caption), caption);
         if (seismic)
             print::DrawReportPicture(p, q("pic耐力図判定式大梁"), 7200, 8800, 3900, 3000);
         else
@@ -199,8 +204,17 @@ void Print_StressTable(IndividualRun &run, IndividualPage &page)
     }
 
     if (g.Structure == 2) {
-        Print_Text10(c, 2000, y(50), q("本検討は、S造部分の耐力検討のみです。"));
-        Print_Text10(c, 2000, y(51), q("RC部の耐力やSRC梁における貫通孔補強耐力の検討は別途ご確認ください。"));
+        // Under the diagram, after the note of a made-to-order ring, clear of the footer.
+        p.setFontName(q("ＭＳ 明朝"));
+        p.setFontSize(10);
+        double at = ReportDiagram::FrameBottom(c) + 40;
+        if (page.Is650R || page.Is700R)
+            at += p.TextHeight(q("※"));
+        for (const char *note : {"本検討は、S造部分の耐力検討のみです。",
+                                 "RC部の耐力やSRC梁における貫通孔補強耐力の検討は別途ご確認ください。"}) {
+            Print_Text10(c, 2000, at, q(note));
+            at += p.TextHeight(q(note));
+        }
     }
 
     p.setFontName(q("ＭＳ 明朝"));

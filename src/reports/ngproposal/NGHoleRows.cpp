@@ -70,6 +70,10 @@ QString Get_NotApplicableText(int methodType)
 
 MoveSides Get_MoveSides(const GirderRecord &girder)
 {
+    // A grid-line text that names both end grids: the end grid the move goes towards.
+    QString start, finish;
+    if (modMain::Get_EndGridNames(girder, start, finish))
+        return MoveSides{finish + q("通り側に"), start + q("通り側に")};
     QString forward, base;
     modMain::Get_NeighbourToriNames(girder, forward, base);
     return MoveSides{forward.isEmpty() ? q("終端側に") : forward + q("通り側に"),
@@ -87,6 +91,7 @@ bool Add_NGOpeningRow(NGRowList &rows, const modMain::HoleNGInfo &info, int plac
 {
     const bool pitchFault = info.PitchOnly || info.PitchToo;
     NGRowHead head;
+    head.Kind = info.Kind;
     switch (info.Kind) {
     case NGKind::Eccentricity: {
         head.Judge = q("e_NG");
@@ -181,9 +186,16 @@ bool Add_NGOpeningRow(NGRowList &rows, const modMain::HoleNGInfo &info, int plac
                          info.Remedy, sides);
         return true;
     }
-    default:
+    // The other kinds have no remedy in this table.
+    case NGKind::None:
+    case NGKind::PitchEdge:
+    case NGKind::Shear:
+    case NGKind::Plastic:
+    case NGKind::Unreinforced:
+    case NGKind::Unknown:
         return false;
     }
+    return false;
 }
 
 NGRowList Gather_NGHoleRows(const clsVELKORData &store, const QVector<NGGirderEntry> &ngGirders,

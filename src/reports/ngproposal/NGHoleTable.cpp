@@ -117,7 +117,7 @@ private:
         cell(3, girder.GridLines);
         cell(4, girder.GirderMark);
         QString model = modelOf(m_in.Walk->Models, sleeve.SleeveID);
-        if (model.isEmpty() && row.Judge == q("P_NG"))
+        if (model.isEmpty() && row.Kind == NGKind::Pitch)
             model = modelOf(m_in.Walk->PitchModels, sleeve.SleeveID);
         cell(5, q("(") + (model.isEmpty() ? q("-") : model) + q(")"));
         cell(6, core::NumberText(sleeve.Diameter));

@@ -14,6 +14,7 @@ QString q(const char *s)
 NGTableRow fromHead(const NGRowHead &h)
 {
     NGTableRow row;
+    row.Kind = h.Kind;
     row.Judge = h.Judge;
     row.Judge2 = h.Judge2;
     row.Judge2Gap = h.Judge2Gap;

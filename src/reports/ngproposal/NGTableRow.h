@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/NGKind.h"
 #include "engine/SleeveJudgement.h"
 
 #include <QString>
@@ -12,6 +13,7 @@ namespace modPrint {
 
 struct NGTableRow
 {
+    NGKind Kind = NGKind::Unknown; // of an NG opening's row: the kind it is judged
     QString Judge;
     QString Judge2;
     bool Judge2Gap = false; // an empty line between Judge and Judge2
@@ -38,6 +40,7 @@ using NGRowList = QVector<NGTableRow>;
 // The first eight fields, as every append takes them.
 struct NGRowHead
 {
+    NGKind Kind = NGKind::Unknown;
     QString Judge;
     QString Judge2;
     bool Judge2Gap = false;

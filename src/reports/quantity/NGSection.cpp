@@ -44,7 +44,13 @@ void Note_NGPresence(NGKindsPresent &p, const modMain::HoleNGInfo &info)
         for (const quint8 reason : info.Notes2)
             p.noteNGCause(reason);
         break;
-    default: break;
+    case NGKind::None:
+    case NGKind::PitchEdge:
+    case NGKind::Shear:
+    case NGKind::Plastic:
+    case NGKind::Unreinforced:
+    case NGKind::Unknown:
+        break;
     }
 }
 
@@ -125,6 +131,7 @@ RemedyList Build_RemedyList(const NGKindsPresent &p, const QuantityRun &run)
             }
         }
         Add_CountItem(list, q("Lh_NG※2"), text);
+        list.PlasticRow = int(list.Labels.size());
     }
     if (p.LhCause3)
         Add_CountItem(list, q("Lh_NG※3"), q("梁端部の納まり規定より、\"Lhの範囲\" へ変更して下さい。"));
@@ -163,6 +170,8 @@ void Print_NGSection(QuantityRun &run, const NGKindsPresent &presence)
     p.Paragraph(q("　  検討結果は、選定表にてご確認下さい。"));
     if (n > 1) {
         p.Paragraph(q("　  選定表の判定欄がNGのものについては、以下の通り対処して頂くようお願い致します。"));
+        // The table stands clear of the line above it.
+        p.setCurrentY(p.CurrentY() + 20);
         p.StartTable();
         p.AddTable(q("1150|8600"), QString(), QString());
         p.setTableCell(print::Rows, -1, -1, -1, -1, n);
@@ -174,7 +183,7 @@ void Print_NGSection(QuantityRun &run, const NGKindsPresent &presence)
         for (int i = 1; i <= n; ++i) {
             p.setTableCell(print::CellText, i, 1, list.Labels[i - 1]);
             p.setTableCell(print::CellText, i, 2, list.Texts[i - 1]);
-            if (list.Labels[i - 1] == q("Lh_NG※2"))
+            if (i == list.PlasticRow)
                 p.setTableCell(print::RowHeight, i, -1, i, -1, 270.0 * (1 + list.PlasticDetails));
         }
         p.setTableCell(print::CellFontSize, 1, 1, n, 2, 9);

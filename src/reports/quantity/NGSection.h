@@ -31,6 +31,7 @@ struct RemedyList
     QStringList Labels;
     QStringList Texts;
     int PlasticDetails = 0; // detail lines appended to "Lh_NG※2"
+    int PlasticRow = 0;     // the row of "Lh_NG※2", from 1; 0 none
 };
 void Add_CountItem(RemedyList &list, const QString &label, const QString &text);
 

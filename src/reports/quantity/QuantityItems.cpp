@@ -31,12 +31,12 @@ void appendOwnMarks(QuantityDiameterGroup &g, double d, quint8 typeCode, const Q
 
 } // namespace
 
-QStringList QuantityNGKinds(bool withNNG)
+QVector<NGKind> QuantityNGKinds(bool withNNG)
 {
-    QStringList kinds{q("NG"), q("e_NG"), q("幅厚比NG"), q("P_NG"), q("P'_NG"), q("Q_NG"), q("はり成NG"), q("Lh_NG"),
-                      q("塑性化_NG")};
+    QVector<NGKind> kinds{NGKind::General, NGKind::Eccentricity, NGKind::WidthThickness, NGKind::Pitch,
+                          NGKind::PitchEdge, NGKind::Shear, NGKind::BeamDepth, NGKind::Lh, NGKind::Plastic};
     if (withNNG)
-        kinds << q("N_NG");
+        kinds << NGKind::Axial;
     return kinds;
 }
 
@@ -88,8 +88,10 @@ QuantityDiameterGroup Build_QuantityGroup(double d, int generation, const QVecto
     }
     }
     g.FirstNGIndex = g.ItemCount() + 1;
-    for (const QString &kind : QuantityNGKinds(generation >= 2))
-        add(g, kind);
+    for (const NGKind kind : QuantityNGKinds(generation >= 2)) {
+        add(g, NGKindText(kind));
+        g.Items.last().Kind = kind;
+    }
     switch (generation) {
     case 0: g.FirstOwnMarkIndex = 0; break;
     case 1:

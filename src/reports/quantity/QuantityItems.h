@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/RingRecord.h"
+#include "engine/NGKind.h"
 #include "model/records/FloorRecord.h"
 
 #include <QString>
@@ -15,7 +16,8 @@ namespace modPrint {
 struct QuantityItem
 {
     bool IsOwnMark = false;
-    QString Name; // a ring mark or an NG kind; the key rings and NG kinds are matched by
+    QString Name; // a ring mark, the key rings are matched by, or an NG kind's text
+    NGKind Kind = NGKind::Unknown; // the NG kind of an NG item
     bool Shown = false;
     // Per printed floor, from 0: every beam, 大梁 and 片持梁, 小梁.
     QVector<qint32> FloorCounts;
@@ -41,7 +43,7 @@ struct QuantityGroupList
 };
 
 // The NG kinds of the generations, in their order after the ring models.
-QStringList QuantityNGKinds(bool withNNG);
+QVector<NGKind> QuantityNGKinds(bool withNNG);
 
 // The group of a diameter for its ring generation: 0 first, 1 Ⅱ, 2 Ⅲ, 3 the
 // second product line (whose list also depends on the diameter, on the

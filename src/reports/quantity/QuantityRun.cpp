@@ -57,6 +57,39 @@ void Break_AfterQuantityPart(QuantityRun &run)
     }
 }
 
+bool Layout_FloorParts(QuantityRun &run, int perPart, const std::function<void(const FloorPart &part)> &writePart)
+{
+    print::PrintSurface &p = run.printer();
+    const int floors = run.Quantities.PrintedFloorCount();
+    for (int first = 0; first < floors; first += perPart) {
+        FloorPart part;
+        part.First = first;
+        part.Last = std::min(first + perPart, floors) - 1;
+        part.IsLast = part.Last == floors - 1;
+        ++run.PartsOnPage;
+        writePart(part);
+        Read_QuantityPart(run);
+        if (!part.IsLast) {
+            p.EndTable();
+            Break_AfterQuantityPart(run);
+        } else if (run.Collect) {
+            p.KillDoc();
+            return true;
+        }
+    }
+    return false;
+}
+
+qint64 Get_ItemTotal(const QuantityItem &item, int floors)
+{
+    qint64 total = 0;
+    for (int f = 0; f < floors; ++f) {
+        if (const qint32 count = item.FloorCounts.value(f); count > 0)
+            total += count;
+    }
+    return total;
+}
+
 void Set_QuantityItemCells(QuantityRun &run, const QuantityDiameterGroup &g, int position, int row, int firstRow,
                            int lastCol)
 {

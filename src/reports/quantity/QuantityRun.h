@@ -88,6 +88,23 @@ void Set_QuantityItemCells(QuantityRun &run, const QuantityDiameterGroup &group,
 void Add_QuantityItemRows(QuantityRun &run, int lastCol,
                           const std::function<void(const QuantityItem &item, int row)> &counts);
 
+// The printed floors of one part of the count table, from 0.
+struct FloorPart
+{
+    int First = 0, Last = 0;
+    bool IsLast = false; // the last part, which adds the column of totals
+
+    int count() const { return Last - First + 1; }
+};
+// Section 1 in parts of at most perPart printed floors, each a table of its
+// own: writePart lays the part's table out and fills it, then the part is
+// read back. A part before the last ends its table (a long one its page).
+// After the last part, collect mode discards the document and gives true;
+// else its table stays open and false is given.
+bool Layout_FloorParts(QuantityRun &run, int perPart, const std::function<void(const FloorPart &part)> &writePart);
+// An item's count on every printed floor together.
+qint64 Get_ItemTotal(const QuantityItem &item, int floors);
+
 // Section 1 with main and secondary beams counted together; in collect mode
 // the document is discarded after the last part and true is given.
 bool Layout_CombinedTable(QuantityRun &run);

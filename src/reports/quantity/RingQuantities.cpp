@@ -27,23 +27,37 @@ int flagSlot(quint8 code)
     }
 }
 
-// The first item of a qualifying group whose name is the text, searched
-// from first to last position; nullptr when none.
-QuantityItem *findItem(QuantityGroupList &list, double diameter, const QString &name, bool ownMark, bool ngKinds,
+// The ring item of the diameter's group named by the mark: among the ring
+// models, or among the own-mark rings for ownMark; nullptr when none.
+QuantityItem *ringItem(QuantityGroupList &list, double diameter, const QString &mark, bool ownMark,
                        QuantityDiameterGroup **group)
 {
-    if (name.isEmpty())
+    if (mark.isEmpty())
         return nullptr; // unnamed positions match nothing
     for (QuantityDiameterGroup &g : list.Groups) {
         if (!zPBCADProc::ChkEqualTol(diameter, g.Diameter, 0.001))
             continue;
-        const int first = ngKinds ? g.FirstNGIndex : (ownMark ? g.FirstOwnMarkIndex : 1);
-        const int last = ngKinds || ownMark ? g.ItemCount() : g.FirstNGIndex - 1;
+        const int first = ownMark ? g.FirstOwnMarkIndex : 1;
+        const int last = ownMark ? g.ItemCount() : g.FirstNGIndex - 1;
         for (int i = std::max(first, 0); i <= last; ++i) {
-            if (g.Items[i].Name == name) {
+            if (g.Items[i].Name == mark) {
                 *group = &g;
                 return &g.Items[i];
             }
+        }
+    }
+    return nullptr;
+}
+
+// The first group of the diameter that lists the NG kind; nullptr when none.
+QuantityDiameterGroup *ngKindGroup(QuantityGroupList &list, double diameter, NGKind kind)
+{
+    for (QuantityDiameterGroup &g : list.Groups) {
+        if (!zPBCADProc::ChkEqualTol(diameter, g.Diameter, 0.001))
+            continue;
+        for (int i = std::max(g.FirstNGIndex, 0); i <= g.ItemCount(); ++i) {
+            if (g.Items[i].Kind == kind)
+                return &g;
         }
     }
     return nullptr;
@@ -121,20 +135,21 @@ void Collect_RingQuantities(const clsVELKORData &store, QuantityGroupList &list,
                             r.KindFlags[15] = true;
                     }
                 }
-                QuantityDiameterGroup *group = nullptr;
                 if (code == 0 && s.RingNo > 0) {
+                    QuantityDiameterGroup *group = nullptr;
                     const QString mark = modVelkor::Get_RingMark(s.RingSize, quint8(s.RingNo), s.RingMark);
                     const bool own = modVelkor::IsFreeTextType(quint8(s.RingNo));
-                    if (QuantityItem *item = findItem(list, s.RingSize, mark, own, false, &group))
+                    if (QuantityItem *item = ringItem(list, s.RingSize, mark, own, &group))
                         count(*group, *item, p, girder.Kind, r);
                     continue;
                 }
                 entry.NGHoleIDs << s.SleeveID;
                 r.KindFlags[size_t(flagSlot(code))] = true;
-                if (findItem(list, s.Diameter, modVelkorCalc::Get_NGName(code), false, true, &group)) {
-                    QuantityItem &ng = group->Items[group->FirstNGIndex];
+                // Counted on the item "NG" of a group that lists the opening's kind.
+                if (QuantityDiameterGroup *ngGroup = ngKindGroup(list, s.Diameter, modVelkorCalc::Get_NGKind(code))) {
+                    QuantityItem &ng = ngGroup->Items[ngGroup->FirstNGIndex];
                     ng.Shown = true;
-                    count(*group, ng, p, girder.Kind, r);
+                    count(*ngGroup, ng, p, girder.Kind, r);
                 }
             }
             if (!entry.NGHoleIDs.isEmpty())

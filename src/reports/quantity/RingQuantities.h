@@ -4,6 +4,7 @@
 #include "reports/quantity/QuantityItems.h"
 
 #include <array>
+#include <numeric>
 
 class clsVELKORData;
 
@@ -36,6 +37,8 @@ struct RingQuantities
     NGKindFlags KindFlags{};
 
     int PrintedFloorCount() const { return int(PrintedFloorIDs.size()); }
+    // The holes of every printed floor together.
+    qint64 HoleTotal() const { return std::accumulate(FloorHoleTotals.begin(), FloorHoleTotals.end(), qint64(0)); }
 };
 
 // Counts the openings of the selected beams on the printed floors into the

@@ -2,6 +2,7 @@
 
 #include "print/PageFrame.h"
 #include "print/ReportRegistry.h"
+#include "reports/sectioncalc/SectionColumnView.h"
 
 class clsVELKORData;
 
@@ -22,8 +23,12 @@ struct SectionGridFlags
 // open. Gives the number of columns, 9.
 int Print_SectionCalcGrid(print::ReportContext &context, const SectionGridFlags &flags);
 
+// The label, evaluation and pitch finding of one opening of the beam.
+SectionColumnStudy Study_SectionColumn(const clsVELKORData &store, const GirderRecord &girder,
+                                       const SleeveRecord &sleeve);
 // Column `col` for one opening: place k (from 1) of count openings of the
-// beam; firstOnPage: the beam's first opening on this page.
+// beam; firstOnPage: the beam's first opening on this page. Studied, then
+// written as Make_SectionColumnView gives it.
 void Print_SectionCalcColumn(print::ReportContext &context, const clsVELKORData &store, const GirderRecord &girder,
                              const FloorRecord &floor, qint32 sleeveId, int k, int count, int col, int columns,
                              bool firstOnPage, const PrintSetting &setting);

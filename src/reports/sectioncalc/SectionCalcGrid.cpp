@@ -46,9 +46,13 @@ int Print_SectionCalcGrid(print::ReportContext &c, const SectionGridFlags &flags
     p.StartTable();
     p.AddTable(q("1450|1050|1050|1050|1050|1050|1050|1050|1050"), QString(), QString());
     constexpr int kColumns = 9;
-    p.setTableCell(print::Rows, -1, -1, -1, -1, 62);
-    p.setTableCell(print::RowHeight, 1, -1, 62, -1, 180);
-    for (int r = 1; r <= 62; ++r) {
+    constexpr int kRows = 62;
+    constexpr double kTop = 1440, kRowHeight = 180;
+    p.setTableCell(print::Rows, -1, -1, -1, -1, kRows);
+    p.setTableCell(print::RowHeight, 1, -1, kRows, -1, kRowHeight);
+    // The label of rows 59 and 60 stands once for both.
+    p.setTableCell(print::RowSpan, 59, 1, 2);
+    for (int r = 1; r <= kRows; ++r) {
         const Label &l = kLabels[r - 1];
         if (r == 18)
             p.setTableCell(print::CellText, r, 1, flags.ProductHalf + q("(仮型式)"));
@@ -65,12 +69,13 @@ int Print_SectionCalcGrid(print::ReportContext &c, const SectionGridFlags &flags
     p.setTableCell(print::CellAlign, 13, 2, 13, kColumns, 7);
     p.setTableCell(print::CellAlign, 14, 2, 62, kColumns, 8);
 
-    // The notes under the table.
+    // The notes under the table, clear of its bottom rule, 175 apart.
     p.setFontSize(7.7);
-    at(c, 850, 12560, q("※1：") + flags.ProductFull + q("欄の（）内は仮型式"));
-    at(c, 850, 12735, q("※2：納まりやピッチ等の規定や適用範囲は「カタログ」及び「選定表」にてご確認下さい。"));
+    const double notesTop = kTop + kRows * kRowHeight + 20;
+    at(c, 850, notesTop, q("※1：") + flags.ProductFull + q("欄の（）内は仮型式"));
+    at(c, 850, notesTop + 175, q("※2：納まりやピッチ等の規定や適用範囲は「カタログ」及び「選定表」にてご確認下さい。"));
     if (flags.AnySRC)
-        at(c, 850, 12910, q("※3：S造部分の耐力検討のみです。RC部の耐力やSRC梁における貫通孔補強耐力の検討は別途ご確認下さい。"));
+        at(c, 850, notesTop + 350, q("※3：S造部分の耐力検討のみです。RC部の耐力やSRC梁における貫通孔補強耐力の検討は別途ご確認下さい。"));
     const QString pl = q("※4：表中の網掛け部の梁に設計用軸力が作用する場合は軸力負担用の補強が必要です。");
     const QString designer = q("     設計者にご確認の上、別途補強をしてください。");
     const QString five = q("※5：表中の網掛け部(総合判定)の孔は指定応力で検討しています。");
@@ -89,9 +94,9 @@ int Print_SectionCalcGrid(print::ReportContext &c, const SectionGridFlags &flags
         if (flags.AnyManual)
             lines << five;
     }
-    const double base = flags.AnySRC ? 12225 : 12050;
+    const double base = notesTop + (flags.AnySRC ? 525 : 350);
     for (int i = 0; i < lines.size(); ++i)
-        at(c, 850, base + 860 + 175 * i, lines[i]);
+        at(c, 850, base + 175 * i, lines[i]);
     const int used = int(lines.size());
     const double e = (used <= 2 ? 100 : used == 3 ? 300 : 500) + (flags.AnySRC ? 200 : 0);
     p.setMarginBottom(-1);
@@ -109,18 +114,19 @@ int Print_SectionCalcGrid(print::ReportContext &c, const SectionGridFlags &flags
         "     ：長期○○%→梁端部(小梁は中央部)が無孔梁長期許容耐力の○○%による", "     ：たわみ1/△△△→梁のたわみが1/△△△による",
         "     ：P=床荷重【N/m2】、Lw=荷重負担幅【mm】による", "     ：Mp領域上限→塑性化領域の範囲外が塑性化しない上限による(大梁のみ)",
         "     ：指定→ｗを直接入力している", "     ：応力指定→検討用設計応力を直接入力している"};
-    at(c, 850, e + 13160, q("記号の説明"));
+    at(c, 850, notesTop + 600 + e, q("記号の説明"));
     for (int i = 0; i < 11; ++i)
-        at(c, 850, e + 13335 + 175 * i, q(left[i]));
+        at(c, 850, notesTop + 775 + e + 175 * i, q(left[i]));
     for (int i = 0; i < 8; ++i)
-        at(c, 5200, e + 13335 + 175 * i, q(right[i]));
+        at(c, 5200, notesTop + 775 + e + 175 * i, q(right[i]));
 
+    // The note marks beside their labels, inside the rows.
     p.setFontSize(5);
-    at(c, 2010, 4540, q("※1"));
-    at(c, 2010, 12020, q("※2"));
+    at(c, 2010, kTop + 17 * kRowHeight + 40, q("※1"));
+    at(c, 2010, kTop + 58 * kRowHeight + 100, q("※2"));
     p.setFontSize(8);
-    p.setTableCell(print::CellFontSize, 1, 1, 62, kColumns, 8);
-    p.setCurrentY(1440);
+    p.setTableCell(print::CellFontSize, 1, 1, kRows, kColumns, 8);
+    p.setCurrentY(kTop);
     return kColumns;
 }
 

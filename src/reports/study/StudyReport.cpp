@@ -23,9 +23,11 @@ void cover(print::PrintSurface &p, const FloorRecord &project, const print::Repo
     const bool maker = request.MakerFlag && !request.MakerText.isEmpty();
     const int rows = maker ? 4 : 3;
     p.StartTable();
-    p.AddTable(q("9000"), QString(), QString());
-    p.setTableCell(print::Rows, -1, -1, -1, -1, rows);
+    // No cell lines: the border is the table's when it is added.
     p.setTableBorder(0);
+    p.AddTable(q("9000"), QString(), QString());
+    p.setTableBorder(7); // the tables of the reports after it are ruled
+    p.setTableCell(print::Rows, -1, -1, -1, -1, rows);
     p.setTableCell(print::CellAlign, 1, 1, rows, 1, 1);
     for (int i = 0; i < 20; ++i)
         p.Paragraph(QString());

@@ -186,7 +186,7 @@ TEST_F(GuideCapacities, FixedBeamCapacitiesStressesAndJudgement)
     const print::Table &beam = out.tables[2];
     ASSERT_EQ(beam.rows(), 10);
     EXPECT_EQ(beam.Cells[1][2].Text, q("=120 kN･m"));
-    EXPECT_EQ(beam.Cells[5][2].Text, q("=1234568 mm")); // Ze rounded half away from zero
+    EXPECT_EQ(beam.Cells[5][2].Text, q("=1234568 mm3")); // Ze rounded half away from zero, in mm³
     EXPECT_EQ(beam.Cells[9][2].Text, q("=300 kN"));    // Que is the beam end's, not the field Que
     EXPECT_EQ(beam.Heights[5], 600);
     EXPECT_EQ(beam.Heights[8], 600);

@@ -5,11 +5,11 @@
 #include "model/VelkorData.h"
 #include "model/ModelGlobals.h"
 #include "print/PageRender.h"
-#include "print/PreviewDialog.h"
 #include "print/ReportRegistry.h"
 #include "print/PrintSurface.h"
 #include "support/EngineState.h"
 #include "support/GuiApp.h"
+#include "support/GuideRing.h"
 
 #include <QFile>
 #include <QProcess>
@@ -18,44 +18,13 @@
 #include <gtest/gtest.h>
 
 using namespace modPrint;
+using testsupport::sRingResult;
 
 namespace {
 
 QString q(const char *s)
 {
     return QString::fromUtf8(s);
-}
-
-// An S beam G1 of 600x200x11x17 with a 200 mm opening and an S ring.
-RingCheckResult sRingResult()
-{
-    RingCheckResult r;
-    r.Ring.Mark = q("200S");
-    r.Ring.TypeCode = 8;
-    r.Ring.SP.D = 200;
-    r.Ring.SP.S1 = 9;
-    r.Ring.SP.W1 = 6;
-    r.D = 600;
-    r.B = 200;
-    r.tf = 17;
-    r.tw = 11;
-    r.r = 13;
-    r.d = 200;
-    r.d3 = 260;
-    r.a = 6;
-    r.e1 = 219;
-    r.e2 = 100;
-    r.eMax = 100;
-    r.eHole = 0;
-    r.HoleLevel = -300;
-    r.L = 7199.96;
-    r.Lh = 1500;
-    r.Lh_Real = 1500;
-    r.Lh_Real2 = 1500;
-    r.Lp = 1200;
-    r.Limits.EndDistance = 150;
-    r.WebRatio = 51.5;
-    return r;
 }
 
 class SelectionGuide : public ::testing::Test
@@ -280,8 +249,10 @@ TEST_F(SelectionGuide, WebThicknessRules)
         {2, 11, 2, 24, 8, 0, 0, "a≦tw≦min(25,3a)", "8≦24≦24", "OK"},
         {2, 11, 2, 24.5, 8, 0, 0, "a≦tw≦min(25,3a)", "8≦24.5≦24", "NG"},
         {2, 11, 2, 7, 8, 0, 0, "a≦tw≦min(25,3a)", "8≦7≦24", "NG"},
-        // Codes 8, 14 and 15 are held to 32 whatever the rule cell reads.
-        {2, 8, 2, 30, 9, 0, 0, "a≦tw≦min(25,3a)", "30≦32", "OK"},
+        // Codes 8, 14 and 15 are held to 32 under either format, and the
+        // rule cell says so.
+        {2, 8, 2, 30, 9, 0, 0, "tw≦32", "30≦32", "OK"},
+        {2, 15, 2, 33, 9, 0, 0, "tw≦32", "33≦32", "NG"},
         {2, 14, 1, 33, 9, 0, 0, "tw≦32", "33≦32", "NG"},
     };
     for (const Case &c : cases) {
@@ -384,7 +355,6 @@ TEST_F(SelectionGuide, SrcBeamWithNotesAndLimits)
 
 TEST_F(SelectionGuide, PdfOfEachBranchShowsTitleSectionsAndJudgement)
 {
-    EXPECT_EQ(dlgプレビュー::DefaultPdfName(print::ReportKind::SelectionGuide), q("選定要領.pdf"));
     struct Branch
     {
         const char *name;
@@ -416,38 +386,4 @@ TEST_F(SelectionGuide, PdfOfEachBranchShowsTitleSectionsAndJudgement)
         EXPECT_TRUE(out.contains(q("１．設計仕様"))) << b.name;
         EXPECT_TRUE(out.contains(q("(4)判定"))) << b.name;
     }
-}
-
-TEST_F(SelectionGuide, ServiceReportPreviewsTheGuideOfTheProjectsFloor)
-{
-    reports::InstallSelectionGuideReport();
-    gclsVelkorData = std::make_unique<clsVELKORData>();
-    modDummy::Make_NewData(*gclsVelkorData);
-    FloorRecord first;
-    gclsVelkorData->Get_Floor(1, first, true);
-    first.ProjectName = q("プレビュー物件");
-    gclsVelkorData->Edit_Floor(first, false);
-    GirderRecord beam;
-    gclsVelkorData->Get_Girder(1, beam, true);
-    beam.SectionCentre = girder.SectionCentre;
-    SleeveRecord opening;
-    gclsVelkorData->Get_Sleeve(beam.SleeveIDs.front(), opening);
-
-    QVector<print::Page> shown;
-    print::ReportKind kind = print::ReportKind::Individual;
-    dlgプレビュー::modalHook() = [&](dlgプレビュー &dialog) {
-        kind = dialog.kind();
-        shown = dialog.preview().pages();
-    };
-    dlgプレビュー::Preview_SelectionGuide(nullptr, sRingResult(), beam, opening);
-    dlgプレビュー::modalHook() = nullptr;
-    gclsVelkorData.reset();
-    print::ClearReportWriters();
-
-    EXPECT_EQ(kind, print::ReportKind::SelectionGuide);
-    // A new project studies one-pin beams the new way: two overview pages.
-    ASSERT_EQ(shown.size(), 6);
-    const QStringList t = texts(shown[2]);
-    EXPECT_TRUE(t.contains(q("プレビュー物件")));
-    EXPECT_TRUE(t.contains(q("１．設計仕様 1-1｜") + first.FloorName + q("｜") + beam.GridLines)) << t.join(q(" / ")).toStdString();
 }

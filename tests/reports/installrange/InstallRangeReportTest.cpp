@@ -155,3 +155,28 @@ TEST_F(InstallRange, SRCHeadingAndPdf)
     if (qEnvironmentVariableIsSet("VELKOR_KEEP_PDF"))
         QFile::copy(path, qEnvironmentVariable("VELKOR_KEEP_PDF"));
 }
+
+// An S造 beam with rings of the Ⅲ family and of the second line, none of
+// the first generation: a sheet for each family, so that every diameter's
+// ranges are listed somewhere.
+TEST_F(InstallRange, EveryLaterFamilyGetsItsSheet)
+{
+    testsupport::UseRings({testsupport::Ring("150R", 9, 150, 60, 9, 9, 300),
+                           testsupport::Ring("P250", 14, 250, 60, 9, 9, 400)});
+    FloorRecord f;
+    store.Get_Floor(1, f, true);
+    f.RingGeneration.fill(0);
+    f.RingGeneration[2] = 2; // 150: Ⅲ
+    f.RingGeneration[5] = 3; // 250: the second line
+    store.Edit_Floor(f, false);
+    render({girder.GirderID});
+    ASSERT_EQ(surface.pages().size(), 2);
+    const print::Page &third = surface.pages()[0];
+    const print::Page &line2 = surface.pages()[1];
+    EXPECT_TRUE(hasText(third, q(" Ｒ＋Ｓタイプ")));
+    EXPECT_TRUE(hasText(third, q("　 φ150")));
+    EXPECT_FALSE(hasText(third, q("　 φ250")));
+    EXPECT_TRUE(hasText(line2, q(" Ｐタイプ")));
+    EXPECT_TRUE(hasText(line2, q("　 φ250")));
+    EXPECT_FALSE(hasText(line2, q("　 φ150")));
+}

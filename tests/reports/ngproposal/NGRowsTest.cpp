@@ -37,6 +37,12 @@ TEST(NGRows, SidesOfAMoveNameTheGridLineOrTheBeamEnd)
     const MoveSides named = Get_MoveSides(g);
     EXPECT_EQ(named.Positive, q("Y4通り側に"));
     EXPECT_EQ(named.Negative, q("Y3通り側に"));
+    // A text naming both end grids: the end grid the move goes towards,
+    // never a grid beyond the beam.
+    g.GridLines = q("Y1 X1-X2");
+    const MoveSides ends2 = Get_MoveSides(g);
+    EXPECT_EQ(ends2.Positive, q("X2通り側に"));
+    EXPECT_EQ(ends2.Negative, q("X1通り側に"));
     // Without a grid line to name, the two directions must still differ.
     g.GridLines = q("X1Y1");
     const MoveSides ends = Get_MoveSides(g);

@@ -1,0 +1,88 @@
+#include "evaluation/RowVerdict.h"
+
+#include "catalog/RingTypes.h"
+#include "core/VbMath.h"
+#include "evaluation/PitchNG.h"
+#include "model/PrintTexts.h"
+
+namespace modDummy {
+
+QString CandidateMark(const SleeveEvaluation &e, int place)
+{
+    const SleeveCandidate *c = e.at(place);
+    return c ? modVelkor::Get_RingMark(e.Diameter, c->Type, c->Mark) : QString();
+}
+
+int FirstPlaceOfType(const SleeveEvaluation &e, qint32 type)
+{
+    for (int k = 1; k <= e.count(); ++k) {
+        if (e.at(k)->Type == type)
+            return k;
+    }
+    return 0;
+}
+
+bool Chk_ChosenHeightNG(const SleeveEvaluation &e)
+{
+    const SleeveCandidate *chosen = e.chosen();
+    if (!chosen)
+        return false;
+    for (const SleeveCandidate &c : e.Candidates) {
+        if (c.Type == chosen->Type && c.SecondCode == ResultCode::Eccentricity)
+            return true;
+    }
+    return false;
+}
+
+RowEvaluation Make_RowEvaluation(const clsVELKORData &store, SleeveEvaluation e)
+{
+    static const RingCheckResult none;
+    RowEvaluation r;
+    r.Usable = {Chk_ResultUsable(store, none, e.OverallCode)};
+    for (const SleeveCandidate &c : e.Candidates)
+        r.Usable << Chk_ResultUsable(store, c.Result, e.OverallCode);
+    r.E = std::move(e);
+    return r;
+}
+
+PitchFinding Find_PitchNG(const clsVELKORData &store, const GirderRecord &girder, const SleeveRecord &sleeve)
+{
+    PitchFinding f;
+    f.Code = Chk_SleevePitchNG(store, girder, sleeve, f.Text, f.Governing);
+    return f;
+}
+
+quint8 ReportedNGCode(const SleeveRecord &sleeve, const PitchFinding &pitch)
+{
+    return sleeve.NGCode != 0 ? sleeve.NGCode : pitch.Code;
+}
+
+QString NGVerdictText(NGKind kind, const QVector<quint8> &lhNotes, const QVector<quint8> &ngNotes)
+{
+    const QString text = NGKindText(kind);
+    const QVector<quint8> *notes = kind == NGKind::Lh ? &lhNotes : kind == NGKind::General ? &ngNotes : nullptr;
+    if (!notes || notes->isEmpty())
+        return text;
+    return modPrint::Get_NGNoteText(int(notes->size()), *notes, text);
+}
+
+AxialShade AxialShadeOf(const GirderRecord &g)
+{
+    if (g.Structure == 2)
+        return AxialShade::None;
+    if (g.AxialPL == 1)
+        return AxialShade::Row;
+    return g.AxialVQ == 1 ? AxialShade::NoCell : AxialShade::None;
+}
+
+int AxialShadeColour(AxialShade shade)
+{
+    switch (shade) {
+    case AxialShade::None: return core::Rgb(255, 255, 255);
+    case AxialShade::Row: return core::Rgb(230, 230, 230);
+    case AxialShade::NoCell: return core::Rgb(255, 255, 0);
+    }
+    return core::Rgb(255, 255, 255);
+}
+
+} // namespace modDummy

@@ -1,0 +1,161 @@
+#include "reports/all/AllReports.h"
+
+#include "evaluation/EvaluationDriver.h"
+#include "evaluation/StudyChoice.h"
+#include "model/GirSectionData.h"
+#include "print/PageRender.h"
+#include "print/ReportRegistry.h"
+#include "support/EngineState.h"
+#include "support/GuiApp.h"
+#include "support/OfficeProject.h"
+#include "support/PageOverlaps.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Every report kind on an office project: no text of any page crosses a rule
+// or another text.
+namespace {
+
+QString q(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+print::ReportRequest requestFor(const clsVELKORData &store, const IdList &ids)
+{
+    print::ReportRequest request;
+    request.Store = &store;
+    request.GirderIds = ids;
+    return request;
+}
+
+} // namespace
+
+
+// The pages of every kind, and the guide of an opening of each beam.
+class ReportPages : public ::testing::TestWithParam<int>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        testsupport::guiApp();
+        state::ResetGlobals();
+        testsupport::UseSampleCatalogue(3);
+        store = new clsVELKORData;
+        ids = testsupport::BuildOfficeProject(*store);
+        reports::InstallAllReports();
+    }
+    static void TearDownTestSuite()
+    {
+        print::ClearReportWriters();
+        delete store;
+        store = nullptr;
+        testsupport::ClearEngineState();
+    }
+
+    static QVector<print::Page> pagesOf(print::ReportKind kind)
+    {
+        if (kind != print::ReportKind::SelectionGuide) {
+            print::PrintSurface surface;
+            EXPECT_TRUE(print::RenderReport(kind, surface, requestFor(*store, ids)));
+            return surface.pages();
+        }
+        // The guide of the first opening of every beam, as the window asks for it.
+        QVector<print::Page> pages;
+        for (const qint32 gid : ids) {
+            print::ReportRequest request;
+            request.Store = store;
+            store->Get_Floor(1, request.Project, true);
+            store->Get_Girder(gid, request.Girder);
+            modMain::Set_GirSectionData(request.Girder);
+            store->Get_Sleeve(request.Girder.SleeveIDs.front(), request.Sleeve);
+            modDummy::SleeveEvaluation e;
+            modDummy::Calc_SleeveAllRing(*store, modDummy::EvaluationCall{}, request.Girder, request.Sleeve, e);
+            const int k = modDummy::StudyChoice(*store, e, request.Sleeve);
+            if (k <= 0)
+                continue;
+            modDummy::AssignCandidate(request.Sleeve, e, k);
+            request.Result = e.at(k)->Result;
+            print::PrintSurface surface;
+            EXPECT_TRUE(print::RenderReport(kind, surface, request));
+            pages += surface.pages();
+        }
+        return pages;
+    }
+
+    static clsVELKORData *store;
+    static IdList ids;
+};
+
+clsVELKORData *ReportPages::store = nullptr;
+IdList ReportPages::ids;
+
+TEST_P(ReportPages, NoTextCrossesARuleOrAnotherText)
+{
+    const auto kind = print::ReportKind(GetParam());
+    const QVector<print::Page> pages = pagesOf(kind);
+    ASSERT_FALSE(pages.isEmpty());
+    for (int i = 0; i < pages.size(); ++i) {
+        for (const QString &overlap : testsupport::PageOverlaps(pages[i]))
+            ADD_FAILURE() << "page " << i + 1 << ": " << overlap.toStdString();
+    }
+    // A look at the pages: VELKOR_PAGES_DIR=<folder> writes them as PDF.
+    const QString dir = qEnvironmentVariable("VELKOR_PAGES_DIR");
+    if (!dir.isEmpty()) {
+        QString error;
+        EXPECT_TRUE(print::WritePdf(pages, dir + QStringLiteral("/kind%1.pdf").arg(GetParam()), error));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ReportPages, ::testing::Range(1, print::kReportKinds + 1),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Kind" + std::to_string(info.param); });
+
+// The check itself: what it must see, and what it must not.
+TEST(PageOverlapCheck, SeesTextsOnRulesAndOnEachOther)
+{
+    testsupport::guiApp();
+    const auto page = [](const std::function<void(print::PrintSurface &)> &draw) {
+        print::PrintSurface p;
+        p.StartDoc();
+        p.setFontName(q("ＭＳ 明朝"));
+        p.setFontSize(10);
+        draw(p);
+        return p.pages().front();
+    };
+    // Lines one em apart, a rule under a line and a text right of another: clear.
+    EXPECT_TRUE(testsupport::PageOverlaps(page([](print::PrintSurface &p) {
+                    p.TextAt(1000, 1000, q("長期許容耐力"));
+                    p.TextAt(1000, 1200, q("短期許容耐力"));
+                    p.DrawLine(1000, 1410, 5000, 1410);
+                    p.TextAt(p.CurrentX(), 1200, q("OK"));
+                })).isEmpty());
+    // A rule through a text, a table rule on a note, a text on another.
+    EXPECT_EQ(testsupport::PageOverlaps(page([](print::PrintSurface &p) { p.TextAt(1000, 1000, q("判定式"));
+                                                                           p.DrawLine(900, 1100, 2000, 1100); }))
+                  .size(),
+              1);
+    EXPECT_EQ(testsupport::PageOverlaps(page([](print::PrintSurface &p) {
+                  p.setCurrentY(1000);
+                  p.StartTable();
+                  p.AddTable(q("2000"), QString(), QString());
+                  p.setTableCell(print::Rows, -1, -1, -1, -1, 1);
+                  p.setTableCell(print::RowHeight, 1, -1, 1, -1, 300);
+                  p.EndTable();
+                  p.TextAt(1440, 1250, q("※1：注記"));
+              })).size(),
+              1);
+    // A text laid into the blanks of another crosses it: the box spans its blanks.
+    EXPECT_EQ(testsupport::PageOverlaps(page([](print::PrintSurface &p) {
+                  p.TextAt(1000, 1000, q("（単位   : 　 、 :  ）"));
+                  p.TextAt(1400, 1000, q("M"));
+              })).size(),
+              1);
+    EXPECT_EQ(testsupport::PageOverlaps(page([](print::PrintSurface &p) {
+                  p.TextAt(1000, 1000, q("Malh"));
+                  p.TextAt(1000 + p.TextWidth(q("Malh")) - 30, 1050, q("alh"));
+              })).size(),
+              1);
+}
+
