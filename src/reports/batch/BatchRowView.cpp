@@ -166,7 +166,9 @@ void ranges(Row &w, Shown shown, const modDummy::SleeveEvaluation &v, int x)
     }
 
     // Column 14.
-    const RingCheckResult &real = at(v.Real().Results, x);
+    // Held here: a reference into the temporary set would outlive it.
+    const modDummy::ResultSet realSet = v.Real();
+    const RingCheckResult &real = at(realSet.Results, x);
     const RingCheckResult &finish = at(v.FinishZone.Results, x);
     bool written = false;
     QString col14;
