@@ -395,7 +395,7 @@ void StudyDisplay::runStudy(bool reselect, bool recheck, bool refill, QString &n
 void StudyDisplay::showNotes()
 {
     const std::optional<QString> note = SubInfoText(m_window.records().floor(), m_window.records().sleeve(),
-                                                    box(QStringLiteral("txt判定"))->text());
+                                                    m_view.VerdictKind);
     m_subInfo->setText(note.value_or(QString()));
     m_subInfo->setVisible(note.has_value());
 }
