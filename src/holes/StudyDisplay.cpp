@@ -531,8 +531,10 @@ void StudyDisplay::bind(const StudyView &v)
 
 void StudyDisplay::drawDiagram(const GirderRecord &g, const SleeveRecord &s)
 {
-    // The reports and the printed values read the capacities of the opening
-    // in view from the display values: filled once, from the same values.
+    // The program-wide capacities and judgement flags hold what the panel
+    // shows of the opening in view. Nothing reads them back: the diagram and
+    // its enlarged view draw from the view, the reports from their own
+    // evaluation.
     const DiagramValues &c = m_view.Values;
     gdblMalh = c.Malh;
     gdblMalhf = c.Malhf;
