@@ -1,5 +1,6 @@
 #include "evaluation/RowVerdict.h"
 
+#include "core/Text.h"
 #include "model/VelkorData.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,7 @@ using namespace modDummy;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 SleeveCandidate candidate(quint8 type, quint8 secondCode, const char *mark = "")
 {

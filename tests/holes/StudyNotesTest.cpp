@@ -1,13 +1,12 @@
 #include "holes/StudyNotes.h"
 
+#include "core/Text.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 RingCheckResult range(const char *text, double lhReal = 0)
 {

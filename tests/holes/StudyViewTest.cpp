@@ -1,5 +1,6 @@
 #include "holes/StudyView.h"
 
+#include "core/Text.h"
 #include "evaluation/NewProject.h"
 #include "model/GirSectionData.h"
 #include "model/VelkorData.h"
@@ -11,10 +12,7 @@ using holes::BoxColour;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 SleeveCandidate candidate(const char *mark, quint8 type, quint8 code)
 {

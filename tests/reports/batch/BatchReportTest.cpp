@@ -1,5 +1,6 @@
 #include "reports/batch/BatchReport.h"
 
+#include "core/Text.h"
 #include "print/PageRender.h"
 #include "state/Globals.h"
 #include "support/OneOpeningReport.h"
@@ -14,10 +15,7 @@ using namespace modPrint;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 QString widths(const print::Table &t)
 {

@@ -1,5 +1,6 @@
 #include "reports/individual/IndividualPage.h"
 
+#include "core/Text.h"
 #include "core/VbMath.h"
 #include "model/GirSectionData.h"
 #include "print/PageRender.h"
@@ -18,10 +19,7 @@ using namespace modPrint;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 const print::TextRun *findText(const print::Page &page, const QString &prefix)
 {

@@ -1,5 +1,6 @@
 #include "reports/sectioncalc/SectionCalc.h"
 
+#include "core/Text.h"
 #include "print/PageRender.h"
 #include "state/Globals.h"
 #include "support/OneOpeningReport.h"
@@ -13,10 +14,7 @@ using namespace modPrint;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // Beams of 30 m made from the report tests' beam, with the openings a case
 // asks for, all judged OK by the engine.

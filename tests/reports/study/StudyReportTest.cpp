@@ -1,5 +1,6 @@
 #include "reports/study/StudyReport.h"
 
+#include "core/Text.h"
 #include "reports/batch/BatchReport.h"
 #include "reports/individual/IndividualPage.h"
 #include "reports/quantity/QuantityReport.h"
@@ -17,10 +18,7 @@ using namespace modPrint;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // The report tests' beam of 8 m with its opening at 3 m, judged OK; every
 // report installed.
