@@ -5,6 +5,7 @@
 #include "core/CADProc.h"
 #include "core/ComProc.h"
 #include "core/NumberText.h"
+#include "core/Text.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 #include "shell/MainInputs.h"
@@ -22,10 +23,7 @@ namespace beams {
 
 namespace {
 
-QString u(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 quint8 flagOf(const QCheckBox *box)
 {
@@ -51,27 +49,27 @@ BeamPanel::BeamPanel(frmMain &window) : QObject(&window), m_window(window)
     connect(check("chkVQZJoint"), &QCheckBox::toggled, this, &BeamPanel::chkVQZJoint_Click);
     connectFlag("chkTepar_L", &GirderRecord::TaperStart);
     connectFlag("chkTerpar_R", &GirderRecord::TaperEnd);
-    connectFlag("chktxtYukaKajyu", &GirderRecord::UseFloorLoadW, {u("txtYukaKajyu"), u("txtLw")});
-    connectFlag("chkDirectLambda", &GirderRecord::UseCapacityW, {u("txtDirectLambda")});
-    connectFlag("chkDirectDelta", &GirderRecord::UseDeflectionW, {u("txtDirectDelta")});
+    connectFlag("chktxtYukaKajyu", &GirderRecord::UseFloorLoadW, {q("txtYukaKajyu"), q("txtLw")});
+    connectFlag("chkDirectLambda", &GirderRecord::UseCapacityW, {q("txtDirectLambda")});
+    connectFlag("chkDirectDelta", &GirderRecord::UseDeflectionW, {q("txtDirectDelta")});
     connectFlag("chkUse4", &GirderRecord::UseMpLimit);
 
     shell::MainInputs &in = window.inputs();
-    connect(in.editBox(u("txtName")), &cls_fenEditBox::Validate, this, &BeamPanel::mobjEditBox_txtName_Validate);
-    connect(in.editBox(u("txtTori")), &cls_fenEditBox::Validate, this, &BeamPanel::mobjEditBox_txtTori_Validate);
-    connect(in.editBox(u("txtSpan")), &cls_fenEditBox::Validate, this, &BeamPanel::mobjEditBox_txtSpan_Validate);
-    connect(in.editBox(u("txtJointDisLF")), &cls_fenEditBox::Validate, this,
+    connect(in.editBox(q("txtName")), &cls_fenEditBox::Validate, this, &BeamPanel::mobjEditBox_txtName_Validate);
+    connect(in.editBox(q("txtTori")), &cls_fenEditBox::Validate, this, &BeamPanel::mobjEditBox_txtTori_Validate);
+    connect(in.editBox(q("txtSpan")), &cls_fenEditBox::Validate, this, &BeamPanel::mobjEditBox_txtSpan_Validate);
+    connect(in.editBox(q("txtJointDisLF")), &cls_fenEditBox::Validate, this,
             &BeamPanel::mobjEditBox_txtJointDisLF_Validate);
-    connect(in.editBox(u("txtJointDisRG")), &cls_fenEditBox::Validate, this,
+    connect(in.editBox(q("txtJointDisRG")), &cls_fenEditBox::Validate, this,
             &BeamPanel::mobjEditBox_txtJointDisRG_Validate);
-    connect(in.editBox(u("txtYukaKajyu")), &cls_fenEditBox::Validate, this,
+    connect(in.editBox(q("txtYukaKajyu")), &cls_fenEditBox::Validate, this,
             &BeamPanel::mobjEditBox_txtYukaKajyu_Validate);
-    connect(in.editBox(u("txtLw")), &cls_fenEditBox::Validate, this, &BeamPanel::mobjEditBox_txtLw_Validate);
-    connect(in.editBox(u("txtDirectLambda")), &cls_fenEditBox::Validate, this,
+    connect(in.editBox(q("txtLw")), &cls_fenEditBox::Validate, this, &BeamPanel::mobjEditBox_txtLw_Validate);
+    connect(in.editBox(q("txtDirectLambda")), &cls_fenEditBox::Validate, this,
             &BeamPanel::mobjEditBox_txtDirectLambda_Validate);
-    connect(in.editBox(u("txtDirectDelta")), &cls_fenEditBox::Validate, this,
+    connect(in.editBox(q("txtDirectDelta")), &cls_fenEditBox::Validate, this,
             &BeamPanel::mobjEditBox_txtDirectDelta_Validate);
-    connect(in.editBox(u("txtToubun")), &cls_fenEditBox::Validate, this,
+    connect(in.editBox(q("txtToubun")), &cls_fenEditBox::Validate, this,
             &BeamPanel::mobjEditBox_txtToubun_Validate);
 
     // The panel starts as its boxes say.
@@ -81,17 +79,17 @@ BeamPanel::BeamPanel(frmMain &window) : QObject(&window), m_window(window)
 
 QCheckBox *BeamPanel::check(const char *name) const
 {
-    return qobject_cast<QCheckBox *>(m_window.panelControl(u(name)));
+    return qobject_cast<QCheckBox *>(m_window.panelControl(q(name)));
 }
 
 QComboBox *BeamPanel::combo(const char *name) const
 {
-    return qobject_cast<QComboBox *>(m_window.panelControl(u(name)));
+    return qobject_cast<QComboBox *>(m_window.panelControl(q(name)));
 }
 
 QLineEdit *BeamPanel::box(const char *name) const
 {
-    return qobject_cast<QLineEdit *>(m_window.panelControl(u(name)));
+    return qobject_cast<QLineEdit *>(m_window.panelControl(q(name)));
 }
 
 bool BeamPanel::filling() const
@@ -101,7 +99,7 @@ bool BeamPanel::filling() const
 
 void BeamPanel::setShown(const char *name, bool shown)
 {
-    QWidget *control = m_window.panelControl(u(name));
+    QWidget *control = m_window.panelControl(q(name));
     if (!control)
         return;
     control->setVisible(shown);
@@ -130,7 +128,7 @@ void BeamPanel::applyEndVisibility()
         setShown(name, finish);
     // On the guide figure: the joint distance.
     for (const char *name : {"lblMinMax(5)", "txtLtLabel"}) {
-        if (QWidget *w = m_window.panelControl(u(name)))
+        if (QWidget *w = m_window.panelControl(q(name)))
             w->setVisible(ends);
     }
 }

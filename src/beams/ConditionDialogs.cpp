@@ -6,6 +6,7 @@
 #include "core/CADProc.h"
 #include "core/ComProc.h"
 #include "core/NumberText.h"
+#include "core/Text.h"
 #include "engine/Material.h"
 #include "evaluation/BatchReselect.h"
 #include "model/ModelGlobals.h"
@@ -31,10 +32,7 @@
 
 namespace {
 
-QString u(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 const char *const kLockedInputs[] = {"txtVQ_Pitch_1", "txtVQ_Pitch_2", "txtVQ_Pitch_3", "cboPitchSRC",
                                      "txtVQ_PitchSRC", "txtHole_Input_U_1", "txtHole_Input_D_1",
@@ -50,7 +48,7 @@ dlg設計条件::dlg設計条件(QWidget *parent) : QDialog(parent)
     controls::FixDialogSize(*this);
     auto *layout = new QVBoxLayout(this);
     const auto keep = [this](QWidget *w, const char *name) {
-        w->setObjectName(u(name));
+        w->setObjectName(q(name));
         m_controls.insert(w->objectName(), w);
         return w;
     };
@@ -69,8 +67,8 @@ dlg設計条件::dlg設計条件(QWidget *parent) : QDialog(parent)
     int row = 0;
     for (const auto &[name, unit, meaning] : sTerms) {
         pl->addWidget(edit(pitch, name), row, 1);
-        pl->addWidget(new QLabel(u(unit), pitch), row, 2);
-        pl->addWidget(new QLabel(u(meaning), pitch), row, 3);
+        pl->addWidget(new QLabel(q(unit), pitch), row, 2);
+        pl->addWidget(new QLabel(q(meaning), pitch), row, 3);
         ++row;
     }
     pl->addWidget(new QLabel(QStringLiteral("SRC造"), pitch), row, 0);
@@ -105,7 +103,7 @@ dlg設計条件::dlg設計条件(QWidget *parent) : QDialog(parent)
     auto *service = new QGroupBox(this);
     auto *sl = new QGridLayout(service);
     const auto serviceCheck = [&](const char *name, const char *text, int r, int c) {
-        auto *b = new QCheckBox(u(text), service);
+        auto *b = new QCheckBox(q(text), service);
         keep(b, name);
         sl->addWidget(b, r, c, 1, 2);
         return b;
@@ -119,8 +117,8 @@ dlg設計条件::dlg設計条件(QWidget *parent) : QDialog(parent)
         {"txtSoValue_1", "Dかつ"}, {"txtSoValue_2", "Loかつ"}, {"txtSoValue_3", "の大きいもの"}};
     for (const auto &[name, text] : zoneTerms) {
         zone->addWidget(edit(service, name));
-        auto *l = new QLabel(u(text), service);
-        l->setObjectName(QStringLiteral("lbl") + u(name));
+        auto *l = new QLabel(q(text), service);
+        l->setObjectName(QStringLiteral("lbl") + q(name));
         zone->addWidget(l);
     }
     sl->addLayout(zone, 4, 0, 1, 4);
@@ -129,9 +127,9 @@ dlg設計条件::dlg設計条件(QWidget *parent) : QDialog(parent)
         {"txtSendannOuryokuWari", "せん断応力の割増"}, {"txtAlphaF", "終局応力の割増"}, {"txtZeta", "検定比指定"}};
     row = 6;
     for (const auto &[name, text] : factors) {
-        auto *caption = new QLabel(u(text), service);
+        auto *caption = new QLabel(q(text), service);
         // "txtZeta" is captioned by "lblZeta".
-        caption->setObjectName(QStringLiteral("lbl") + u(name).mid(3));
+        caption->setObjectName(QStringLiteral("lbl") + q(name).mid(3));
         sl->addWidget(caption, row, 0);
         sl->addWidget(edit(service, name), row, 1);
         ++row;
@@ -180,8 +178,8 @@ dlg設計条件::dlg設計条件(QWidget *parent) : QDialog(parent)
     });
     connect(check("chkSoValue"), &QCheckBox::toggled, this, [this](bool on) {
         for (const char *name : {"txtSoValue_1", "txtSoValue_2", "txtSoValue_3"}) {
-            control(u(name))->setEnabled(on);
-            findChild<QLabel *>(QStringLiteral("lbl") + u(name))->setEnabled(on);
+            control(q(name))->setEnabled(on);
+            findChild<QLabel *>(QStringLiteral("lbl") + q(name))->setEnabled(on);
         }
     });
     // The plastic-zone values start disabled, as their box unticked says.
@@ -196,7 +194,7 @@ dlg設計条件::dlg設計条件(QWidget *parent) : QDialog(parent)
                              "txtHole_Input_U_1", "txtHole_Input_D_1", "txtHole_Input_Value_1", "txtHole_Input_U_2",
                              "txtHole_Input_D_2", "txtHole_Input_Value_2", "chkウェブ幅厚比考慮", "chkはり成を考慮",
                              "chk塑性化領域", "chkSoValue", "txtSoValue_1", "txtSoValue_2", "txtSoValue_3", "cmdOK"})
-        m_crInput.SetControlBox(control(u(name)), 0);
+        m_crInput.SetControlBox(control(q(name)), 0);
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
 }
@@ -205,12 +203,12 @@ dlg設計条件::~dlg設計条件() = default;
 
 QLineEdit *dlg設計条件::box(const char *name) const
 {
-    return qobject_cast<QLineEdit *>(control(u(name)));
+    return qobject_cast<QLineEdit *>(control(q(name)));
 }
 
 QCheckBox *dlg設計条件::check(const char *name) const
 {
-    return qobject_cast<QCheckBox *>(control(u(name)));
+    return qobject_cast<QCheckBox *>(control(q(name)));
 }
 
 void dlg設計条件::showInputs(const beams::ConditionInputs &in)
@@ -309,7 +307,7 @@ void dlg設計条件::Form_Load(bool serviceMode)
 void dlg設計条件::SetInputEnabled(bool enabled)
 {
     for (const char *name : kLockedInputs)
-        control(u(name))->setEnabled(enabled);
+        control(q(name))->setEnabled(enabled);
     control(QStringLiteral("txtVQ_PitchSRC"))->setEnabled(enabled && m_pitchSRC->currentIndex() == 1);
 }
 
@@ -324,7 +322,7 @@ void dlg設計条件::EnterServiceView()
         w->show();
     // The ring types belong to the editions that offer them.
     for (const char *name : {"chkUseTypeB", "chkUseTypeS", "chkUseTypeRS", "chkUseTypeBS"})
-        control(u(name))->setVisible(gblnType3Mode || gblnType4Mode);
+        control(q(name))->setVisible(gblnType3Mode || gblnType4Mode);
     adjustSize();
     // The grown view stays on its screen.
     if (const QScreen *screen = this->screen()) {
@@ -401,8 +399,8 @@ dlgGirderSetting::dlgGirderSetting(QWidget *parent) : QDialog(parent)
     };
     int row = 0;
     for (const auto &[name, text] : checks) {
-        auto *b = new QCheckBox(u(text), this);
-        b->setObjectName(u(name));
+        auto *b = new QCheckBox(q(text), this);
+        b->setObjectName(q(name));
         b->setEnabled(false);
         grid->addWidget(b, row++, 0, 1, 2);
     }
@@ -421,9 +419,9 @@ dlgGirderSetting::dlgGirderSetting(QWidget *parent) : QDialog(parent)
     };
     row = 0;
     for (const auto &[name, text] : values) {
-        grid->addWidget(new QLabel(u(text), this), row, 2);
+        grid->addWidget(new QLabel(q(text), this), row, 2);
         auto *e = new QLineEdit(this);
-        e->setObjectName(u(name));
+        e->setObjectName(q(name));
         e->setEnabled(false);
         grid->addWidget(e, row++, 3);
     }
@@ -448,8 +446,8 @@ void dlgGirderSetting::Form_Load()
     const FloorRecord &f = m_floor;
     const GirderRecord &g = m_girder;
     const GirderOverrides &o = g.Overrides;
-    const auto set = [this](const char *name, bool on) { checkBox(u(name))->setChecked(on); };
-    const auto text = [this](const char *name, const QString &t) { valueBox(u(name))->setText(t); };
+    const auto set = [this](const char *name, bool on) { checkBox(q(name))->setChecked(on); };
+    const auto text = [this](const char *name, const QString &t) { valueBox(q(name))->setText(t); };
     const auto plain = [](double v) { return core::NumberText(v); };
     const auto factor = [](double v) { return QString::number(zPBComProc::RoundCy(v, 2, 0), 'f', 2); };
     set("chkCalcMode", true);
@@ -504,8 +502,8 @@ dlgInput_Jiku::dlgInput_Jiku(QWidget *parent) : QDialog(parent)
     grid->addWidget(m_chkPL, 0, 0);
     grid->addWidget(m_chkVQ, 0, 1);
     const auto label = [&](const char *name, const char *text) {
-        auto *l = new QLabel(u(text), this);
-        l->setObjectName(u(name));
+        auto *l = new QLabel(q(text), this);
+        l->setObjectName(q(name));
         l->setEnabled(false);
         m_labels.insert(l->objectName(), l);
         return l;
@@ -520,7 +518,7 @@ dlgInput_Jiku::dlgInput_Jiku(QWidget *parent) : QDialog(parent)
         {"左端：", "lblVQ_3_LF", "lblNmax_LF"}, {"中央：", "lblVQ_3", "lblNmax"}, {"右端：", "lblVQ_3_RG", "lblNmax_RG"}};
     int r = 2;
     for (const auto &[caption, ratio, limit] : rows) {
-        grid->addWidget(new QLabel(u(caption), this), r, 0);
+        grid->addWidget(new QLabel(q(caption), this), r, 0);
         grid->addWidget(label(ratio, "○Ny"), r, 1);
         QLabel *l = label(limit, "Nmax=0.25Ny");
         QFont f = l->font();
@@ -595,10 +593,10 @@ void dlgInput_Jiku::txtInputN_Change()
 void dlgInput_Jiku::enable(bool inputs, bool limits)
 {
     for (const char *name : {"lblVQ_1", "lblVQ_2", "lblVQ_3", "lblVQ_3_LF", "lblVQ_3_RG"})
-        label(u(name))->setEnabled(inputs);
+        label(q(name))->setEnabled(inputs);
     m_input->setEnabled(inputs);
     for (const char *name : {"lblNmax", "lblNmax_LF", "lblNmax_RG"})
-        label(u(name))->setEnabled(limits);
+        label(q(name))->setEnabled(limits);
 }
 
 void dlgInput_Jiku::chkVQ_Click()

@@ -1,6 +1,7 @@
 #include "beams/CurrentRowView.h"
 
 #include "core/NumberText.h"
+#include "core/Text.h"
 #include "engine/Material.h"
 #include "state/ModMain.h"
 
@@ -8,6 +9,7 @@ namespace beams {
 
 namespace {
 
+using core::q;
 using Kind = ControlFill::Kind;
 
 ControlFill make(Kind kind, const QString &control, const QString &text = QString(), int value = 0)
@@ -51,8 +53,6 @@ public:
         add(fill);
     }
     void fill(const ControlFill &f) { add(f); }
-
-    static QString q(const char *s) { return QString::fromUtf8(s); }
 
 private:
     void add(const ControlFill &f) { m_fills.append(f); }
@@ -123,7 +123,7 @@ CurrentRowView BuildCurrentRowView(const FloorRecord &floor, const GirderRecord 
     f.check("chk端部部材", g.EndMemberStart);
     f.check("chk右端部部材", g.EndMemberEnd);
     f.check("chk端部", g.HasEnds);
-    f.fill(make(Kind::Visible, Filler::q("chkVQZJoint"), QString(), g.HasEnds == 1 ? 1 : 0));
+    f.fill(make(Kind::Visible, q("chkVQZJoint"), QString(), g.HasEnds == 1 ? 1 : 0));
     f.index("cboSeriesLF", seriesIndex(g.SizeKindStart));
     f.text("cboSizeLF", g.SizeStart);
     f.grade("cboZaiLF_F", g.FlangeGradeStart, "lblZaiLFF_F", g.SectionStart.FlangeCode, true);
@@ -142,7 +142,7 @@ CurrentRowView BuildCurrentRowView(const FloorRecord &floor, const GirderRecord 
     // No plastic hinge beyond the plastic zone: a criterion only for frame
     // girders not pinned at both ends.
     if (g.Kind <= 2)
-        f.fill(make(Kind::PlasticZone, Filler::q("chkUse4"), QString(), g.Kind == 0 && g.SupportCode != 2 ? 1 : 0));
+        f.fill(make(Kind::PlasticZone, q("chkUse4"), QString(), g.Kind == 0 && g.SupportCode != 2 ? 1 : 0));
     f.round3("txtYukaKajyu", g.FloorLoad);
     f.round3("txtFutanHaba", g.TributaryWidth);
     f.check("chk等分布荷重", g.UseDirectW);
@@ -159,11 +159,11 @@ CurrentRowView BuildCurrentRowView(const FloorRecord &floor, const GirderRecord 
     f.round3Positive("txtHolePosLabel", s.Position);
     f.round3("txtHenshin", s.Height);
     f.round3("txtHenshinLabel", s.Height);
-    f.fill(make(Kind::Eccentricity, Filler::q("lbl偏心量")));
+    f.fill(make(Kind::Eccentricity, q("lbl偏心量")));
     f.check("chkJoint", s.JointCheck);
     f.check("chkFigView", s.ShowFigOnNG);
     f.check("chkVQZJoint", g.JointCheck);
-    f.fill(make(Kind::MatchText, Filler::q("cboVelkorHole"), modMain::FormatRound3(s.Diameter)));
+    f.fill(make(Kind::MatchText, q("cboVelkorHole"), modMain::FormatRound3(s.Diameter)));
     f.check("chkSekkei2", s.AutoStress);
     const auto &stresses = s.AutoStress == 1 ? s.DesignStress : s.ManualStress;
     const char *const boxes[] = {"txtMDL", "txtQDL", "txtMDS", "txtQDS", "txtMDS2",

@@ -5,8 +5,7 @@
 #include "controls/OutlineGrid.h"
 #include "core/ComProc.h"
 #include "engine/Material.h"
-#include "engine/ResultCodes.h"
-#include "evaluation/PitchNG.h"
+#include "evaluation/RowVerdict.h"
 #include "model/GirSectionData.h"
 #include "model/PrintTexts.h"
 #include "model/VelkorData.h"
@@ -79,15 +78,15 @@ void writeBeamColumns(OutlineGrid &grid, int row, const GirderRecord &g)
 void writeNGCell(const clsVELKORData &store, OutlineGrid &grid, int row, const GirderRecord &g,
                  const SleeveRecord &s)
 {
-    const QString verdict = modMain::NGCellText(store, g, s);
-    if (!verdict.isEmpty()) {
+    const modDummy::OpeningVerdict verdict = modDummy::StoredNGVerdict(store, g, s);
+    if (verdict.isNG()) {
         grid.setCellBackColor(row, 14, kRed);
         grid.setCellForeColor(row, 14, kWhite);
     } else {
         grid.setCellBackColor(row, 14, grid.cellBackColor(row, 7));
         grid.setCellForeColor(row, 14, Qt::black);
     }
-    grid.setText(row, 14, verdict);
+    grid.setText(row, 14, verdict.Text);
 }
 
 void writeOpening(const clsVELKORData &store, OutlineGrid &grid, int row, const GirderRecord &g, qint32 sleeveId)
@@ -210,23 +209,6 @@ void Set_GirListGridRow(const clsVELKORData &store, OutlineGrid &grid, int row, 
     }
     if (!g.SleeveIDs.isEmpty())
         grid.setCollapsed(beamRow, g.Collapsed == 2);
-}
-
-QString NGCellText(const clsVELKORData &store, const GirderRecord &g, const SleeveRecord &s)
-{
-    if (s.NGCode != 0) {
-        const NGKind ngKind = modVelkorCalc::Get_NGKind(s.NGCode);
-        QString kind = NGKindText(ngKind);
-        if (ngKind == NGKind::General && !s.NoteText2.isEmpty())
-            kind += QStringLiteral("※") + s.NoteText2;
-        else if (ngKind == NGKind::Lh && !s.NoteText1.isEmpty())
-            kind += QStringLiteral("※") + s.NoteText1;
-        return kind;
-    }
-    QString ngText, governing;
-    if (modDummy::Chk_SleevePitchNG(store, g, s, ngText, governing) != 0)
-        return ngText;
-    return QString();
 }
 
 QString RingMarkText(const SleeveRecord &s)

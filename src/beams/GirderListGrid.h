@@ -39,10 +39,6 @@ inline constexpr int kSleeveIdColumn = 19;
 qint32 GirderIdOfRow(const OutlineGrid &grid, int row);
 qint32 SleeveIdOfRow(const OutlineGrid &grid, int row);
 
-// The NG cell of an opening: the stored verdict with its notes ("NG※1,3"),
-// else the neighbour-pitch check ("P_NG↑"); "" when it passes. The beam
-// carries its section data.
-QString NGCellText(const clsVELKORData &store, const GirderRecord &girder, const SleeveRecord &sleeve);
 // The ring mark of an assigned model; "" without one.
 QString RingMarkText(const SleeveRecord &sleeve);
 

@@ -8,7 +8,7 @@
 #include "engine/NGKind.h"
 #include "engine/ResultCodes.h"
 #include "evaluation/EvaluationDriver.h"
-#include "evaluation/PitchNG.h"
+#include "evaluation/RowVerdict.h"
 #include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
@@ -40,11 +40,6 @@ constexpr WidthKey kWidths[] = {
     {6, "Width孔位置"}, {7, "Width高さ"}, {8, "Width判定"}, {5, "孔径"},
 };
 
-const QString kPitchKinds[] = {NGKindText(NGKind::Pitch), QStringLiteral("P_NG↑"), QStringLiteral("P_NG↓")};
-const QString kPlastic = NGKindText(NGKind::Plastic);
-const QString kPlasticRemedy = QStringLiteral("孔位置Lhを変更する(塑性化領域へは複数孔設置不可)");
-const QString kPitchRemedy = QStringLiteral("連続孔の間隔を空ける");
-
 // Where the list keeps its column widths: its own section of "Velkor3.ini".
 zPBIni widthSettings(const QString &section)
 {
@@ -54,22 +49,25 @@ zPBIni widthSettings(const QString &section)
     return ini;
 }
 
-// What to do about a verdict; a verdict with its notes ("NG※1,3") names no
-// kind and gets no remedy.
-QString remedyOf(const QString &verdict)
+// What to do about an NG kind.
+QString remedyOf(NGKind kind)
 {
-    if (std::find(std::begin(kPitchKinds), std::end(kPitchKinds), verdict) != std::end(kPitchKinds))
-        return kPitchRemedy;
-    switch (ParseNGKind(verdict)) {
+    switch (kind) {
     case NGKind::General: return QStringLiteral("孔径を下げるまたは孔位置を変更する");
     case NGKind::Lh: return QStringLiteral("孔位置Lhを変更する");
     case NGKind::Eccentricity: return QStringLiteral("高さEを変更する");
     case NGKind::Shear: return QStringLiteral("孔径を下げる");
+    case NGKind::Pitch: return QStringLiteral("連続孔の間隔を空ける");
     case NGKind::WidthThickness: return QStringLiteral("幅厚比が適用範囲外");
     case NGKind::BeamDepth: return QStringLiteral("はり成が適用範囲外");
-    case NGKind::Plastic: return kPlasticRemedy;
-    default: return QString();
+    case NGKind::Plastic: return QStringLiteral("孔位置Lhを変更する(塑性化領域へは複数孔設置不可)");
+    case NGKind::None:
+    case NGKind::PitchEdge:
+    case NGKind::Axial:
+    case NGKind::Unreinforced:
+    case NGKind::Unknown: return QString();
     }
+    return QString();
 }
 
 } // namespace
@@ -206,12 +204,13 @@ void NGListDialog::fill()
 // Lh_NG opening, the pitch of an Lh_NG, e_NG or width-thickness NG opening.
 void NGListDialog::addOpening(const GirderRecord &girder, const SleeveRecord &sleeve, int number, int label)
 {
-    const QString verdict = modMain::NGCellText(*gclsVelkorData, girder, sleeve);
-    if (verdict.isEmpty())
+    const modDummy::OpeningVerdict verdict = modDummy::StoredNGVerdict(*gclsVelkorData, girder, sleeve);
+    if (!verdict.isNG())
         return;
-    const NGKind kind = ParseNGKind(verdict);
+    // A verdict with its notes ("NG※1,3") gets no remedy and no second row.
+    const NGKind kind = verdict.Noted ? NGKind::Unknown : verdict.Kind;
     const qint32 id = sleeve.SleeveID;
-    const int row = addRow(verdict, remedyOf(verdict), id);
+    const int row = addRow(verdict.Text, remedyOf(kind), id);
     m_grid->setText(row, 0, QString::number(number));
     m_grid->setText(row, 1, QString::number(label));
     m_grid->setCellForeColor(row, 1, kBlue);
@@ -223,26 +222,21 @@ void NGListDialog::addOpening(const GirderRecord &girder, const SleeveRecord &sl
     m_grid->setText(row, 6, modMain::FormatRound3(sleeve.Position));
     m_grid->setText(row, 7, modMain::FormatRound3(sleeve.Height));
 
-    const bool eccentricityRows = kind == NGKind::Lh;
-    if (!eccentricityRows && kind != NGKind::Eccentricity && kind != NGKind::WidthThickness)
+    if (kind != NGKind::Lh && kind != NGKind::Eccentricity && kind != NGKind::WidthThickness)
         return;
-    if (eccentricityRows) {
+    if (kind == NGKind::Lh) {
         modDummy::SleeveEvaluation e;
         modDummy::Calc_SleeveAllRing(*gclsVelkorData, modDummy::EvaluationCall{}, girder, sleeve, e);
         // The assigned ring's type, else the evaluation's own choice.
         const int type = sleeve.RingNo > 0 ? sleeve.RingNo : (e.chosen() ? e.chosen()->Type : 0);
         for (const SleeveCandidate &c : e.Candidates) {
             if (type > 0 && c.Type == type && c.SecondCode == ResultCode::Eccentricity)
-                addRow(NGKindText(NGKind::Eccentricity), QStringLiteral("高さEを変更する"), id);
+                addRow(NGKindText(NGKind::Eccentricity), remedyOf(NGKind::Eccentricity), id);
         }
     }
-    QString ngText, governing;
-    if (modDummy::Chk_SleevePitchNG(*gclsVelkorData, girder, sleeve, ngText, governing) == 0)
-        return;
-    if (std::find(std::begin(kPitchKinds), std::end(kPitchKinds), ngText) != std::end(kPitchKinds))
-        addRow(ngText, kPitchRemedy, id);
-    else if (ngText == kPlastic && kind != NGKind::WidthThickness)
-        addRow(kPlastic, kPlasticRemedy, id);
+    const modDummy::PitchFinding pitch = modDummy::Find_PitchNG(*gclsVelkorData, girder, sleeve);
+    if (pitch.found())
+        addRow(pitch.Text, remedyOf(NGKind::Pitch), id);
 }
 
 void NGListDialog::grdGirList_BeforeRowColChange(int row)

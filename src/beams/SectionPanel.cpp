@@ -9,6 +9,7 @@
 #include "controls/OutlineGrid.h"
 #include "core/ComProc.h"
 #include "core/NumberText.h"
+#include "core/Text.h"
 #include "engine/Material.h"
 #include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
@@ -67,10 +68,7 @@ const GradeItem kSteelGrades[] = {{"400N/m㎡", 400}, {"490N/m㎡", 490},       
                                   {"550N/m㎡", 550}, {"590N/m㎡", 590},         {"490N/m㎡F345", 490345}};
 const GradeItem kSrcGrades[] = {{"400N/m㎡", 400}, {"490N/m㎡", 490}, {"490N/m㎡F345", 490345}};
 
-QString u(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 QLabel *captionOf(QWidget *control)
 {
@@ -105,7 +103,7 @@ SectionPanel::SectionPanel(frmMain &window) : QObject(&window), m_window(window)
         const Part part = Part(p);
         const PartControls &c = kParts[p];
         connect(combo(c.series), &QComboBox::currentIndexChanged, this, [this, part] { cboSeries_Click(part); });
-        connect(in.editBox(u(c.size)), &cls_fenEditBox::Validate, this,
+        connect(in.editBox(q(c.size)), &cls_fenEditBox::Validate, this,
                 [this, part](const QString &text) { mobjEditBox_cboSize_Validate(part, text); });
         // Installed after the wrapper: the combo snaps to a list item before
         // the wrapper reads its text on leaving.
@@ -114,7 +112,7 @@ SectionPanel::SectionPanel(frmMain &window) : QObject(&window), m_window(window)
                 [this, part] { cmdBH_Click(part); });
         connect(combo(c.flange), &QComboBox::currentIndexChanged, this, [this, part] { cboZai_Click(part, true); });
         connect(combo(c.web), &QComboBox::currentIndexChanged, this, [this, part] { cboZai_Click(part, false); });
-        connect(in.editBox(u(c.rcDepth)), &cls_fenEditBox::Validate, this,
+        connect(in.editBox(q(c.rcDepth)), &cls_fenEditBox::Validate, this,
                 [this, part](const QString &text) { mobjEditBox_txtRCHarisei_Validate(part, text); });
     }
 }
@@ -126,7 +124,7 @@ QComboBox *SectionPanel::combo(const char *name) const
 
 QWidget *SectionPanel::control(const char *name) const
 {
-    return m_window.panelControl(u(name));
+    return m_window.panelControl(q(name));
 }
 
 void SectionPanel::cboKouzou_Click()
@@ -170,7 +168,7 @@ void SectionPanel::SetStructureKind()
         const QSignalBlocker quiet(list);
         list->clear();
         for (const GradeItem &g : grades)
-            list->addItem(u(g.text), g.data);
+            list->addItem(q(g.text), g.data);
     }
     for (int i = 0; i < 6; ++i) {
         QComboBox *list = combo(names[i]);
@@ -217,7 +215,7 @@ void SectionPanel::SetSeriesControls(Part part, int sizeKind)
     }
     // A rolled section has one grade: the flange's, copied to the web.
     if (QLabel *flange = captionOf(control(c.flange)))
-        flange->setText(u(c.caption) + (builtUp ? QStringLiteral("ﾌﾗﾝｼﾞ材質") : QStringLiteral("材質")));
+        flange->setText(q(c.caption) + (builtUp ? QStringLiteral("ﾌﾗﾝｼﾞ材質") : QStringLiteral("材質")));
     QWidget *web = control(c.web);
     for (QWidget *w : {static_cast<QWidget *>(captionOf(web)), control(c.webF), web}) {
         if (w)

@@ -7,6 +7,7 @@
 #include "core/Geometry.h"
 #include "core/NumberText.h"
 #include "core/ProgramFolder.h"
+#include "core/Text.h"
 #include "core/TextFile.h"
 #include "csvlink/LinkCsv.h"
 #include "engine/ResultCodes.h"
@@ -19,10 +20,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 QString num(double v)
 {

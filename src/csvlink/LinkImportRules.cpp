@@ -1,18 +1,12 @@
 #include "csvlink/LinkImportRules.h"
 
 #include "core/ComProc.h"
+#include "core/Text.h"
 #include "csvlink/LinkNotices.h"
 
 namespace csvlink {
 
-namespace {
-
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-} // namespace
+using core::q;
 
 QString Get_PitchNote(const QString &text, double limit)
 {

@@ -2,6 +2,7 @@
 
 #include "core/CADProc.h"
 #include "core/ComProc.h"
+#include "core/Text.h"
 #include "core/VbMath.h"
 #include "csvlink/CsvReader.h"
 #include "csvlink/LinkNotices.h"
@@ -12,10 +13,7 @@ namespace modMain {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 struct Row
 {

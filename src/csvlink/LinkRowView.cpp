@@ -3,6 +3,7 @@
 #include "core/CADProc.h"
 #include "core/ComProc.h"
 #include "core/NumberText.h"
+#include "core/Text.h"
 #include "csvlink/LinkCsv.h"
 #include "csvlink/LinkExport.h"
 #include "engine/Material.h"
@@ -14,10 +15,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 QString num(double v)
 {

@@ -4,6 +4,7 @@
 #include "core/ComProc.h"
 #include "core/CsvText.h"
 #include "core/NumberText.h"
+#include "core/Text.h"
 #include "core/TextFile.h"
 #include "core/VbMath.h"
 #include "csvlink/CsvReader.h"
@@ -24,10 +25,7 @@ namespace modMain {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 using Stresses = std::array<double, 10> CsvRow::*;
 struct StressAt

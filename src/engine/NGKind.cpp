@@ -39,9 +39,3 @@ NGKind ParseNGKind(QStringView text)
     }
     return NGKind::Unknown;
 }
-
-NGKind ParseNGVerdict(QStringView text)
-{
-    const qsizetype at = text.indexOf(u'※');
-    return ParseNGKind(at < 0 ? text : text.left(at));
-}

@@ -28,8 +28,6 @@ enum class NGKind : std::uint8_t {
 QString NGKindText(NGKind kind);
 // The kind a text names exactly; Unknown for any other text.
 NGKind ParseNGKind(QStringView text);
-// The kind of a verdict text such as "Lh_NG※1,3": the part before "※".
-NGKind ParseNGVerdict(QStringView text);
 
 // Result codes the program tests by number (every code has a kind; see
 // modVelkorCalc::Get_NGKind).

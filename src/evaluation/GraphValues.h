@@ -5,8 +5,8 @@
 
 namespace modKVVELKORConnect {
 
-// Copies the capacities of one ring candidate into the ten values the
-// capacity diagrams draw (state/CapacityValues.h); nothing else changes.
+// Copies the capacities of one ring candidate into the ten program-wide
+// capacity values (state/CapacityValues.h); nothing else changes.
 inline void Set_GraphValues(const RingCheckResult &result)
 {
     gdblMalh = result.Malh;

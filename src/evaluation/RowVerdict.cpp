@@ -2,8 +2,8 @@
 
 #include "catalog/RingTypes.h"
 #include "core/VbMath.h"
+#include "engine/ResultCodes.h"
 #include "evaluation/PitchNG.h"
-#include "model/PrintTexts.h"
 
 namespace modDummy {
 
@@ -57,13 +57,51 @@ quint8 ReportedNGCode(const SleeveRecord &sleeve, const PitchFinding &pitch)
     return sleeve.NGCode != 0 ? sleeve.NGCode : pitch.Code;
 }
 
-QString NGVerdictText(NGKind kind, const QVector<quint8> &lhNotes, const QVector<quint8> &ngNotes)
+namespace {
+
+// Only Lh_NG and NG carry notes, each its own list.
+QString notesOf(NGKind kind, const QString &lhNotes, const QString &ngNotes)
+{
+    return kind == NGKind::Lh ? lhNotes : kind == NGKind::General ? ngNotes : QString();
+}
+
+QString joined(const QVector<quint8> &numbers)
+{
+    QStringList parts;
+    for (const quint8 n : numbers)
+        parts << QString::number(n);
+    return parts.join(QLatin1Char(','));
+}
+
+QString withNotes(NGKind kind, const QString &notes)
 {
     const QString text = NGKindText(kind);
-    const QVector<quint8> *notes = kind == NGKind::Lh ? &lhNotes : kind == NGKind::General ? &ngNotes : nullptr;
-    if (!notes || notes->isEmpty())
-        return text;
-    return modPrint::Get_NGNoteText(int(notes->size()), *notes, text);
+    return notes.isEmpty() ? text : text + QStringLiteral("※") + notes;
+}
+
+} // namespace
+
+QString NGVerdictText(NGKind kind, const QVector<quint8> &lhNotes, const QVector<quint8> &ngNotes)
+{
+    return NGVerdictText(kind, joined(lhNotes), joined(ngNotes));
+}
+
+QString NGVerdictText(NGKind kind, const QString &lhNotes, const QString &ngNotes)
+{
+    return withNotes(kind, notesOf(kind, lhNotes, ngNotes));
+}
+
+OpeningVerdict StoredNGVerdict(const clsVELKORData &store, const GirderRecord &girder, const SleeveRecord &sleeve)
+{
+    if (sleeve.NGCode != 0) {
+        const NGKind kind = modVelkorCalc::Get_NGKind(sleeve.NGCode);
+        const QString notes = notesOf(kind, sleeve.NoteText1, sleeve.NoteText2);
+        return {kind, !notes.isEmpty(), withNotes(kind, notes)};
+    }
+    const PitchFinding pitch = Find_PitchNG(store, girder, sleeve);
+    if (pitch.found())
+        return {NGKind::Pitch, false, pitch.Text};
+    return {};
 }
 
 AxialShade AxialShadeOf(const GirderRecord &g)

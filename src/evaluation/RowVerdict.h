@@ -10,10 +10,10 @@
 
 class clsVELKORData;
 
-// What the rows of the reports and the data-link export derive alike from an
-// opening's evaluation: the mark of a candidate, the usable results, the
-// pitch finding, the NG code a row reports, the verdict as the rows print it
-// and the shading of a beam with axial force.
+// What the rows of the reports, the data-link export and the beam lists
+// derive alike from an opening: the mark of a candidate, the usable results,
+// the pitch finding, the NG code a row reports, the verdict as the rows print
+// it and the lists show it, and the shading of a beam with axial force.
 namespace modDummy {
 
 // The mark of the candidate at a place (from 1) as the lists show it; ""
@@ -54,8 +54,24 @@ quint8 ReportedNGCode(const SleeveRecord &sleeve, const PitchFinding &pitch);
 
 // The verdict of an NG kind as the rows print it: "Lh_NG" and "NG" with the
 // numbers of their own note list ("Lh_NG※1,3"), alone without them; every
-// other kind its text.
+// other kind its text. The notes come as numbers from an evaluation or as
+// the stored note texts of an opening ("1,3").
 QString NGVerdictText(NGKind kind, const QVector<quint8> &lhNotes, const QVector<quint8> &ngNotes);
+QString NGVerdictText(NGKind kind, const QString &lhNotes, const QString &ngNotes);
+
+// The verdict the lists show of a stored opening: the kind of its stored
+// code with that kind's stored notes ("NG※1,3"), else its pitch finding
+// ("P_NG↑"); kind None and no text when it passes.
+struct OpeningVerdict
+{
+    NGKind Kind = NGKind::None;
+    bool Noted = false; // notes follow the kind's text
+    QString Text;
+
+    bool isNG() const { return Kind != NGKind::None; }
+};
+// The beam carries its section data (the pitch rule reads its depth).
+OpeningVerdict StoredNGVerdict(const clsVELKORData &store, const GirderRecord &girder, const SleeveRecord &sleeve);
 
 // How the reports shade a beam's rows for its axial force: an S beam whose
 // force the designer must carry separately (PL) has the whole row grey, one

@@ -3,6 +3,7 @@
 #include "catalog/CatalogGlobals.h"
 #include "catalog/RingTypes.h"
 #include "controls/Twips.h"
+#include "core/Text.h"
 #include "evaluation/BatchReselect.h"
 #include "evaluation/EvaluationDriver.h"
 #include "evaluation/InstallRange.h"
@@ -47,10 +48,7 @@ const char *const kCapacityBoxes[] = {"txtMalh", "txtMalhf", "txtQalh", "txtMash
 const char *const kJudgeBoxes[] = {"txtJudgeLong", "txtJudgeShort1", "txtJudgeShort2", "txtJudgeULT1",
                                    "txtJudgeULT2"};
 
-QString u(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 void setText(QLineEdit *box, const QString &text)
 {
@@ -93,7 +91,7 @@ StudyDisplay::StudyDisplay(frmMain &window) : QObject(&window), m_window(window)
     connect(window.inputs().combo(QStringLiteral("cboVelkorType")), &QComboBox::activated, this,
             &StudyDisplay::cboVelkorType_Click);
     for (const char *name : {"cmd再引当(0)", "cmd再引当(1)"}) {
-        if (auto *b = window.findChild<QPushButton *>(u(name)))
+        if (auto *b = window.findChild<QPushButton *>(q(name)))
             connect(b, &QPushButton::clicked, this, &StudyDisplay::cmdReselect_Click);
     }
     connect(m_picture, &DiagramPicture::clicked, this, &StudyDisplay::pic耐力図_Click);
@@ -122,7 +120,7 @@ void StudyDisplay::buildPanel()
     };
     int row = 0;
     for (const auto &[name, caption] : judgeBoxes) {
-        auto *label = new QLabel(u(caption), judge);
+        auto *label = new QLabel(q(caption), judge);
         // The allowed positions take a line per part of the beam.
         QWidget *edit = nullptr;
         if (QLatin1String(name) == QLatin1String("txtLhMin")) {
@@ -136,14 +134,14 @@ void StudyDisplay::buildPanel()
             line->setReadOnly(true);
             edit = line;
         }
-        edit->setObjectName(u(name));
+        edit->setObjectName(q(name));
         label->setBuddy(edit);
-        edit->setProperty("caption", u(caption));
+        edit->setProperty("caption", q(caption));
         jl->addWidget(label, row, 0);
         jl->addWidget(edit, row, 1);
-        if (u(name) == QStringLiteral("txtdDrc"))
+        if (q(name) == QStringLiteral("txtdDrc"))
             label->setObjectName(QStringLiteral("lbl判定(4)"));
-        if (u(name) == QStringLiteral("txt仮型式")) {
+        if (q(name) == QStringLiteral("txt仮型式")) {
             label->setObjectName(QStringLiteral("lbl仮型式"));
             m_provisionalLabel = label;
         }
@@ -179,10 +177,10 @@ void StudyDisplay::buildPanel()
     heading(QStringLiteral("判定"), 0, 3);
     const char *const stressRows[] = {"長期応力 ■", "短期応力1 ●", "短期応力2 ●", "終局応力1 ▲", "終局応力2 ▲"};
     for (int i = 0; i < 5; ++i) {
-        const QString caption = u(stressRows[i]);
+        const QString caption = q(stressRows[i]);
         heading(caption, i + 1, 0);
         for (int k = 0; k < 2; ++k) {
-            QWidget *box = m_window.inputs().control(u(kStressBoxes[2 * i + k]));
+            QWidget *box = m_window.inputs().control(q(kStressBoxes[2 * i + k]));
             if (!box)
                 continue;
             box->setParent(stress);
@@ -192,7 +190,7 @@ void StudyDisplay::buildPanel()
             sl->addWidget(box, i + 1, k + 1);
         }
         auto *edit = new QLineEdit(stress);
-        edit->setObjectName(u(kJudgeBoxes[i]));
+        edit->setObjectName(q(kJudgeBoxes[i]));
         edit->setReadOnly(true);
         edit->setProperty("caption", caption + QStringLiteral(" 判定"));
         edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("NG")) * 3);
@@ -205,11 +203,11 @@ void StudyDisplay::buildPanel()
     for (int c = 0; c < 9; ++c) {
         const int row = 7 + c / 3;
         if (c % 3 == 0)
-            heading(u(capacityRows[c / 3]), row, 0);
+            heading(q(capacityRows[c / 3]), row, 0);
         auto *edit = new QLineEdit(stress);
-        edit->setObjectName(u(kCapacityBoxes[c]));
+        edit->setObjectName(q(kCapacityBoxes[c]));
         edit->setReadOnly(true);
-        edit->setProperty("caption", u(capacityRows[c / 3]));
+        edit->setProperty("caption", q(capacityRows[c / 3]));
         fitValues(edit);
         sl->addWidget(edit, row, 1 + c % 3);
     }
@@ -314,18 +312,18 @@ void StudyDisplay::clearStudy()
         models->clear();
     }
     for (const char *name : {"txt判定", "txteMax", "txt収まり", "txt幅厚比", "txt仮型式", "txtdD", "txtdDrc"}) {
-        setText(box(u(name)), QString());
-        SetJudgeColor(box(u(name)), 0);
+        setText(box(q(name)), QString());
+        SetJudgeColor(box(q(name)), 0);
     }
     // No span, no design load: not the load of the beam studied before.
     setText(box(QStringLiteral("txtToubunDummy")), QString());
     for (int i = 1; i <= 4; ++i)
         m_use[i]->hide();
     for (const char *name : kCapacityBoxes)
-        setText(box(u(name)), QString());
+        setText(box(q(name)), QString());
     for (const char *name : kJudgeBoxes) {
-        setText(box(u(name)), QString());
-        SetJudgeColor(box(u(name)), 0);
+        setText(box(q(name)), QString());
+        SetJudgeColor(box(q(name)), 0);
     }
     m_diagram->Clear_StrengthDiagram();
 }
@@ -395,7 +393,7 @@ void StudyDisplay::runStudy(bool reselect, bool recheck, bool refill, QString &n
 void StudyDisplay::showNotes()
 {
     const std::optional<QString> note = SubInfoText(m_window.records().floor(), m_window.records().sleeve(),
-                                                    box(QStringLiteral("txt判定"))->text());
+                                                    m_view.VerdictKind);
     m_subInfo->setText(note.value_or(QString()));
     m_subInfo->setVisible(note.has_value());
 }
@@ -501,16 +499,16 @@ void StudyDisplay::bind(const StudyView &v)
         m_use[i]->setVisible(i == v.LoadCriterion);
     for (int i = 0; i < kStressCount; ++i) {
         if (v.Stresses[i])
-            bindBox(box(u(kStressBoxes[i])), *v.Stresses[i]);
+            bindBox(box(q(kStressBoxes[i])), *v.Stresses[i]);
     }
     for (int i = 0; i < 9; ++i)
-        bindBox(box(u(kCapacityBoxes[i])), v.Capacities[i]);
+        bindBox(box(q(kCapacityBoxes[i])), v.Capacities[i]);
     for (int i = 0; i < 5; ++i) {
-        bindBox(box(u(kJudgeBoxes[i])), v.Judgements[i]);
+        bindBox(box(q(kJudgeBoxes[i])), v.Judgements[i]);
         if (!v.StressPairOK[i])
             continue;
         const bool ok = *v.StressPairOK[i];
-        for (QLineEdit *b : {box(u(kStressBoxes[2 * i])), box(u(kStressBoxes[2 * i + 1]))}) {
+        for (QLineEdit *b : {box(q(kStressBoxes[2 * i])), box(q(kStressBoxes[2 * i + 1]))}) {
             QPalette p = b->palette();
             p.setColor(QPalette::Text, ok ? Qt::black : Qt::white);
             p.setColor(QPalette::Base, ok ? QApplication::palette().color(b->isReadOnly() ? QPalette::Button : QPalette::Base)
@@ -523,7 +521,7 @@ void StudyDisplay::bind(const StudyView &v)
         lhMin->setToolTip(QString());
     }
     for (const char *name : {"cmd再引当(1)", "cmd再引当(0)"}) {
-        if (auto *b = m_window.namedChild<QPushButton>(u(name)))
+        if (auto *b = m_window.namedChild<QPushButton>(q(name)))
             b->setEnabled(v.ReselectEnabled);
     }
     m_figView->setVisible(v.NGFigureOption);
@@ -531,8 +529,10 @@ void StudyDisplay::bind(const StudyView &v)
 
 void StudyDisplay::drawDiagram(const GirderRecord &g, const SleeveRecord &s)
 {
-    // The reports and the printed values read the capacities of the opening
-    // in view from the display values: filled once, from the same values.
+    // The program-wide capacities and judgement flags hold what the panel
+    // shows of the opening in view. Nothing reads them back: the diagram and
+    // its enlarged view draw from the view, the reports from their own
+    // evaluation.
     const DiagramValues &c = m_view.Values;
     gdblMalh = c.Malh;
     gdblMalhf = c.Malhf;

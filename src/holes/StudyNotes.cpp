@@ -97,7 +97,7 @@ QString LhMinText(const modDummy::SleeveEvaluation &e, const GirderRecord &g, co
         + mirrored(first, lo);
 }
 
-std::optional<QString> SubInfoText(const FloorRecord &floor, const SleeveRecord &s, const QString &verdict)
+std::optional<QString> SubInfoText(const FloorRecord &floor, const SleeveRecord &s, NGKind verdict)
 {
     QString modelNote;
     if (s.RingMark == QLatin1String("650R") || s.RingMark == QLatin1String("700R"))
@@ -106,7 +106,7 @@ std::optional<QString> SubInfoText(const FloorRecord &floor, const SleeveRecord 
         return modelNote.isEmpty() ? s.ReferenceNote : s.ReferenceNote + kCrLf + modelNote;
     if (!modelNote.isEmpty())
         return modelNote;
-    if (floor.NGAssignMode == 1 && verdict.left(4) == QLatin1String("P_NG"))
+    if (floor.NGAssignMode == 1 && verdict == NGKind::Pitch)
         return QStringLiteral("ピッチが適用範囲外のため、耐力図は参考");
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/NGKind.h"
 #include "evaluation/EvaluationDriver.h"
 #include "model/records/FloorRecord.h"
 #include "model/records/GirderRecord.h"
@@ -23,8 +24,8 @@ QString LhMinText(const modDummy::SleeveEvaluation &e, const GirderRecord &girde
 
 // The note under the study: the text the floor's NG model assignment gave
 // the opening, the made-to-order note of the 650R and 700R models, or the
-// pitch warning of an assignment whose verdict is a pitch NG. nullopt: the
-// note is hidden.
-std::optional<QString> SubInfoText(const FloorRecord &floor, const SleeveRecord &sleeve, const QString &verdict);
+// pitch warning of an assignment whose verdict is a pitch NG. verdict is the
+// kind the study's verdict shows. nullopt: the note is hidden.
+std::optional<QString> SubInfoText(const FloorRecord &floor, const SleeveRecord &sleeve, NGKind verdict);
 
 } // namespace holes

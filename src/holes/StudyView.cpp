@@ -10,9 +10,9 @@
 #include "engine/NGKind.h"
 #include "engine/ResultCodes.h"
 #include "evaluation/BatchReselect.h"
-#include "evaluation/PitchNG.h"
 #include "evaluation/RangeDisplay.h"
 #include "evaluation/RingFit.h"
+#include "evaluation/RowVerdict.h"
 #include "model/MinPitchText.h"
 #include "model/VelkorData.h"
 #include "model/GirderDefaults.h"
@@ -184,9 +184,8 @@ StudyView BuildStudyView(const clsVELKORData &store, const modDummy::SleeveEvalu
     const RingCheckResult &shownResult = resultAt(e, shown);
     const auto secondCode = [&](int k) { return e.at(k) ? e.at(k)->SecondCode : quint8(0); };
     const auto pitchText = [&]() {
-        QString text, governing;
-        return modDummy::Chk_SleevePitchNG(store, g, s, text, governing) != 0 ? std::optional<QString>(text)
-                                                                              : std::nullopt;
+        const modDummy::PitchFinding pitch = modDummy::Find_PitchNG(store, g, s);
+        return pitch.found() ? std::optional<QString>(pitch.Text) : std::nullopt;
     };
 
     // Fit of the assigned model in its section.
@@ -229,9 +228,13 @@ StudyView BuildStudyView(const clsVELKORData &store, const modDummy::SleeveEvalu
         return e.CentreIsReal ? e.Centre.HeightRanges.value(k - 1) : e.End.HeightRanges.value(k - 1);
     };
     const auto fitFault = [&](const QString &text) { v.Fit = box(text, BoxColour::NG); };
+    const auto ngVerdict = [&](NGKind kind, const QString &text) {
+        v.Verdict = box(text, BoxColour::NG);
+        v.VerdictKind = kind;
+    };
     const QString eText = NGKindText(NGKind::Eccentricity);
     if (verdictIsNG(e, s)) {
-        v.Verdict = box(NGKindText(e.Kind()), BoxColour::NG);
+        ngVerdict(e.Kind(), NGKindText(e.Kind()));
         if (e.Kind() == NGKind::Lh) {
             if (shown < 1 && e.Chosen > 0) {
                 if (secondCode(e.Chosen) == ResultCode::Eccentricity)
@@ -255,7 +258,7 @@ StudyView BuildStudyView(const clsVELKORData &store, const modDummy::SleeveEvalu
                 text = modDummy::Make_NoteList(shownResult.PlacementCodeCount(), shownResult.PlacementCodes, name, true);
             else if (kind == NGKind::General && shownResult.PlacementList2Count() > 0)
                 text = modDummy::Make_NoteList(shownResult.PlacementList2Count(), shownResult.PlacementList2, name, true);
-            v.Verdict = box(text, BoxColour::NG);
+            ngVerdict(kind, text);
             v.NGText = text;
             if (kind == NGKind::Lh && secondCode(shown) == ResultCode::Eccentricity) {
                 fitFault(eText);
@@ -264,7 +267,7 @@ StudyView BuildStudyView(const clsVELKORData &store, const modDummy::SleeveEvalu
                     fitFault(*pitch);
             }
         } else if (const auto pitch = pitchText()) {
-            v.Verdict = box(*pitch, BoxColour::NG);
+            ngVerdict(NGKind::Pitch, *pitch);
         } else {
             v.Verdict = box(QStringLiteral("OK"), BoxColour::OK);
         }
@@ -302,7 +305,7 @@ StudyView BuildStudyView(const clsVELKORData &store, const modDummy::SleeveEvalu
                                           : box(NGKindText(NGKind::General), BoxColour::NG);
             v.StressPairOK[i] = verdicts[i];
             if (!verdicts[i] && s.AutoStress == 0)
-                v.Verdict = box(NGKindText(NGKind::General), BoxColour::NG);
+                ngVerdict(NGKind::General, NGKindText(NGKind::General));
         }
     }
 
@@ -315,7 +318,7 @@ StudyView BuildStudyView(const clsVELKORData &store, const modDummy::SleeveEvalu
     v.LhMin = LhMinText(e, g, s, shown, gintKataPinMode);
     // Where the verdict leaves no allowed height or position.
     if (s.AutoStress == 1) {
-        const NGKind kind = ParseNGVerdict(v.Verdict.Text);
+        const NGKind kind = v.VerdictKind;
         if (kind == NGKind::General) {
             v.EMax = box(QStringLiteral("-"));
             if (!v.LhMin.contains(QLatin1Char('-')))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/NGKind.h"
 #include "evaluation/EvaluationDriver.h"
 #include "evaluation/StudyChoice.h"
 #include "holes/CapacityDiagram.h"
@@ -40,6 +41,7 @@ struct BoxView
 struct StudyView
 {
     BoxView Fit, WebRatio, PMin, Provisional, Verdict, EMax, DD, DDrc;
+    NGKind VerdictKind = NGKind::None; // the kind the verdict shows; None for OK or no verdict
     BoxView Load;                   // the beam's design load as studied; empty without one
     bool ProvisionalEnabled = false;
     // The ten design stresses; nullopt leaves a box as the user typed it.

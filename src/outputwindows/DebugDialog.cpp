@@ -4,6 +4,7 @@
 #include "core/File.h"
 #include "core/ProgramFolder.h"
 #include "core/ShellEx.h"
+#include "core/Text.h"
 #include "engine/ResultPrint.h"
 #include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
@@ -26,10 +27,7 @@
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 void message(const QString &text)
 {

@@ -1,6 +1,7 @@
 #include "outputwindows/LinkCommands.h"
 
 #include "core/ShellEx.h"
+#include "core/Text.h"
 #include "csvlink/CsvReader.h"
 #include "csvlink/LinkExport.h"
 #include "model/ModelGlobals.h"
@@ -18,10 +19,7 @@
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // The hourglass for as long as a long step runs.
 struct WaitCursor

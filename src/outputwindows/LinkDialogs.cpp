@@ -3,6 +3,7 @@
 #include "controls/PicturePlate.h"
 #include "controls/Twips.h"
 #include "core/ComProc.h"
+#include "core/Text.h"
 #include "state/Globals.h"
 #include "state/MessageSink.h"
 
@@ -23,10 +24,7 @@
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 template <typename W>
 W *named(W *widget, const char *name, double x, double y, double w = 0, double h = 0)

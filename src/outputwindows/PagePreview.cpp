@@ -1,6 +1,7 @@
 #include "outputwindows/PagePreview.h"
 
 #include "controls/Twips.h"
+#include "core/Text.h"
 #include "outputwindows/PreviewLayout.h"
 #include "print/PageRender.h"
 
@@ -29,10 +30,7 @@ namespace {
 // The zoom steps of the bar, as factors.
 constexpr std::array<double, 10> kZoomSteps = {0.125, 0.25, 0.5, 0.75, 1, 1.25, 1.5, 2, 4, 8};
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 QString percent(double factor)
 {

@@ -8,6 +8,7 @@
 #include "core/ComProc.h"
 #include "core/ProgramFolder.h"
 #include "core/ShellEx.h"
+#include "core/Text.h"
 #include "core/TextFile.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
@@ -39,10 +40,7 @@ namespace {
 
 using print::ReportKind;
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 const char *const kStyles[] = {"個別スタイル（耐力図形式）", "一括スタイル（選定表形式）", "補強リング数量表",
                                "検討書作成", "断面算定表", "NG解消提案書"};

@@ -1,6 +1,7 @@
 #include "print/FrontMatter.h"
 
 #include "core/NumberText.h"
+#include "core/Text.h"
 #include "model/PrintTexts.h"
 #include "model/VelkorData.h"
 #include "print/ReportPictures.h"
@@ -10,10 +11,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 QString num(double v)
 {

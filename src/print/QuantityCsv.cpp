@@ -4,6 +4,7 @@
 #include "core/ComProc.h"
 #include "core/CsvText.h"
 #include "core/NumberText.h"
+#include "core/Text.h"
 #include "model/VelkorData.h"
 
 #include <algorithm>
@@ -12,10 +13,7 @@ namespace print {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 const double kTotalsDiameters[] = {100, 125, 150, 175, 200, 225, 250, 275, 300, 350, 400, 450, 500, 550, 600, 650, 700};
 

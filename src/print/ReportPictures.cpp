@@ -1,5 +1,6 @@
 #include "print/ReportPictures.h"
 
+#include "core/Text.h"
 #include "print/FormulaText.h"
 #include "print/PrintSurface.h"
 
@@ -83,10 +84,7 @@ const Entry kEntries[] = {
     {"pic耐力図判定式小梁", Family::Formula, "小梁", ""},
 };
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 QFont font(const char *family, int pixels, bool bold = false)
 {

@@ -3,6 +3,7 @@
 #include "catalog/CatalogGlobals.h"
 #include "controls/EditBoxWrapper.h"
 #include "controls/Twips.h"
+#include "core/Text.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 
@@ -496,7 +497,7 @@ QStringList MainInputs::UsableModelMarks()
 
 void MainInputs::FillLists()
 {
-    const auto q = [](const char *s) { return QString::fromUtf8(s); };
+    using core::q;
     const QStringList series = {q("1 - ロールH(内法)"), q("2 - ロールH(外法)"), q("3 - ビルドH")};
     const QStringList grades = {q("400N/m㎡"), q("490N/m㎡")};
     const QList<int> gradeData = {400, 490};

@@ -1,5 +1,7 @@
 #include "shell/ToolRegistry.h"
 
+#include "core/Text.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -114,10 +116,7 @@ const ShortcutDef kShortcuts[] = {
     {"mnuServiceOutput", Qt::CTRL | Qt::Key_F3}, {"mnuServicePrint", Qt::CTRL | Qt::Key_F4},
 };
 
-QString u(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 } // namespace
 
@@ -129,12 +128,12 @@ ToolRegistry::ToolRegistry(QMainWindow *window) : QObject(window), m_window(wind
     window->setMenuBar(m_menuBar);
 
     const auto buildMenu = [this](const MenuDef &def, QWidget *parent) {
-        const QString id = u(def.title.id);
-        auto *menu = new QMenu(u(def.title.caption), parent);
+        const QString id = q(def.title.id);
+        auto *menu = new QMenu(q(def.title.caption), parent);
         menu->setObjectName(id);
         Tool &t = m_tools[id];
         t.kind = Kind::Menu;
-        t.caption = u(def.title.caption);
+        t.caption = q(def.title.caption);
         t.menu = menu;
         t.actions = {menu->menuAction()};
         for (const Item &item : def.items) {
@@ -144,9 +143,9 @@ ToolRegistry::ToolRegistry(QMainWindow *window) : QObject(window), m_window(wind
                 m_placeCaptions[id] << QStringLiteral("-");
                 continue;
             }
-            menu->addAction(placeAction(u(item.id), u(item.caption), menu));
-            m_placeIds[id] << u(item.id);
-            m_placeCaptions[id] << u(item.caption);
+            menu->addAction(placeAction(q(item.id), q(item.caption), menu));
+            m_placeIds[id] << q(item.id);
+            m_placeCaptions[id] << q(item.caption);
         }
         return menu;
     };
@@ -162,7 +161,7 @@ ToolRegistry::ToolRegistry(QMainWindow *window) : QObject(window), m_window(wind
         buildMenu(def, window);
 
     for (const BarDef &def : kBars) {
-        const QString name = u(def.name);
+        const QString name = q(def.name);
         auto *bar = new QToolBar(name, window);
         bar->setObjectName(name);
         window->addToolBar(bar);
@@ -175,8 +174,8 @@ ToolRegistry::ToolRegistry(QMainWindow *window) : QObject(window), m_window(wind
                 m_placeCaptions[name] << QStringLiteral("-");
                 continue;
             }
-            const QString id = u(item.id);
-            const QString caption = u(item.caption);
+            const QString id = q(item.id);
+            const QString caption = q(item.caption);
             m_placeIds[name] << id;
             m_placeCaptions[name] << caption;
             Tool *t = nullptr;
@@ -200,7 +199,7 @@ ToolRegistry::ToolRegistry(QMainWindow *window) : QObject(window), m_window(wind
                 t = &m_tools[id];
                 t->kind = Kind::ComboBox;
                 auto *combo = new QComboBox(bar);
-                combo->addItems({u("耐力図による検討"), u("設置可否ゾーンによる検討")});
+                combo->addItems({q("耐力図による検討"), q("設置可否ゾーンによる検討")});
                 connect(combo, &QComboBox::currentIndexChanged, this, [this, id] { emit ComboSelChange(id); });
                 t->widget = combo;
             }
@@ -216,14 +215,14 @@ ToolRegistry::ToolRegistry(QMainWindow *window) : QObject(window), m_window(wind
 
     // The tools of no place (reached by their keys, or not at all).
     for (const Item &item : kOwnCaptions) {
-        Tool &t = m_tools[u(item.id)];
-        t.caption = u(item.caption);
+        Tool &t = m_tools[q(item.id)];
+        t.caption = q(item.caption);
         if (t.actions.isEmpty())
-            placeAction(u(item.id), t.caption, window);
+            placeAction(q(item.id), t.caption, window);
     }
     Tool &typeLabel = m_tools[QStringLiteral("lbl使用タイプ")];
     typeLabel.kind = Kind::Label;
-    typeLabel.caption = u("（A，Bタイプ）");
+    typeLabel.caption = q("（A，Bタイプ）");
     typeLabel.widget = new QLabel(typeLabel.caption, window);
     typeLabel.widget->setObjectName(QStringLiteral("lbl使用タイプ"));
     typeLabel.widget->hide();
@@ -232,7 +231,7 @@ ToolRegistry::ToolRegistry(QMainWindow *window) : QObject(window), m_window(wind
     // Shortcuts live on the tool's first action, which the window carries so
     // the key works whatever menu or bar shows the tool.
     for (const ShortcutDef &s : kShortcuts) {
-        QAction *a = m_tools[u(s.id)].actions.value(0);
+        QAction *a = m_tools[q(s.id)].actions.value(0);
         a->setShortcut(QKeySequence(s.key));
         a->setShortcutContext(Qt::WindowShortcut);
         window->addAction(a);

@@ -1,3 +1,4 @@
+#include "support/ThreeBeamFloor.h"
 #include "support/WindowFixture.h"
 
 #include "beams/BeamList.h"
@@ -145,26 +146,10 @@ protected:
         first.Height = 300;
         first.AutoStress = 1;
         gclsVelkorData->Edit_Sleeve(first, nullptr, false);
-        for (const char *mark : {"G2", "G3"}) {
-            GirderRecord beam = g;
-            beam.GirderMark = q(mark);
-            beam.SleeveIDs.clear();
-            const qint32 id = gclsVelkorData->Add_Girder(beam);
-            const QList<std::pair<double, double>> openings =
-                beam.GirderMark == q("G2") ? QList<std::pair<double, double>>{{2000, 150}, {5000, 200}, {8000, 250}}
-                                           : QList<std::pair<double, double>>{{4000, 150}};
-            for (const auto &[at, d] : openings) {
-                SleeveRecord s = first;
-                s.GirderID = id;
-                s.Position = at;
-                s.Diameter = d;
-                gclsVelkorData->Add_Sleeve(s);
-                if (at == 5000)
-                    middle = s.SleeveID;
-            }
-            if (beam.GirderMark == q("G2"))
-                gclsVelkorData->Get_Girder(id, g2);
-        }
+        const IdList added = testsupport::AddBeamsG2AndG3(*gclsVelkorData, g, first,
+                                                          {{2000, 150}, {5000, 200}, {8000, 250}}, {{4000, 150}});
+        gclsVelkorData->Get_Girder(added[0], g2);
+        middle = g2.SleeveIDs[1];
         w->records().editFloor([](FloorRecord &floor) { gclsVelkorData->Get_Floor(1, floor, true); });
         beams::AttachBeamList(*w);
         holes::AttachStudyDisplay(*w);

@@ -1,3 +1,4 @@
+#include "support/ThreeBeamFloor.h"
 #include "support/WindowFixture.h"
 
 #include "beams/BeamList.h"
@@ -35,21 +36,10 @@ protected:
         gclsVelkorData->Get_Girder(1, model, true);
         model.Span = 8000;
         gclsVelkorData->Edit_Girder(model, false);
-        for (const char *mark : {"G2", "G3"}) {
-            GirderRecord g = model;
-            g.GirderMark = q(mark);
-            g.SleeveIDs.clear();
-            const qint32 id = gclsVelkorData->Add_Girder(g);
-            const QList<double> at = g.GirderMark == q("G2") ? QList<double>{1000, 3000, 5000} : QList<double>{2000};
-            for (double position : at) {
-                SleeveRecord s;
-                s.FloorID = floor;
-                s.GirderID = id;
-                s.Position = position;
-                s.Diameter = 150;
-                gclsVelkorData->Add_Sleeve(s);
-            }
-        }
+        SleeveRecord opening;
+        opening.FloorID = floor;
+        testsupport::AddBeamsG2AndG3(*gclsVelkorData, model, opening, {{1000, 150}, {3000, 150}, {5000, 150}},
+                                     {{2000, 150}});
         w->records().readFloor(floor);
         beams::AttachBeamList(*w);
         edits = w->findChild<beams::StructuralEdits *>();

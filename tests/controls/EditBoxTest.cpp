@@ -1,13 +1,12 @@
 #include "controls/EditBox.h"
 
+#include "core/Text.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // A text box as the engine sees it; typing goes through the key filter and
 // then the change handling, as the control would do it.

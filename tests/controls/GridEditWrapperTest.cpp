@@ -1,4 +1,5 @@
 #include "controls/GridEditWrapper.h"
+#include "core/Text.h"
 #include "support/WidgetApp.h"
 
 #include <QApplication>
@@ -17,10 +18,7 @@
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // One bound grid of rows x 3 columns; row 0 is the title row, so the data
 // rows are 1 to rows.

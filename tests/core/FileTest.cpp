@@ -1,5 +1,7 @@
 #include "core/File.h"
 
+#include "core/Text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,10 +10,7 @@
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // The same path written with "\" and with "/".
 QStringList bothForms(const char *windowsForm)

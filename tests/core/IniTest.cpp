@@ -1,6 +1,7 @@
 #include "core/Ini.h"
 
 #include "core/ProgramFolder.h"
+#include "core/Text.h"
 #include "core/TextFile.h"
 
 #include <QDateTime>
@@ -12,10 +13,7 @@
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 QByteArray sjis(const char *utf8)
 {

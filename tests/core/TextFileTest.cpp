@@ -1,6 +1,7 @@
 #include "core/TextFile.h"
 
 #include "core/Cp932.h"
+#include "core/Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,14 +15,7 @@
 using core::FileStatus;
 using core::TextFile;
 
-namespace {
-
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-} // namespace
+using core::q;
 
 TEST(TextFile, Cp932RoundTrip)
 {

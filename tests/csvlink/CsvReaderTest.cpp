@@ -1,5 +1,6 @@
 #include "csvlink/CsvReader.h"
 
+#include "core/Text.h"
 #include "core/TextFile.h"
 
 #include <QFile>
@@ -9,10 +10,7 @@
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // Q stands for a double quote, C for a carriage return, L for a line feed.
 QString record(const char *text)

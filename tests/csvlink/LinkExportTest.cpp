@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "csvlink/CsvReader.h"
 #include "csvlink/LinkExport.h"
 #include "csvlink/LinkImport.h"
@@ -22,10 +23,7 @@ using modDummy::SleeveEvaluation;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 SleeveCandidate candidate(quint8 code, const char *range, const char *mark = "150S")
 {

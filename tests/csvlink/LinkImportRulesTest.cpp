@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "csvlink/LinkImportRules.h"
 #include "csvlink/LinkNotices.h"
 
@@ -10,10 +11,7 @@ using testsupport::linkRow;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 const QVector<double> kSizes{100, 125, 150, 175, 200};
 

@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "csvlink/LinkCsv.h"
 #include "csvlink/LinkRowView.h"
 
@@ -12,10 +13,7 @@ using modPrint::LinkRowStudy;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 SectionRecord section(double h, double b, double tw, double tf, const char *grade, bool builtUp = false)
 {

@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "csvlink/CsvReader.h"
 #include "csvlink/LinkCsvReader.h"
 #include "csvlink/LinkNotices.h"
@@ -20,10 +21,7 @@ using csvlink::CsvFields;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 const QVector<double> kSizes{100, 125, 150, 175, 200, 250, 300, 400, 500, 600, 700};
 

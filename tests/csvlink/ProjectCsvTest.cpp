@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "csvlink/CsvReader.h"
 #include "csvlink/ProjectCsv.h"
 
@@ -18,10 +19,7 @@ using modMain::CsvRow;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // One candidate of type 8 whatever the opening, with its load and stresses.
 class OneCandidate final : public modDummy::EngineService

@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "engine/CheckEngine.h"
 #include "engine/MoveProposal.h"
 #include "engine/RingSelection.h"
@@ -16,10 +17,7 @@ using namespace modVelkorCalc;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 SleeveCandidate candidate(quint8 type, quint8 code, double minPosition = 0, double distance = 0)
 {

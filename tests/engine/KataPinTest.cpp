@@ -3,6 +3,7 @@
 
 #include "catalog/LoaderHooks.h"
 #include "state/Globals.h"
+#include "support/PlacementBeam.h"
 
 #include <gtest/gtest.h>
 
@@ -149,37 +150,17 @@ TEST_F(KataPin, StickOnlyModelAndLongSpansEndTheCandidateAsAnError)
 
 namespace {
 
-// The 400 x 200 beam of the other placement tests on a 7000 mm span with a
-// 200 mm ring, capacities in N and N·mm; the floor load governs.
+// The placement tests' beam on the scan's section; the floor load governs.
 CheckEngine onePinBeam(double floorLoad, double span = 7000)
 {
     CheckEngine engine = scanEngine(0);
     EngineState &s = engine.state();
+    testsupport::SetPlacementBeam(s);
     s.Work.L0 = span;
-    s.Ring.d = 200;
-    CapacityQuantities &c = s.Capacity;
-    c.I = 229648682.67;
-    c.Male = 248.8e6;
-    c.Qale = 374277;
-    c.Malh = 271.5e6;
-    c.Malhf = 160.5e6;
-    c.Qalh = 410554;
-    c.Mase = 373.2e6;
-    c.Qase = 561415;
-    c.Mash = 407.2e6;
-    c.Mashf = 240.8e6;
-    c.Qash = 615831;
-    c.Mue = 417.9e6;
-    c.Que = 600000;
-    c.Que_Edge = 561415;
-    c.Quh = 654860;
-    c.Muef = 20e6;
-    LoadQuantities &l = s.Load;
-    l.StrengthRatio = 1;
-    l.DeflectionRatios = {300, 300, 250};
-    l.WFloorLoad = 1;
-    l.FloorLoad = floorLoad;
-    l.LoadWidth = 7000;
+    s.Capacity.Que = 600000;
+    s.Capacity.Muef = 20e6;
+    s.Load.WFloorLoad = 1;
+    s.Load.FloorLoad = floorLoad;
     return engine;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/CheckEngine.h"
 #include "engine/CheckedMath.h"
+#include "support/PlacementBeam.h"
 
 #include <gtest/gtest.h>
 
@@ -9,39 +10,19 @@
 
 namespace {
 
-// A 400 x 200 beam with a 200 mm ring on a 7000 mm span, capacities in N and
-// N·mm as the capacity routine would leave them.
+// The placement tests' beam with its ultimate capacities and a floor load
+// of 10000 N/m².
 CheckEngine beam(std::uint8_t calcMethod = 2)
 {
     CheckEngine engine;
     EngineState &s = engine.state();
-    s.Work.L0 = 7000;
+    testsupport::SetPlacementBeam(s);
     s.Section.D = 400;
-    s.Ring.d = 200;
     s.Ring.CalcMethod = calcMethod;
-    CapacityQuantities &c = s.Capacity;
-    c.I = 229648682.67;
-    c.Male = 248.8e6;
-    c.Qale = 374277;
-    c.Malh = 271.5e6;
-    c.Malhf = 160.5e6;
-    c.Qalh = 410554;
-    c.Mase = 373.2e6;
-    c.Qase = 561415;
-    c.Mash = 407.2e6;
-    c.Mashf = 240.8e6;
-    c.Qash = 615831;
-    c.Mue = 417.9e6;
-    c.Que_Edge = 561415;
-    c.Muh = 464.1e6;
-    c.Muhf = 257.6e6;
-    c.Quh = 654860;
-    c.n = 1.375;
-    LoadQuantities &l = s.Load;
-    l.StrengthRatio = 1;
-    l.DeflectionRatios = {300, 300, 250};
-    l.FloorLoad = 10000;
-    l.LoadWidth = 7000;
+    s.Capacity.Muh = 464.1e6;
+    s.Capacity.Muhf = 257.6e6;
+    s.Capacity.n = 1.375;
+    s.Load.FloorLoad = 10000;
     return engine;
 }
 

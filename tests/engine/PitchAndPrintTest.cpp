@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "engine/PitchChecks.h"
 #include "engine/ResultPrint.h"
 
@@ -12,10 +13,7 @@ using namespace modVelkorCalc;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // 200R (d3 285), 250R (d3 348) and P200 (d6 292, w2 8).
 class Pitch : public ::testing::Test

@@ -1,18 +1,13 @@
 #include "engine/RangeText.h"
 
+#include "core/Text.h"
+
 #include <gtest/gtest.h>
 
 using namespace modVelkorCalc;
 using modDummy::Clip_RangeText;
 
-namespace {
-
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-} // namespace
+using core::q;
 
 TEST(RangeText, ShiftTurnsTextsComputedFromTheFinishEnd)
 {

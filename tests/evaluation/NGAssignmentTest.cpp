@@ -1,5 +1,6 @@
 #include "evaluation/NGAssignment.h"
 
+#include "core/Text.h"
 #include "evaluation/EngineService.h"
 #include "evaluation/NewProject.h"
 #include "model/VelkorData.h"
@@ -13,10 +14,7 @@ using namespace modDummy;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 SleeveCandidate candidate(const char *mark, quint8 type, quint8 code, QVector<quint8> notes1 = {},
                           QVector<quint8> notes2 = {})

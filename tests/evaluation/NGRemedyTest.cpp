@@ -1,5 +1,6 @@
 #include "evaluation/NGRemedy.h"
 
+#include "core/Text.h"
 #include "engine/SleeveCalcInput.h"
 #include "state/Globals.h"
 
@@ -9,10 +10,7 @@ using namespace modMain;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // One candidate (150S, type 8) with the given code, range and notes.
 SleeveJudgement judgement(quint8 code, const char *range, QVector<quint8> notes = {1, 3})

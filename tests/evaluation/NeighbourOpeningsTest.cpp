@@ -1,5 +1,6 @@
 #include "evaluation/NeighbourOpenings.h"
 
+#include "core/Text.h"
 #include "evaluation/EngineService.h"
 
 #include "evaluation/NewProject.h"
@@ -15,10 +16,7 @@ using namespace modDummy;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 SleeveCandidate candidate(const char *mark, quint8 type, quint8 code, double mdl)
 {

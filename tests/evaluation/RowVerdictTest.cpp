@@ -1,5 +1,6 @@
 #include "evaluation/RowVerdict.h"
 
+#include "core/Text.h"
 #include "model/VelkorData.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,7 @@ using namespace modDummy;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 SleeveCandidate candidate(quint8 type, quint8 secondCode, const char *mark = "")
 {
@@ -45,6 +43,38 @@ TEST(RowVerdict, VerdictTextOfEachKind)
     };
     for (const Case &c : cases)
         EXPECT_EQ(NGVerdictText(c.kind, c.lhNotes, c.ngNotes), q(c.text)) << c.text;
+}
+
+// The verdict the lists show of a stored opening: the stored code's kind
+// with that kind's stored notes; without a code and without neighbours none.
+TEST(RowVerdict, StoredVerdictOfAnOpening)
+{
+    const clsVELKORData store;
+    const GirderRecord alone;
+    struct Case
+    {
+        quint8 code;
+        const char *lhNotes, *ngNotes;
+        NGKind kind;
+        bool noted;
+        const char *text;
+    } cases[] = {
+        {3, "1", "4", NGKind::General, true, "NG※4"},
+        {9, "1,3", "", NGKind::Lh, true, "Lh_NG※1,3"},
+        {9, "", "4", NGKind::Lh, false, "Lh_NG"},
+        {5, "1", "4", NGKind::Eccentricity, false, "e_NG"},
+        {0, "1", "4", NGKind::None, false, ""},
+    };
+    for (const Case &c : cases) {
+        SleeveRecord s;
+        s.NGCode = c.code;
+        s.NoteText1 = q(c.lhNotes);
+        s.NoteText2 = q(c.ngNotes);
+        const OpeningVerdict v = StoredNGVerdict(store, alone, s);
+        EXPECT_EQ(v.Kind, c.kind) << c.text;
+        EXPECT_EQ(v.Noted, c.noted) << c.text;
+        EXPECT_EQ(v.Text, q(c.text));
+    }
 }
 
 // Marks, places and the height finding of the chosen model, read off one

@@ -1,5 +1,6 @@
 #include "evaluation/StudyChoice.h"
 
+#include "core/Text.h"
 #include "evaluation/NewProject.h"
 #include "model/VelkorData.h"
 #include "state/Globals.h"
@@ -10,10 +11,7 @@
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // Candidates (mark, type, code) checked on the long-term check alone, which they pass.
 QVector<SleeveCandidate> judged(std::initializer_list<std::tuple<const char *, quint8, quint8>> list)

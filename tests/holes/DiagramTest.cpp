@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "holes/CapacityDiagram.h"
 #include "holes/GraphWindow.h"
 
@@ -10,10 +11,7 @@
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // Keeps what was drawn since the last clear and where each label stands.
 class RecordingSurface : public DiagramSurface

@@ -1,13 +1,12 @@
 #include "holes/StudyNotes.h"
 
+#include "core/Text.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 RingCheckResult range(const char *text, double lhReal = 0)
 {
@@ -104,18 +103,19 @@ TEST(StudyNotes, NotesUnderTheStudy)
     {
         const char *name;
         quint8 assignMode, assigned;
-        const char *mark, *verdict;
+        const char *mark;
+        NGKind verdict;
         std::optional<QString> expected;
     };
     const Case cases[] = {
-        {"made to order", 0, 0, "650R", "OK", made650},
-        {"made to order, 700R", 0, 0, "700R", "OK", q("※700Rは受注生産品となります｡対応納期をお問い合わせください｡")},
-        {"assigned, made to order", 1, 1, "650R", "OK", q("参考図による\r\n") + made650},
-        {"assigned", 1, 1, "200R", "OK", q("参考図による")},
-        {"assignment off keeps the model note only", 0, 1, "200R", "P_NG↓", std::nullopt},
-        {"pitch warning", 1, 0, "200R", "P_NG↓", q("ピッチが適用範囲外のため、耐力図は参考")},
-        {"short verdict", 1, 0, "200R", "P_N", std::nullopt},
-        {"mark compared exactly", 0, 0, "650R ", "OK", std::nullopt},
+        {"made to order", 0, 0, "650R", NGKind::None, made650},
+        {"made to order, 700R", 0, 0, "700R", NGKind::None, q("※700Rは受注生産品となります｡対応納期をお問い合わせください｡")},
+        {"assigned, made to order", 1, 1, "650R", NGKind::None, q("参考図による\r\n") + made650},
+        {"assigned", 1, 1, "200R", NGKind::None, q("参考図による")},
+        {"assignment off keeps the model note only", 0, 1, "200R", NGKind::Pitch, std::nullopt},
+        {"pitch warning", 1, 0, "200R", NGKind::Pitch, q("ピッチが適用範囲外のため、耐力図は参考")},
+        {"clear-distance kind", 1, 0, "200R", NGKind::PitchEdge, std::nullopt},
+        {"mark compared exactly", 0, 0, "650R ", NGKind::None, std::nullopt},
     };
     for (const Case &c : cases) {
         FloorRecord floor;
@@ -124,6 +124,6 @@ TEST(StudyNotes, NotesUnderTheStudy)
         s.NGAssigned = c.assigned;
         s.ReferenceNote = q("参考図による");
         s.RingMark = q(c.mark);
-        EXPECT_EQ(holes::SubInfoText(floor, s, q(c.verdict)), c.expected) << c.name;
+        EXPECT_EQ(holes::SubInfoText(floor, s, c.verdict), c.expected) << c.name;
     }
 }

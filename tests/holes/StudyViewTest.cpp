@@ -1,5 +1,6 @@
 #include "holes/StudyView.h"
 
+#include "core/Text.h"
 #include "evaluation/NewProject.h"
 #include "model/GirSectionData.h"
 #include "model/VelkorData.h"
@@ -11,10 +12,7 @@ using holes::BoxColour;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 SleeveCandidate candidate(const char *mark, quint8 type, quint8 code)
 {
@@ -76,15 +74,16 @@ TEST_F(StudyViewTest, VerdictAndHeightRangeByCase)
         int assigned;     // place of the model assigned and shown, 0 none
         quint8 ngCode;    // the opening's code
         const char *verdict;
+        NGKind kind;      // the kind the verdict shows
         BoxColour colour;
         const char *eMax;
         const char *lhMin;
     };
     const Case cases[] = {
-        {"passing model", 0, 1, 0, "OK", BoxColour::OK, "150～450", "500～1200"},
-        {"model with its NG code", 0, 2, 12, "Q_NG", BoxColour::NG, "-", "-"},
-        {"no model, NG opening", 3, 0, 3, "NG", BoxColour::NG, "-", "-"},
-        {"no model, no verdict", 0, 0, 0, "", BoxColour::NoJudgement, "", ""},
+        {"passing model", 0, 1, 0, "OK", NGKind::None, BoxColour::OK, "150～450", "500～1200"},
+        {"model with its NG code", 0, 2, 12, "Q_NG", NGKind::Shear, BoxColour::NG, "-", "-"},
+        {"no model, NG opening", 3, 0, 3, "NG", NGKind::General, BoxColour::NG, "-", "-"},
+        {"no model, no verdict", 0, 0, 0, "", NGKind::None, BoxColour::NoJudgement, "", ""},
     };
     for (const Case &c : cases) {
         e.OverallCode = c.overall;
@@ -92,6 +91,7 @@ TEST_F(StudyViewTest, VerdictAndHeightRangeByCase)
         sleeve.NGCode = c.ngCode;
         const holes::StudyView v = view(c.assigned);
         EXPECT_EQ(v.Verdict.Text, q(c.verdict)) << c.name;
+        EXPECT_EQ(v.VerdictKind, c.kind) << c.name;
         EXPECT_EQ(v.Verdict.Colour, c.colour) << c.name;
         EXPECT_EQ(v.EMax.Text, q(c.eMax)) << c.name;
         EXPECT_EQ(v.LhMin, q(c.lhMin)) << c.name;
@@ -105,6 +105,7 @@ TEST_F(StudyViewTest, NotesOfAnLhVerdictAndTheTextForTheCaller)
     holes::AssignCandidate(sleeve, e, 1);
     const holes::StudyView v = view(1);
     EXPECT_EQ(v.Verdict.Text, q("Lh_NG※2,4"));
+    EXPECT_EQ(v.VerdictKind, NGKind::Lh);
     EXPECT_EQ(v.NGText, v.Verdict.Text);
     EXPECT_EQ(sleeve.NoteText1, q("2,4"));
 }
@@ -121,6 +122,7 @@ TEST_F(StudyViewTest, HandGivenStressesAreJudgedAndFailTheOpening)
     ASSERT_TRUE(v.StressPairOK[0].has_value());
     EXPECT_FALSE(*v.StressPairOK[0]);
     EXPECT_EQ(v.Verdict.Text, q("NG"));
+    EXPECT_EQ(v.VerdictKind, NGKind::General);
     EXPECT_TRUE(v.NGFigureOption);
     // A beam checked long-term only: the other four judgements stay empty.
     EXPECT_EQ(v.Judgements[1].Colour, BoxColour::NoJudgement);

@@ -1,15 +1,10 @@
 #include "model/PrintTexts.h"
 
+#include "core/Text.h"
+
 #include <gtest/gtest.h>
 
-namespace {
-
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-} // namespace
+using core::q;
 
 TEST(PrintTexts, NumberFormats)
 {

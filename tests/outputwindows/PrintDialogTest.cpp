@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "outputwindows/PagePreview.h"
 #include "outputwindows/PreviewDialog.h"
 #include "outputwindows/PrintDialog.h"
@@ -35,10 +36,7 @@
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // A writer that draws one page naming the beams it was given.
 void sampleWriter(print::PrintSurface &s, const print::ReportRequest &r)

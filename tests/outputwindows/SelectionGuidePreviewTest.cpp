@@ -1,5 +1,6 @@
 #include "outputwindows/PreviewDialog.h"
 
+#include "core/Text.h"
 #include "evaluation/NewProject.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
@@ -15,10 +16,7 @@ using testsupport::sRingResult;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // The selection guide shown in the preview: the section of the report's tests.
 class SelectionGuide : public ::testing::Test

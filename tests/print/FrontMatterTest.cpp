@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "print/FrontMatter.h"
 #include "print/ReportPictures.h"
 
@@ -16,10 +17,7 @@ using namespace modPrint;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // The y of the first text on the page that starts with prefix.
 std::optional<double> textY(const print::Page &page, const QString &prefix)

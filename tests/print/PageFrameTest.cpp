@@ -1,5 +1,6 @@
 #include "core/Ini.h"
 #include "core/ProgramFolder.h"
+#include "core/Text.h"
 #include "print/PageFrame.h"
 #include "print/PrintSetting.h"
 #include "support/GuiApp.h"
@@ -11,10 +12,7 @@
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 class ProgramFolderScope
 {

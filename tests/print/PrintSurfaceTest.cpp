@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "print/PageRender.h"
 #include "print/PrintSurface.h"
 #include "support/GuiApp.h"
@@ -13,10 +14,7 @@
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 QGuiApplication &app()
 {

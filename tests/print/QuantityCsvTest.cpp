@@ -1,5 +1,6 @@
 #include "print/QuantityCsv.h"
 
+#include "core/Text.h"
 #include "evaluation/NewProject.h"
 #include "model/VelkorData.h"
 #include "support/EngineState.h"
@@ -11,10 +12,7 @@ using print::QuantityRow;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 QStringList cells(const char *list)
 {

@@ -6,6 +6,7 @@
 #include "catalog/CatalogLoader.h"
 
 #include "core/ProgramFolder.h"
+#include "core/Text.h"
 #include "core/VbMath.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
@@ -26,10 +27,7 @@
 // main window built as at start-up.
 namespace shelltest {
 
-inline QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 inline QApplication &app()
 {

@@ -1,5 +1,6 @@
 #include "reports/batch/BatchReport.h"
 
+#include "core/Text.h"
 #include "engine/Material.h"
 #include "model/VelkorData.h"
 #include "print/PrintSurface.h"
@@ -10,10 +11,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 const char *const kHeaders[] = {"No",   "階名", "通り", "梁符号", "梁サイズ", "bF", "d",       "E",
                                 "Lo",   "Lh",   "RC梁成", "適用型式\r\n(仮型式)", "Eの範囲", "Lhの範囲", "その他", "判定"};

@@ -1,5 +1,6 @@
 #include "reports/batch/BatchReport.h"
 
+#include "core/Text.h"
 #include "evaluation/EngineService.h"
 #include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
@@ -13,10 +14,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 const char *kRowNote1 = "注意:表中の網掛け部(行全体)の梁に設計用軸力が作用する場合は軸力負担用の補強が必要です。";
 const char *kRowNote2 = "     設計者にご確認の上、別途補強をしてください。";

@@ -4,6 +4,7 @@
 #include "catalog/RingTypes.h"
 #include "core/ComProc.h"
 #include "core/NumberText.h"
+#include "core/Text.h"
 #include "engine/Material.h"
 #include "engine/RangeText.h"
 #include "engine/ResultCodes.h"
@@ -16,10 +17,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 const QString kCrLf = QStringLiteral("\r\n");
 

@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogGlobals.h"
 #include "core/ComProc.h"
+#include "core/Text.h"
 #include "evaluation/PitchNG.h"
 #include "model/GirSectionData.h"
 #include "model/PrintTexts.h"
@@ -14,10 +15,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 const QString kCrLf = QStringLiteral("\r\n");
 const char *kTitle = "等分布荷重（長期荷重）の設計条件";

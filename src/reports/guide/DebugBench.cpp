@@ -3,6 +3,7 @@
 #include "catalog/RingTypes.h"
 #include "core/ComProc.h"
 #include "core/NumberText.h"
+#include "core/Text.h"
 #include "core/TextFile.h"
 #include "engine/ResultPrint.h"
 #include "evaluation/EngineService.h"
@@ -16,10 +17,7 @@ namespace modDebug {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 QString num(double v)
 {

@@ -1,5 +1,6 @@
 #include "reports/guide/FormulaDrawings.h"
 
+#include "core/Text.h"
 #include "print/FormulaText.h"
 #include "print/PrintSurface.h"
 #include "print/ReportPictures.h"
@@ -14,10 +15,7 @@ namespace modPrint::drawings {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 QFont mincho(double pixels)
 {

@@ -1,5 +1,6 @@
 #include "reports/guide/FormulaPictures.h"
 
+#include "core/Text.h"
 #include "print/FormulaText.h"
 #include "print/PageFrame.h"
 #include "print/PrintSurface.h"
@@ -17,10 +18,7 @@ using drawings::Draft;
 using drawings::Loading;
 using drawings::Support;
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 enum class Kind : quint8 { Formula, Diagram, Drawing };
 

@@ -1,6 +1,7 @@
 #include "reports/guide/GuideCapacities.h"
 
 #include "core/ComProc.h"
+#include "core/Text.h"
 #include "reports/guide/FormulaPictures.h"
 #include "reports/guide/GuideSections.h"
 #include "reports/guide/GuideTables.h"
@@ -9,14 +10,7 @@ namespace modPrint {
 
 namespace guide {
 
-namespace {
-
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-} // namespace
+using core::q;
 
 void Print_ReinforcedCapacities(const CapacityRun &run)
 {

@@ -1,6 +1,7 @@
 #include "reports/guide/GuideCapacities.h"
 
 #include "core/ComProc.h"
+#include "core/Text.h"
 #include "reports/guide/GuideSections.h"
 #include "model/PrintTexts.h"
 #include "reports/guide/FormulaPictures.h"
@@ -8,14 +9,7 @@
 
 namespace modPrint {
 
-namespace {
-
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-} // namespace
+using core::q;
 
 void Print_GuideCapacitiesLong(print::ReportContext &context, const RingCheckResult &r, const GirderRecord &girder,
                                const SleeveRecord &sleeve, const FloorRecord &project, bool type4)

@@ -1,6 +1,7 @@
 #include "reports/guide/GuideFitChecks.h"
 
 #include "core/NumberText.h"
+#include "core/Text.h"
 #include "print/PrintSurface.h"
 #include "reports/guide/FormulaPictures.h"
 #include "reports/guide/GuideTables.h"
@@ -12,10 +13,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 QString num(double v)
 {

@@ -1,4 +1,5 @@
 #include "core/CADProc.h"
+#include "core/Text.h"
 #include "model/PrintTexts.h"
 #include "reports/guide/GuideSections.h"
 #include "reports/guide/GuideTables.h"
@@ -8,10 +9,7 @@ namespace modPrint::guide {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 QString verdict(bool ok)
 {

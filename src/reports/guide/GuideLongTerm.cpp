@@ -1,16 +1,10 @@
+#include "core/Text.h"
 #include "reports/guide/GuideSections.h"
 #include "reports/guide/GuideTables.h"
 
 namespace modPrint::guide {
 
-namespace {
-
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-} // namespace
+using core::q;
 
 QString Get_WBasisText(int basis)
 {

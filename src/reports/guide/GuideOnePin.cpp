@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "reports/guide/GuideSections.h"
 #include "reports/guide/GuideTables.h"
 
@@ -5,10 +6,7 @@ namespace modPrint::guide {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 struct Picture
 {

@@ -1,5 +1,6 @@
 #include "reports/guide/GuideSections.h"
 
+#include "core/Text.h"
 #include "reports/guide/FormulaPictures.h"
 #include "reports/guide/GuideTables.h"
 #include "reports/guide/SelectionGuide.h"
@@ -44,12 +45,11 @@ void Print_StressTable(const CapacityRun &run, const QString &format, const QVec
             Span(p, row, 2, 2);
     }
     for (int i = 0; i < n; ++i) {
-        const auto text = [](const char *s) { return QString::fromUtf8(s); };
-        Cell(p, i + 1, 1, text(rows[i].label));
+        Cell(p, i + 1, 1, core::q(rows[i].label));
         if (*rows[i].text)
-            Cell(p, i + 1, spanFormula && i == 5 ? 3 : 2, text(rows[i].text));
+            Cell(p, i + 1, spanFormula && i == 5 ? 3 : 2, core::q(rows[i].text));
         Cell(p, i + 1, eq, QStringLiteral("="));
-        Cell(p, i + 1, eq + 1, Num(rows[i].value) + text(rows[i].unit));
+        Cell(p, i + 1, eq + 1, Num(rows[i].value) + core::q(rows[i].unit));
     }
     EndTable(run.context);
 }

@@ -1,6 +1,7 @@
 #include "reports/guide/SelectionGuide.h"
 
 #include "core/NumberText.h"
+#include "core/Text.h"
 #include "engine/Material.h"
 #include "engine/ResultPrint.h"
 #include "model/ModelGlobals.h"
@@ -23,10 +24,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 QString num(double v)
 {

@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "reports/individual/IndividualPage.h"
 #include "reports/individual/ReportDiagram.h"
 
@@ -10,10 +11,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 struct Loading
 {

@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogGlobals.h"
 #include "catalog/RingTypes.h"
+#include "core/Text.h"
 #include "engine/Material.h"
 #include "engine/ResultCodes.h"
 #include "evaluation/PitchNG.h"
@@ -15,10 +16,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // The text columns of the data block, twips from the page's left edge.
 constexpr double X1 = 1100, X2 = X1 + 3300, X3 = X2 + 3400, X4 = X3 + 1900, X5 = X4 + 1200;

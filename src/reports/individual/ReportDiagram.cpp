@@ -1,6 +1,7 @@
 #include "reports/individual/ReportDiagram.h"
 
 #include "core/NumberText.h"
+#include "core/Text.h"
 #include "print/PrintSurface.h"
 
 #include <QLineF>
@@ -12,10 +13,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 void font(print::PrintSurface &p, const char *name, double size, bool italic)
 {

@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "reports/individual/IndividualPage.h"
 #include "reports/individual/ReportDiagram.h"
 
@@ -15,10 +16,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // The columns of the stress table.
 constexpr double C[] = {1100, 2040, 3020, 4070, 4980, 5960, 7010, 7920, 8900, 9950};

@@ -1,6 +1,7 @@
 #include "reports/installrange/RangeCells.h"
 
 #include "core/CADProc.h"
+#include "core/Text.h"
 #include "engine/RangeText.h"
 #include "model/PrintTexts.h"
 #include "print/PrintSurface.h"
@@ -9,10 +10,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 void printHere(print::PrintSurface &p, const QString &text)
 {

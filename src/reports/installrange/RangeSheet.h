@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Text.h"
 #include "evaluation/InstallRange.h"
 #include "model/records/FloorRecord.h"
 #include "model/records/GirderRecord.h"
@@ -18,10 +19,7 @@ class clsVELKORData;
 // diameters, the closing lines and the notes.
 namespace modPrint::installrange {
 
-inline QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // The columns of the beam block.
 inline constexpr double X1 = 1100, X2 = 4400, X3 = 7800, X4 = 9700, X5 = 10900;

@@ -1,6 +1,7 @@
 #include "reports/ngproposal/NGAppendix.h"
 
 #include "core/NumberText.h"
+#include "core/Text.h"
 #include "print/FrontMatter.h"
 #include "print/PrintSurface.h"
 #include "print/ReportPictures.h"
@@ -10,10 +11,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 constexpr double kFullW = 10000, kFullH = 3300, kHalfW = 5000, kHalfH = 1650;
 constexpr double kGap = 150;   // below the caption

@@ -1,5 +1,6 @@
 #include "reports/ngproposal/NGExplanation.h"
 
+#include "core/Text.h"
 #include "model/VelkorData.h"
 #include "print/PrintSurface.h"
 
@@ -7,10 +8,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 constexpr double kRowUnit = 240;
 

@@ -1,6 +1,7 @@
 #include "reports/ngproposal/NGHoleRows.h"
 
 #include "core/NumberText.h"
+#include "core/Text.h"
 #include "model/PrintTexts.h"
 #include "model/VelkorData.h"
 #include "state/ModMain.h"
@@ -12,10 +13,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 const char *const kLhRemedies[3] = {
     "耐力が不足するため、\"Lhの範囲\" へ変更して下さい。",

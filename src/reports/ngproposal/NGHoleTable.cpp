@@ -1,6 +1,7 @@
 #include "reports/ngproposal/NGHoleTable.h"
 
 #include "core/NumberText.h"
+#include "core/Text.h"
 #include "model/VelkorData.h"
 #include "print/PrintSurface.h"
 #include "state/ModMain.h"
@@ -11,10 +12,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 constexpr double kLine = 240;
 constexpr int kRows = 35;

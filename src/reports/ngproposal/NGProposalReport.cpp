@@ -1,5 +1,6 @@
 #include "reports/ngproposal/NGProposalReport.h"
 
+#include "core/Text.h"
 #include "reports/ngproposal/NGAppendix.h"
 #include "reports/ngproposal/NGExplanation.h"
 #include "reports/ngproposal/NGHoleRows.h"
@@ -20,10 +21,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 template <class Step>
 void step(Step &&run)

@@ -1,15 +1,13 @@
 #include "reports/ngproposal/NGTableRow.h"
 
 #include "core/NumberText.h"
+#include "core/Text.h"
 
 namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 NGTableRow fromHead(const NGRowHead &h)
 {

@@ -1,6 +1,7 @@
 #include "reports/quantity/NGSection.h"
 
 #include "core/ComProc.h"
+#include "core/Text.h"
 #include "evaluation/NGRemedy.h"
 #include "model/VelkorData.h"
 #include "print/PrintSurface.h"
@@ -9,10 +10,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 QString num(double v)
 {

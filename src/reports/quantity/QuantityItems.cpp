@@ -1,6 +1,7 @@
 #include "reports/quantity/QuantityItems.h"
 
 #include "core/NumberText.h"
+#include "core/Text.h"
 
 #include <QSet>
 
@@ -8,10 +9,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 void add(QuantityDiameterGroup &g, const QString &name, bool ownMark = false)
 {

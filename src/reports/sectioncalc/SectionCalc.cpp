@@ -1,5 +1,6 @@
 #include "reports/sectioncalc/SectionCalc.h"
 
+#include "core/Text.h"
 #include "evaluation/EngineService.h"
 #include "evaluation/EvaluationDriver.h"
 #include "model/GirSectionData.h"
@@ -10,14 +11,7 @@
 
 namespace modPrint {
 
-namespace {
-
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-} // namespace
+using core::q;
 
 SectionColumnStudy Study_SectionColumn(const clsVELKORData &store, const GirderRecord &g, const SleeveRecord &s)
 {

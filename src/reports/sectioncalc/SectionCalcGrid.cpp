@@ -1,15 +1,13 @@
 #include "reports/sectioncalc/SectionCalc.h"
 
+#include "core/Text.h"
 #include "print/PrintSurface.h"
 
 namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 struct Label
 {

@@ -3,6 +3,7 @@
 #include "catalog/CatalogGlobals.h"
 #include "catalog/RingTypes.h"
 #include "core/ComProc.h"
+#include "core/Text.h"
 #include "core/VbMath.h"
 #include "engine/MQInteraction.h"
 #include "engine/ResultCodes.h"
@@ -14,10 +15,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 const QString kDash = QStringLiteral("-");
 constexpr int kRed = 255;

@@ -1,5 +1,6 @@
 #include "reports/study/StudyReport.h"
 
+#include "core/Text.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 #include "print/FrontMatter.h"
@@ -13,10 +14,7 @@ namespace modPrint {
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 void cover(print::PrintSurface &p, const FloorRecord &project, const print::ReportRequest &request)
 {

@@ -1,14 +1,9 @@
 #include "reports/batch/BatchReport.h"
 
-#include "evaluation/EngineService.h"
-#include "evaluation/NewProject.h"
-#include "model/VelkorData.h"
+#include "core/Text.h"
 #include "print/PageRender.h"
-#include "print/PrintSurface.h"
 #include "state/Globals.h"
-#include "support/EngineState.h"
-#include "support/GuiApp.h"
-#include "support/RecordedEngine.h"
+#include "support/OneOpeningReport.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -20,10 +15,7 @@ using namespace modPrint;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 QString widths(const print::Table &t)
 {
@@ -33,48 +25,23 @@ QString widths(const print::Table &t)
     return out.join(QLatin1Char('|'));
 }
 
-// A new project's S 大梁 with openings of 200 mm carrying a 200S ring; the
-// engine answers one candidate of that ring with a range of 100～300 or
-// 500～700.
-class Batch : public ::testing::Test
+// The report tests' beam of 30 m with openings of 200 mm carrying a 200S
+// ring; the engine answers one candidate of that ring with a range of
+// 1000～2000 and heights of 150～450.
+class Batch : public testsupport::OneOpeningReport
 {
 protected:
     void SetUp() override
     {
-        testsupport::guiApp();
-        testsupport::SetStandardEngineState();
-        testsupport::UseRings({testsupport::Ring("200S", 8, 200, 60, 9, 9, 300)});
-        modDummy::Make_NewData(store);
-        store.Get_Girder(1, girder, true);
+        OneOpeningReport::SetUp();
         girder.Span = 30000;
-        girder.Kind = 0;
-        girder.SupportCode = 1;
-        girder.Structure = 1;
-        girder.SizeKind = 3;
-        girder.Size = q("600*200*11*17");
         girder.WebGrade = girder.FlangeGrade = q("SN400B");
-        store.Edit_Girder(girder, false);
-        store.Get_Sleeve(girder.SleeveIDs.front(), sleeve);
-        sleeve.Diameter = 200;
         sleeve.Position = 19000;
         sleeve.Height = 300;
-        sleeve.RingNo = 8;
-        sleeve.RingSize = 200;
-        sleeve.RingMark = q("200S");
-        sleeve.AutoStress = 1;
-        store.Edit_Sleeve(sleeve, nullptr, false);
-        store.Get_Girder(girder.GirderID, girder);
-
-        SleeveCandidate c;
-        c.Mark = q("200S");
-        c.Type = 8;
-        c.HeightRange = q("150～450");
-        c.Result.RangeText = q("1000～2000");
-        engine.answer.Candidates = {c};
-        engine.answer.Chosen = 1;
-        engine.answer.Diameter = 200;
+        keep();
+        candidate().HeightRange = q("150～450");
+        candidate().Result.RangeText = q("1000～2000");
     }
-    void TearDown() override { testsupport::ClearEngineState(); }
 
     void addOpenings(int count)
     {
@@ -97,13 +64,6 @@ protected:
         context.startDocument(surface, setting);
         Print_BatchStyle(context, request, false);
     }
-
-    clsVELKORData store;
-    GirderRecord girder;
-    SleeveRecord sleeve;
-    testsupport::RecordedEngine engine;
-    modDummy::EngineServiceOverride use{engine};
-    print::PrintSurface surface;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "reports/batch/BatchRowView.h"
 
+#include "core/Text.h"
 #include "support/EngineState.h"
 #include "support/OneRingOpening.h"
 
@@ -11,10 +12,7 @@ using namespace modPrint;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // The opening on a pinned beam, so that no web ranks stand in the remarks;
 // its candidate has a range of 1000～2000 and a height range of 150～450.

@@ -1,5 +1,6 @@
 #include "reports/guide/FormulaPictures.h"
 
+#include "core/Text.h"
 #include "print/PageFrame.h"
 #include "print/PrintSurface.h"
 #include "support/GuiApp.h"
@@ -10,14 +11,7 @@
 
 using namespace modPrint;
 
-namespace {
-
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-} // namespace
+using core::q;
 
 TEST(FormulaPictures, EveryKeyIsDrawnAtItsOwnSize)
 {

@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "reports/guide/GuideCapacities.h"
 #include "reports/guide/GuideSections.h"
 
@@ -11,10 +12,7 @@ using namespace modPrint;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // A main beam fixed at both ends, with capacities, stresses and ratios.
 RingCheckResult fixedBeam()

@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "reports/guide/GuideFitChecks.h"
 #include "reports/guide/SelectionGuide.h"
 
@@ -22,10 +23,7 @@ using testsupport::sRingResult;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 class SelectionGuide : public ::testing::Test
 {

@@ -1,16 +1,11 @@
 #include "reports/individual/IndividualPage.h"
 
+#include "core/Text.h"
 #include "core/VbMath.h"
-#include "evaluation/EngineService.h"
-#include "evaluation/NewProject.h"
 #include "model/GirSectionData.h"
-#include "model/VelkorData.h"
 #include "print/PageRender.h"
-#include "print/PrintSurface.h"
 #include "state/Globals.h"
-#include "support/EngineState.h"
-#include "support/GuiApp.h"
-#include "support/RecordedEngine.h"
+#include "support/OneOpeningReport.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -24,10 +19,7 @@ using namespace modPrint;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 const print::TextRun *findText(const print::Page &page, const QString &prefix)
 {
@@ -38,43 +30,21 @@ const print::TextRun *findText(const print::Page &page, const QString &prefix)
     return nullptr;
 }
 
-// A new project's beam of 8 m with one opening of 200 mm carrying a 200S
-// ring; the engine answers with one candidate of that ring whose capacities
-// and stresses the case sets.
-class Individual : public ::testing::Test
+// The report tests' beam of 8 m with its opening at 3 m; the engine's
+// candidate has capacities and stresses the case sets.
+class Individual : public testsupport::OneOpeningReport
 {
 protected:
     void SetUp() override
     {
-        testsupport::guiApp();
-        testsupport::SetStandardEngineState();
+        OneOpeningReport::SetUp();
         gintDBFormat = 2; // one overview page
-        testsupport::UseRings({testsupport::Ring("200S", 8, 200, 60, 9, 9, 300)});
-        modDummy::Make_NewData(store);
-        store.Get_Girder(1, girder, true);
         girder.Span = 8000;
-        girder.Kind = 0;
-        girder.SupportCode = 1;
-        girder.Structure = 1;
-        girder.SizeKind = 3;
-        girder.Size = q("600*200*11*17");
         girder.WebGrade = girder.FlangeGrade = q("SN400B");
-        store.Edit_Girder(girder, false);
-        store.Get_Sleeve(girder.SleeveIDs.front(), sleeve);
-        sleeve.Diameter = 200;
         sleeve.Position = 3000;
         sleeve.Height = 300;
-        sleeve.RingNo = 8;
-        sleeve.RingSize = 200;
-        sleeve.RingMark = q("200S");
-        sleeve.AutoStress = 1;
-        sleeve.NGCode = 0;
-        store.Edit_Sleeve(sleeve, nullptr, false);
-
-        SleeveCandidate c;
-        c.Mark = q("200S");
-        c.Type = 8;
-        RingCheckResult &r = c.Result;
+        keep();
+        RingCheckResult &r = candidate().Result;
         r.Malh = 400, r.Malhf = 300, r.Qalh = 500;
         r.Mash = 600, r.Mashf = 450, r.Qash = 750;
         r.Muh = 700, r.Muhf = 520, r.Quh = 900;
@@ -84,10 +54,7 @@ protected:
         r.RatioMl = 0.25, r.RatioQl = 0.1, r.OkL = true;
         r.RatioMs = {0, 0.996, 1.004}, r.RatioQs = {0, 0.2, 0.2}, r.OkS = {false, true, true};
         r.RatioMu = {0, 0.5, 0.4}, r.RatioQu = {0, 0.2, 0.2}, r.OkU = {false, true, true};
-        engine.answer.Candidates = {c};
-        engine.answer.OverallCode = 0;
     }
-    void TearDown() override { testsupport::ClearEngineState(); }
 
     // The opening's page of a report of the beam.
     const print::Page &render(PrintSetting setting = {})
@@ -101,13 +68,6 @@ protected:
         Print_IndividualStyle(context, request, true, false, false);
         return surface.pages().last();
     }
-
-    clsVELKORData store;
-    GirderRecord girder;
-    SleeveRecord sleeve;
-    testsupport::RecordedEngine engine;
-    modDummy::EngineServiceOverride use{engine};
-    print::PrintSurface surface;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "reports/installrange/InstallRangeReport.h"
 
+#include "core/Text.h"
 #include "evaluation/EngineService.h"
 #include "evaluation/NewProject.h"
 #include "model/VelkorData.h"
@@ -19,10 +20,7 @@ using namespace modPrint;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 bool hasText(const print::Page &page, const QString &text)
 {

@@ -1,5 +1,6 @@
 #include "reports/installrange/RangeCells.h"
 
+#include "core/Text.h"
 #include "print/PrintSurface.h"
 #include "support/GuiApp.h"
 
@@ -7,14 +8,7 @@
 
 using namespace modPrint;
 
-namespace {
-
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-} // namespace
+using core::q;
 
 TEST(RangeCells, FitAndPadTexts)
 {

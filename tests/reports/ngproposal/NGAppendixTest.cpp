@@ -1,5 +1,6 @@
 #include "reports/ngproposal/NGAppendix.h"
 
+#include "core/Text.h"
 #include "print/PrintSurface.h"
 #include "state/Globals.h"
 #include "support/GuiApp.h"
@@ -8,10 +9,7 @@
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 struct Placed
 {

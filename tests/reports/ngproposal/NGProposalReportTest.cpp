@@ -1,5 +1,6 @@
 #include "reports/ngproposal/NGProposalReport.h"
 
+#include "core/Text.h"
 #include "evaluation/EngineService.h"
 #include "evaluation/NewProject.h"
 #include "model/VelkorData.h"
@@ -19,10 +20,7 @@ using namespace modPrint;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // Judges each opening by its position; any other position passes.
 class PositionEngine final : public modDummy::EngineService

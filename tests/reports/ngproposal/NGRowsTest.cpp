@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "reports/ngproposal/NGExplanation.h"
 #include "reports/ngproposal/NGHoleRows.h"
 #include "reports/ngproposal/NGHoleTable.h"
@@ -11,10 +12,7 @@ using namespace modPrint;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 modMain::HoleNGInfo lh(QVector<quint8> causes, double move)
 {

@@ -1,5 +1,6 @@
 #include "reports/quantity/QuantityRun.h"
 
+#include "core/Text.h"
 #include "print/PrintSurface.h"
 #include "support/GuiApp.h"
 
@@ -9,10 +10,7 @@ using namespace modPrint;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // A run over the given number of printed floors; diameter 150 with the
 // models 150S (a hole on every floor), 150B+S (never counted) and the NG

@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "reports/quantity/QuantityItems.h"
 #include "reports/quantity/QuantityRows.h"
 
@@ -11,10 +12,7 @@ using namespace modPrint;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 QStringList names(const QuantityDiameterGroup &g)
 {

@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "reports/quantity/NGSection.h"
 #include "reports/quantity/QuantityReport.h"
 
@@ -12,14 +13,7 @@
 
 using namespace modPrint;
 
-namespace {
-
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-} // namespace
+using core::q;
 
 TEST(QuantitySections, PitchRemedyTexts)
 {

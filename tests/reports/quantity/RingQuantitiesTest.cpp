@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "reports/quantity/QuantityReport.h"
 #include "reports/quantity/RingQuantities.h"
 
@@ -19,10 +20,7 @@ using namespace modPrint;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // Two floors, the second shown first in the tabs; a beam per floor with
 // openings of 150 mm; a catalogue of 150S and 200S rings.

@@ -1,14 +1,9 @@
 #include "reports/sectioncalc/SectionCalc.h"
 
-#include "evaluation/EngineService.h"
-#include "evaluation/NewProject.h"
-#include "model/VelkorData.h"
+#include "core/Text.h"
 #include "print/PageRender.h"
-#include "print/PrintSurface.h"
 #include "state/Globals.h"
-#include "support/EngineState.h"
-#include "support/GuiApp.h"
-#include "support/RecordedEngine.h"
+#include "support/OneOpeningReport.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,58 +14,32 @@ using namespace modPrint;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
-// Beams of a new project with the openings a case asks for, 200 mm with a
-// 200S ring, all judged OK by a recorded engine.
-class SectionCalc : public ::testing::Test
+// Beams of 30 m made from the report tests' beam, with the openings a case
+// asks for, all judged OK by the engine.
+class SectionCalc : public testsupport::OneOpeningReport
 {
 protected:
     void SetUp() override
     {
-        testsupport::guiApp();
-        testsupport::SetStandardEngineState();
+        OneOpeningReport::SetUp();
         gintDBFormat = 2; // one overview page
-        testsupport::UseRings({testsupport::Ring("200S", 8, 200, 60, 9, 9, 300)});
-        modDummy::Make_NewData(store);
-        store.Get_Girder(1, templ, true);
-        templ.Span = 30000;
-        templ.Kind = 0;
-        templ.SupportCode = 3;
-        templ.Structure = 1;
-        templ.SizeKind = 3;
-        templ.Size = q("600*200*11*17");
-        store.Get_Sleeve(templ.SleeveIDs.front(), opening);
-        opening.Diameter = 200;
-        opening.RingNo = 8;
-        opening.RingSize = 200;
-        opening.RingMark = q("200S");
-        opening.AutoStress = 1;
-        opening.NGCode = 0;
-        store.Del_Girder(templ.GirderID, nullptr);
-        SleeveCandidate c;
-        c.Mark = q("200S");
-        c.Type = 8;
-        c.Result.OkL = true;
-        engine.answer.Candidates = {c};
-        engine.answer.Chosen = 1;
-        engine.answer.Diameter = 200;
+        girder.Span = 30000;
+        store.Del_Girder(girder.GirderID, nullptr);
+        candidate().Result.OkL = true;
     }
-    void TearDown() override { testsupport::ClearEngineState(); }
 
     qint32 beam(int openings, quint8 kind = 0, quint8 support = 3)
     {
-        GirderRecord g = templ;
+        GirderRecord g = girder;
         g.GirderID = 0;
         g.SleeveIDs.clear();
         g.Kind = kind;
         g.SupportCode = support;
         const qint32 id = store.Add_Girder(g);
         for (int i = 0; i < openings; ++i) {
-            SleeveRecord s = opening;
+            SleeveRecord s = sleeve;
             s.SleeveID = 0;
             s.GirderID = id;
             s.FloorID = g.FloorID;
@@ -90,13 +59,6 @@ protected:
         Print_SectionCalcTable(context, request, false);
     }
     const print::Table &table(int page) const { return surface.pages()[page].Tables[0]; }
-
-    clsVELKORData store;
-    GirderRecord templ;
-    SleeveRecord opening;
-    testsupport::RecordedEngine engine;
-    modDummy::EngineServiceOverride use{engine};
-    print::PrintSurface surface;
 };
 
 } // namespace
@@ -126,13 +88,13 @@ TEST_F(SectionCalc, BeamsPlacedMergedAndBrokenOverPages)
 
 TEST_F(SectionCalc, CodesAndFontsOfSingleCells)
 {
-    opening.NGCode = 27;
+    sleeve.NGCode = 27;
     const qint32 axial = beam(1, 1, 1);
     GirderRecord g;
     store.Get_Girder(axial, g);
     g.AxialForce = 120;
     store.Edit_Girder(g, false);
-    opening.NGCode = 7;
+    sleeve.NGCode = 7;
     const qint32 pitch = beam(1);
     render({axial, pitch});
     const print::Table &t = table(1);

@@ -1,5 +1,6 @@
 #include "reports/sectioncalc/SectionColumnView.h"
 
+#include "core/Text.h"
 #include "core/VbMath.h"
 #include "support/EngineState.h"
 #include "support/OneRingOpening.h"
@@ -12,10 +13,7 @@ using namespace modPrint;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 // The opening with every check of its candidate passed.
 struct Fixture : testsupport::OneRingOpening

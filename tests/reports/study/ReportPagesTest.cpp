@@ -1,5 +1,6 @@
 #include "reports/all/AllReports.h"
 
+#include "core/Text.h"
 #include "evaluation/EvaluationDriver.h"
 #include "evaluation/StudyChoice.h"
 #include "model/GirSectionData.h"
@@ -18,10 +19,7 @@
 // or another text.
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 print::ReportRequest requestFor(const clsVELKORData &store, const IdList &ids)
 {

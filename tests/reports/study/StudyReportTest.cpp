@@ -1,18 +1,13 @@
 #include "reports/study/StudyReport.h"
 
+#include "core/Text.h"
 #include "reports/batch/BatchReport.h"
 #include "reports/individual/IndividualPage.h"
 #include "reports/quantity/QuantityReport.h"
 
-#include "evaluation/EngineService.h"
-#include "evaluation/NewProject.h"
-#include "model/VelkorData.h"
 #include "print/PageRender.h"
-#include "print/PrintSurface.h"
 #include "state/Globals.h"
-#include "support/EngineState.h"
-#include "support/GuiApp.h"
-#include "support/RecordedEngine.h"
+#include "support/OneOpeningReport.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -23,47 +18,21 @@ using namespace modPrint;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
-// A new project's S 大梁 with one ringed opening judged OK; the engine
-// answers one candidate of that ring; every report installed.
-class Study : public ::testing::Test
+// The report tests' beam of 8 m with its opening at 3 m, judged OK; every
+// report installed.
+class Study : public testsupport::OneOpeningReport
 {
 protected:
     void SetUp() override
     {
-        testsupport::guiApp();
-        testsupport::SetStandardEngineState();
+        OneOpeningReport::SetUp();
         gintDBFormat = 2; // one overview page, no condition page
-        testsupport::UseRings({testsupport::Ring("200S", 8, 200, 60, 9, 9, 300)});
-        modDummy::Make_NewData(store);
-        GirderRecord g;
-        store.Get_Girder(1, g, true);
-        g.Span = 8000;
-        g.SupportCode = 1;
-        g.Structure = 1;
-        g.SizeKind = 3;
-        g.Size = q("600*200*11*17");
-        store.Edit_Girder(g, false);
-        ids = {g.GirderID};
-        SleeveRecord s;
-        store.Get_Sleeve(g.SleeveIDs.front(), s);
-        s.Diameter = 200;
-        s.Position = 3000;
-        s.RingNo = 8;
-        s.RingSize = 200;
-        s.RingMark = q("200S");
-        s.AutoStress = 1;
-        store.Edit_Sleeve(s, nullptr, false);
-        SleeveCandidate c;
-        c.Mark = q("200S");
-        c.Type = 8;
-        engine.answer.Candidates = {c};
-        engine.answer.Chosen = 1;
-        engine.answer.Diameter = 200;
+        girder.Span = 8000;
+        sleeve.Position = 3000;
+        keep();
+        ids = {girder.GirderID};
         reports::InstallQuantityReport();
         reports::InstallBatchReport();
         reports::InstallIndividualReport();
@@ -72,7 +41,7 @@ protected:
     void TearDown() override
     {
         print::ClearReportWriters();
-        testsupport::ClearEngineState();
+        OneOpeningReport::TearDown();
     }
 
     void render(int mode, bool makerFlag = false, const QString &maker = {})
@@ -88,11 +57,7 @@ protected:
         ASSERT_TRUE(print::RenderReport(print::ReportKind::Study, surface, request));
     }
 
-    clsVELKORData store;
     IdList ids;
-    testsupport::RecordedEngine engine;
-    modDummy::EngineServiceOverride use{engine};
-    print::PrintSurface surface;
 };
 
 } // namespace
