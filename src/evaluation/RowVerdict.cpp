@@ -73,10 +73,13 @@ QString joined(const QVector<quint8> &numbers)
     return parts.join(QLatin1Char(','));
 }
 
+// Stored notes come as "3,5" from most roads and as "※3,5" from the batch
+// re-selection; both show as one mark before the numbers.
 QString withNotes(NGKind kind, const QString &notes)
 {
     const QString text = NGKindText(kind);
-    return notes.isEmpty() ? text : text + QStringLiteral("※") + notes;
+    const QStringView numbers = notes.startsWith(QStringLiteral("※")) ? QStringView(notes).mid(1) : QStringView(notes);
+    return numbers.isEmpty() ? text : text + QStringLiteral("※") + numbers.toString();
 }
 
 } // namespace

@@ -61,6 +61,8 @@ TEST(RowVerdict, StoredVerdictOfAnOpening)
     } cases[] = {
         {3, "1", "4", NGKind::General, true, "NG※4"},
         {9, "1,3", "", NGKind::Lh, true, "Lh_NG※1,3"},
+        {9, "※2", "", NGKind::Lh, true, "Lh_NG※2"}, // stored with its mark by the batch re-selection
+        {3, "", "※4,5", NGKind::General, true, "NG※4,5"},
         {9, "", "4", NGKind::Lh, false, "Lh_NG"},
         {5, "1", "4", NGKind::Eccentricity, false, "e_NG"},
         {0, "1", "4", NGKind::None, false, ""},
