@@ -194,7 +194,7 @@ struct Plot
 // The main window's diagram: origin 3300 twips left of the right edge, 2700 down.
 Plot mainPlot(DiagramSurface &surface, const DiagramScale &scale)
 {
-    return {surface, surface.width() - 3300, 2700, scale.X, scale.Y, 50, 500, surface.width() - 495};
+    return {surface, surface.width() - 3300, 2700, scale.X, scale.Y, 50, 500, surface.width() - 495, {}, {}};
 }
 
 struct DesignPoint
@@ -441,7 +441,7 @@ void DrawEnlargedDiagram(DiagramSurface &surface, const DiagramScale &mainScale,
     const double stepM = scaleY != 0 ? plotBottom / 5 / scaleY : 0;
     surface.clear();
 
-    const Plot plot{surface, picWidth - plotWidth, plotBottom, scaleX, scaleY, 80, 530, picWidth - 495};
+    const Plot plot{surface, picWidth - plotWidth, plotBottom, scaleX, scaleY, 80, 530, picWidth - 495, {}, {}};
     plot.frame(stepQ, stepM);
     plot.outline(v.Malh, v.Malhf, v.Qalh, kGreen, 0);
     const bool frame = CapacityDiagram::IsFrameBeam(girder);

@@ -16,6 +16,7 @@
 
 #include "support/EngineState.h"
 #include "support/RecordedEngine.h"
+#include "core/Text.h"
 
 #include <QRegularExpression>
 
@@ -25,10 +26,7 @@ using namespace modDummy;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 using testsupport::Ring;
 

@@ -6,6 +6,7 @@
 #include "support/EngineState.h"
 #include "support/VariedProject.h"
 #include "evaluation/SleeveCalcInputBuild.h"
+#include "core/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,7 @@ using shell::MigrationEvaluation;
 
 namespace {
 
-QString q(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using core::q;
 
 RingCheckResult passing(quint8 kind = 0)
 {
