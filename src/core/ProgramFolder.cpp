@@ -77,7 +77,7 @@ QString writableFile(const QString &name)
 
 bool copyAsOwnFile(const QString &shipped, const QString &copy)
 {
-    // A copy keeps the mode of the original, and a read-only install ships
+    // A copy keeps the mode of the shipped file, and a read-only install ships
     // read-only files.
     return QFile::copy(shipped, copy)
         && QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
