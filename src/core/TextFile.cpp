@@ -141,6 +141,20 @@ FileStatus TextFile::writeBytes(const QString &path, const QByteArray &bytes)
     return FileStatus::Ok;
 }
 
+FileStatus TextFile::writeWorkBytes(const QString &path, const QByteArray &bytes)
+{
+    if (path.isEmpty())
+        return failed(FileStatus::NotWritten, ENOENT);
+    if (QFileInfo(path).isDir())
+        return failed(FileStatus::NotWritten, EISDIR);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return failed(FileStatus::NotWritten, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return failed(FileStatus::NotWritten, file.errorString());
+    return FileStatus::Ok;
+}
+
 namespace {
 
 // Printable ASCII and the line ends are their own bytes in CP932.

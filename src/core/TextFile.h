@@ -51,6 +51,10 @@ public:
     // symbolic link is followed to the file it points to; a file its owner
     // made read-only is not replaced (NotWritten).
     static FileStatus writeBytes(const QString &path, const QByteArray &bytes);
+    // Writes a work file straight to path, without the temporary file and the
+    // sync of writeBytes: its content is made anew from a file kept elsewhere,
+    // so a write that fails or is lost costs nothing but the message.
+    static FileStatus writeWorkBytes(const QString &path, const QByteArray &bytes);
 
     // The system's text for the last read or write of this thread that failed.
     static QString lastError();

@@ -44,10 +44,11 @@ struct LoadedFile
     bool dbChanged = false;
 };
 
-// The project file complemented into this instance's work file "Backup.dat"
-// and read into store. Nothing, after a message that says why, when the file
-// cannot be read, the work file cannot be written, or the file is empty or
-// damaged.
+// The project file complemented and read into store. Its plain text also
+// goes to this instance's work file "Backup.dat", removed after the read: a
+// folder where no work file can be written shows at the open as at the save.
+// Nothing, after a message that says why, when the file cannot be read, the
+// work file cannot be written, or the file is empty or damaged.
 std::optional<LoadedFile> readProjectFile(const QString &path, clsVELKORData &store)
 {
     const auto damaged = [&] {
@@ -58,16 +59,27 @@ std::optional<LoadedFile> readProjectFile(const QString &path, clsVELKORData &st
     if (QFileInfo(path).size() == 0)
         return damaged();
     const QString work = core::workFile(QStringLiteral("Backup.dat"));
-    if (!model::ProjectFileForm::complementFile(path, work)) {
+    QByteArray bytes;
+    const auto unreadable = [&] {
         const QString cause = core::TextFile::lastError();
         modAvel::KillFileSafe(work);
         modMain::MsgError(QStringLiteral("ファイルを読み込めませんでした。\n") + path + QStringLiteral("\n") + cause);
         return std::nullopt;
-    }
+    };
+    if (core::TextFile::readBytes(path, bytes) != core::FileStatus::Ok)
+        return unreadable();
+    bytes = model::ProjectFileForm::complement(bytes);
+    if (core::TextFile::writeWorkBytes(work, bytes) != core::FileStatus::Ok)
+        return unreadable();
+    modAvel::KillFileSafe(work);
+    // The text is read from memory: the work file only repeats it.
+    const std::optional<QString> text = core::TextFile::decodeExact(bytes);
+    bytes.clear();
+    if (!text)
+        return damaged();
     LoadedFile f;
     qint32 reserved = 0;
-    f.read = store.Read_DataFile(false, reserved, work, f.format, f.dbVersion, f.dbChanged);
-    modAvel::KillFileSafe(work);
+    f.read = store.Read_DataText(reserved, *text, f.format, f.dbVersion, f.dbChanged);
     if (f.read == model::kDataFileDamaged || f.read == model::kDataFileMissing)
         return damaged();
     return f;

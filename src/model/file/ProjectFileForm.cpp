@@ -7,8 +7,11 @@ namespace model::ProjectFileForm {
 QByteArray complement(const QByteArray &bytes)
 {
     QByteArray out(bytes.size(), Qt::Uninitialized);
+    // On the raw buffers: the indexed access checks for sharing at every byte.
+    const uchar *from = reinterpret_cast<const uchar *>(bytes.constData());
+    uchar *to = reinterpret_cast<uchar *>(out.data());
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = char(255 - quint8(bytes[i]));
+        to[i] = uchar(255 - from[i]);
     return out;
 }
 
