@@ -7,6 +7,10 @@
 #include "model/records/StdRemarks.h"
 #include "state/Globals.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <algorithm>
 #include <type_traits>
 
 namespace model {
@@ -713,6 +717,40 @@ RecordLayout<NGInfoEntry> makeNGInfoLayout()
 #undef REF
 
 } // namespace
+
+int RecordParts(qsizetype records, qsizetype values, int threads)
+{
+    // Some 20,000 lines take about a tenth of a millisecond, several times
+    // what handing a part to another thread costs.
+    constexpr qsizetype kValuesPerPart = 20000;
+    const qsizetype worth = std::min(records, values / kValuesPerPart);
+    if (worth <= 1)
+        return 1;
+    if (threads <= 0)
+        threads = QThreadPool::globalInstance()->maxThreadCount();
+    return int(std::max<qsizetype>(1, std::min(qsizetype(threads), worth)));
+}
+
+void RunParts(int parts, const std::function<void(int part)> &make)
+{
+    // The threads of the program's pool are started once and kept a while,
+    // not started anew for every table. A part no thread is free for is
+    // made here.
+    QSemaphore done;
+    int handedOn = 0;
+    for (int part = 1; part < parts; ++part) {
+        if (QThreadPool::globalInstance()->tryStart([&make, &done, part] {
+                make(part);
+                done.release();
+            }))
+            ++handedOn;
+        else
+            make(part);
+    }
+    if (parts > 0)
+        make(0);
+    done.acquire(handedOn);
+}
 
 const RecordLayout<FloorRecord> &floorLayout()
 {

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The layout of the project data file, described once for the writer and the
 // reader: the file's structure (header, sections, since which version each
@@ -187,6 +188,40 @@ void appendRecordText(core::Cp932Bytes &text, const RecordLayout<Rec> &layout, c
     }
     DataFileText::appendString(text, kEndMarker);
     endLine();
+}
+
+// The number of parts a table of records with values lines in all is made
+// in, each on a thread of its own (threads 0: one per core): one for a short
+// table, where starting a thread would cost more than it saves.
+int RecordParts(qsizetype records, qsizetype values, int threads);
+// Runs make(part) for every part from 0 to parts - 1 at once, part 0 on the
+// calling thread; returns when all are made.
+void RunParts(int parts, const std::function<void(int part)> &make);
+
+// The lines of the records one after another, as appendRecordText gives
+// them. A long table is made in parts on several threads and the parts are
+// joined in their order: the bytes are the same on any number of threads.
+template <class Rec>
+void appendRecordsText(core::Cp932Bytes &text, const RecordLayout<Rec> &layout, const QVector<Rec> &records,
+                       qint32 dbVersion = 0, int threads = 0)
+{
+    const int parts = RecordParts(records.size(), records.size() * layout.fields.size(), threads);
+    if (parts <= 1) {
+        for (const Rec &r : records)
+            appendRecordText(text, layout, r, dbVersion);
+        return;
+    }
+    const auto first = [&](int part) { return records.size() * part / parts; };
+    std::vector<core::Cp932Bytes> made;
+    made.reserve(std::size_t(parts));
+    for (int part = 0; part < parts; ++part)
+        made.emplace_back((first(part + 1) - first(part)) * layout.fields.size() * 8);
+    RunParts(parts, [&](int part) {
+        for (qsizetype i = first(part); i < first(part + 1); ++i)
+            appendRecordText(made[std::size_t(part)], layout, records[i], dbVersion);
+    });
+    for (const core::Cp932Bytes &bytes : made)
+        text.appendBytes(bytes);
 }
 
 // The lines of one record alone.
