@@ -35,6 +35,8 @@ void RunBeamPass(const clsVELKORData &project, qint32 count, const BeamGather &g
         apply(item);
     };
     if (threads <= 1) {
+        if (report)
+            report->show();
         const clsVELKORData snapshot = project;
         for (qint32 i = 0; i < count; ++i) {
             gather(snapshot, i);
@@ -111,6 +113,9 @@ void RunBeamPass(const clsVELKORData &project, qint32 count, const BeamGather &g
         for (const clsVELKORData &snapshot : snapshots)
             workers.emplace_back(work, std::cref(snapshot));
         try {
+            // The meter appears while the workers gather.
+            if (report)
+                report->show();
             for (qint32 i = 0; i < count; ++i) {
                 {
                     std::unique_lock held(lock);
