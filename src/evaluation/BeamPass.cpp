@@ -1,5 +1,6 @@
 #include "evaluation/BeamPass.h"
 
+#include "catalog/RolledSections.h"
 #include "evaluation/EngineService.h"
 #include "evaluation/EvaluationDriver.h"
 #include "model/GirSectionData.h"
@@ -29,6 +30,8 @@ void RunBeamPass(const clsVELKORData &project, qint32 count, const BeamGather &g
                  state::ProgressReport *report, int threads)
 {
     threads = BeamPassThreads(threads, count);
+    // The catalogue stays as it is while the pass runs.
+    const catalog::SteadyDatabaseScope steady;
     const auto applyItem = [&](qint32 item) {
         if (report)
             report->step();
