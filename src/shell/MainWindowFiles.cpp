@@ -59,27 +59,19 @@ std::optional<LoadedFile> readProjectFile(const QString &path, clsVELKORData &st
     if (QFileInfo(path).size() == 0)
         return damaged();
     const QString work = core::workFile(QStringLiteral("Backup.dat"));
-    QByteArray bytes;
-    const auto unreadable = [&] {
-        const QString cause = core::TextFile::lastError();
-        modAvel::KillFileSafe(work);
-        modMain::MsgError(QStringLiteral("ファイルを読み込めませんでした。\n") + path + QStringLiteral("\n") + cause);
-        return std::nullopt;
-    };
-    if (core::TextFile::readBytes(path, bytes) != core::FileStatus::Ok)
-        return unreadable();
-    bytes = model::ProjectFileForm::complement(bytes);
-    if (core::TextFile::writeWorkBytes(work, bytes) != core::FileStatus::Ok)
-        return unreadable();
+    QString text;
+    const core::FileStatus status = model::ProjectFileForm::readPlainText(path, work, text);
     modAvel::KillFileSafe(work);
-    // The text is read from memory: the work file only repeats it.
-    const std::optional<QString> text = core::TextFile::decodeExact(bytes);
-    bytes.clear();
-    if (!text)
+    if (status == core::FileStatus::Undecodable)
         return damaged();
+    if (status != core::FileStatus::Ok) {
+        modMain::MsgError(QStringLiteral("ファイルを読み込めませんでした。\n") + path + QStringLiteral("\n")
+                          + core::TextFile::lastError());
+        return std::nullopt;
+    }
     LoadedFile f;
     qint32 reserved = 0;
-    f.read = store.Read_DataText(reserved, *text, f.format, f.dbVersion, f.dbChanged);
+    f.read = store.Read_DataText(reserved, text, f.format, f.dbVersion, f.dbChanged);
     if (f.read == model::kDataFileDamaged || f.read == model::kDataFileMissing)
         return damaged();
     return f;

@@ -23,4 +23,20 @@ bool complementFile(const QString &from, const QString &to)
     return core::TextFile::writeBytes(to, complement(bytes)) == core::FileStatus::Ok;
 }
 
+core::FileStatus readPlainText(const QString &path, const QString &work, QString &text)
+{
+    text.clear();
+    QByteArray bytes;
+    if (const core::FileStatus read = core::TextFile::readBytes(path, bytes); read != core::FileStatus::Ok)
+        return read;
+    bytes = complement(bytes);
+    if (const core::FileStatus written = core::TextFile::writeWorkBytes(work, bytes); written != core::FileStatus::Ok)
+        return written;
+    std::optional<QString> decoded = core::TextFile::decodeExact(bytes);
+    if (!decoded)
+        return core::FileStatus::Undecodable;
+    text = std::move(*decoded);
+    return core::FileStatus::Ok;
+}
+
 } // namespace model::ProjectFileForm
