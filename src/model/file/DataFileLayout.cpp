@@ -2,13 +2,11 @@
 
 #include "catalog/RingTypes.h"
 #include "core/CADProc.h"
+#include "core/Parts.h"
 #include "core/VbMath.h"
 #include "model/file/OldGradeText.h"
 #include "model/records/StdRemarks.h"
 #include "state/Globals.h"
-
-#include <QSemaphore>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <type_traits>
@@ -727,29 +725,8 @@ int RecordParts(qsizetype records, qsizetype values, int threads)
     if (worth <= 1)
         return 1;
     if (threads <= 0)
-        threads = QThreadPool::globalInstance()->maxThreadCount();
+        threads = core::PartThreads();
     return int(std::max<qsizetype>(1, std::min(qsizetype(threads), worth)));
-}
-
-void RunParts(int parts, const std::function<void(int part)> &make)
-{
-    // The threads of the program's pool are started once and kept a while,
-    // not started anew for every table. A part no thread is free for is
-    // made here.
-    QSemaphore done;
-    int handedOn = 0;
-    for (int part = 1; part < parts; ++part) {
-        if (QThreadPool::globalInstance()->tryStart([&make, &done, part] {
-                make(part);
-                done.release();
-            }))
-            ++handedOn;
-        else
-            make(part);
-    }
-    if (parts > 0)
-        make(0);
-    done.acquire(handedOn);
 }
 
 const RecordLayout<FloorRecord> &floorLayout()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Parts.h"
 #include "core/TextFile.h"
 #include "model/records/AssistEntities.h"
 #include "model/file/DataFileText.h"
@@ -194,9 +195,6 @@ void appendRecordText(core::Cp932Bytes &text, const RecordLayout<Rec> &layout, c
 // in, each on a thread of its own (threads 0: one per core): one for a short
 // table, where starting a thread would cost more than it saves.
 int RecordParts(qsizetype records, qsizetype values, int threads);
-// Runs make(part) for every part from 0 to parts - 1 at once, part 0 on the
-// calling thread; returns when all are made.
-void RunParts(int parts, const std::function<void(int part)> &make);
 
 // The lines of the records one after another, as appendRecordText gives
 // them. A long table is made in parts on several threads and the parts are
@@ -216,7 +214,7 @@ void appendRecordsText(core::Cp932Bytes &text, const RecordLayout<Rec> &layout, 
     made.reserve(std::size_t(parts));
     for (int part = 0; part < parts; ++part)
         made.emplace_back((first(part + 1) - first(part)) * layout.fields.size() * 8);
-    RunParts(parts, [&](int part) {
+    core::RunParts(parts, [&](int part) {
         for (qsizetype i = first(part); i < first(part + 1); ++i)
             appendRecordText(made[std::size_t(part)], layout, records[i], dbVersion);
     });
