@@ -9,7 +9,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 
 // Text files in the system code page (CP932, the Windows form of Shift-JIS),
