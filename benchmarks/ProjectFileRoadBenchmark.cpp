@@ -1,11 +1,12 @@
-// The project file as the user meets it: the open road (byte complement,
-// reader, migration of every opening) and the save road (writer, complement,
-// copy over the target) on the generated project of 10,000 openings, with an
-// empty ring catalogue; and with the sample catalogue the open road of a
-// project of beams alike (the run cache answers most runs) and of the varied
-// project (no two beams alike, what a user waits for), the latter also in
-// the main window (list and first beam included) and beside the
-// single-thread evaluation of its openings. Figures only; nothing is asserted.
+// The project file as the user meets it: the open road (byte complement and
+// reader in memory, migration of every opening) and the save road (writer,
+// complement, copy over the target) on the generated project of 10,000
+// openings, with an empty ring catalogue; and with the sample catalogue the
+// open road of a project of beams alike (the run cache answers most runs)
+// and of the varied project (no two beams alike, what a user waits for), the
+// latter also in the main window (list and first beam included) and beside
+// the single-thread evaluation of its openings. Figures only; nothing is
+// asserted.
 #include "LargeProject.h"
 #include "MainWindowParts.h"
 #include "RingedProject.h"
@@ -50,17 +51,26 @@ Fixture &fixture()
     return f;
 }
 
+// The project file read into store as File > Open reads it (in memory, the
+// work file beside); gives the file's format version.
+qint32 readAsOpened(clsVELKORData &store, const QString &path, const QString &work)
+{
+    store.setPrpExamineSys(true);
+    QString text;
+    model::ProjectFileForm::readPlainText(path, work, text);
+    qint32 reserved = 0, format = 0, db = 0;
+    bool changed = false;
+    store.Read_DataText(reserved, text, format, db, changed);
+    return format;
+}
+
 void openRoad(benchmark::State &state)
 {
     Fixture &f = fixture();
     const QString work = f.dir.filePath(QStringLiteral("Backup.dat"));
     for (auto _ : state) {
         clsVELKORData store;
-        store.setPrpExamineSys(true);
-        model::ProjectFileForm::complementFile(gstrProjectFilePath, work);
-        qint32 reserved = 0, format = 0, db = 0;
-        bool changed = false;
-        store.Read_DataFile(false, reserved, work, format, db, changed);
+        const qint32 format = readAsOpened(store, gstrProjectFilePath, work);
         shell::MigrateLoadedData(store, format);
         benchmark::DoNotOptimize(store.Get_GirderCount());
     }
@@ -116,11 +126,7 @@ void openRoadWithCatalogue(benchmark::State &state)
         forgetEarlierSearches();
         clock.start();
         clsVELKORData store;
-        store.setPrpExamineSys(true);
-        model::ProjectFileForm::complementFile(gstrProjectFilePath, work);
-        qint32 reserved = 0, format = 0, db = 0;
-        bool changed = false;
-        store.Read_DataFile(false, reserved, work, format, db, changed);
+        const qint32 format = readAsOpened(store, gstrProjectFilePath, work);
         shell::MigrateLoadedData(store, format);
         benchmark::DoNotOptimize(store.Get_GirderCount());
         clock.stop();
@@ -161,11 +167,7 @@ void conditionsOK(benchmark::State &state)
     RealFixture &f = realFixture(true);
     const QString work = f.dir.filePath(QStringLiteral("Backup.dat"));
     clsVELKORData store;
-    store.setPrpExamineSys(true);
-    model::ProjectFileForm::complementFile(f.path(), work);
-    qint32 reserved = 0, format = 0, db = 0;
-    bool changed = false;
-    store.Read_DataFile(false, reserved, work, format, db, changed);
+    readAsOpened(store, f.path(), work);
     FloorRecord first;
     store.Get_Floor(1, first, true);
     PassClock clock;

@@ -75,10 +75,9 @@ void writeBeamColumns(OutlineGrid &grid, int row, const GirderRecord &g)
     grid.setText(row, 18, number(g.LoadWidth));
 }
 
-void writeNGCell(const clsVELKORData &store, OutlineGrid &grid, int row, const GirderRecord &g,
-                 const SleeveRecord &s)
+void writeNGCell(const modDummy::BeamPitchCheck &pitch, OutlineGrid &grid, int row, const SleeveRecord &s)
 {
-    const modDummy::OpeningVerdict verdict = modDummy::StoredNGVerdict(store, g, s);
+    const modDummy::OpeningVerdict verdict = modDummy::StoredNGVerdict(pitch, s);
     if (verdict.isNG()) {
         grid.setCellBackColor(row, 14, kRed);
         grid.setCellForeColor(row, 14, kWhite);
@@ -89,7 +88,8 @@ void writeNGCell(const clsVELKORData &store, OutlineGrid &grid, int row, const G
     grid.setText(row, 14, verdict.Text);
 }
 
-void writeOpening(const clsVELKORData &store, OutlineGrid &grid, int row, const GirderRecord &g, qint32 sleeveId)
+void writeOpening(const clsVELKORData &store, OutlineGrid &grid, int row, const modDummy::BeamPitchCheck &pitch,
+                  qint32 sleeveId)
 {
     SleeveRecord s;
     if (!store.Get_Sleeve(sleeveId, s))
@@ -104,7 +104,7 @@ void writeOpening(const clsVELKORData &store, OutlineGrid &grid, int row, const 
     grid.setCellChecked(row, 22, s.JointCheck == 1);
     grid.setText(row, 6, number(s.Diameter));
     grid.setCellAlignment(row, 7, Qt::AlignRight | Qt::AlignVCenter);
-    writeNGCell(store, grid, row, g, s);
+    writeNGCell(pitch, grid, row, s);
     grid.setText(row, 7, modMain::RingMarkText(s));
     const int stressCols[] = {26, 27, 28, 29, 30, 31};
     const int stressIndex[] = {0, 1, 2, 3, 6, 7};
@@ -188,6 +188,7 @@ void Set_GirListGridRow(const clsVELKORData &store, OutlineGrid &grid, int row, 
     // The pitch rule reads the beam's depth.
     GirderRecord withSections = g;
     modMain::Set_GirSectionData(withSections);
+    const modDummy::BeamPitchCheck pitch(store, withSections);
     for (int k = 1; k <= g.SleeveIDs.size(); ++k) {
         int r = beamRow + k;
         if (append) {
@@ -205,7 +206,7 @@ void Set_GirListGridRow(const clsVELKORData &store, OutlineGrid &grid, int row, 
         grid.setRowBackColor(r, 1, kLastCol, rowColour);
         grid.setOutlineLevel(r, 1);
         grid.setNode(r, true);
-        writeOpening(store, grid, r, withSections, g.SleeveIDs[k - 1]);
+        writeOpening(store, grid, r, pitch, g.SleeveIDs[k - 1]);
     }
     if (!g.SleeveIDs.isEmpty())
         grid.setCollapsed(beamRow, g.Collapsed == 2);

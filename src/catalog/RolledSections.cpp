@@ -12,6 +12,7 @@
 #include <QMutex>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -35,14 +36,72 @@ std::optional<catalog::DbTable> readTable(const QString &name)
 }
 
 // A section table as read from one state of one database file: the beams'
-// sections are looked up for every study, the file rarely changes.
+// sections are looked up for every study, the file rarely changes. Each size
+// is found through an index of the table's first row of that size.
 struct CachedTable
 {
     QString path;
     QDateTime modified;
     qint64 size = 0;
     std::optional<catalog::DbTable> table;
+    QHash<QString, catalog::RolledSection> bySize;
 };
+
+std::atomic<int> steadyScopes{0};
+
+QMutex &cacheLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+// Row by row: 2 H, 3 B, 4 tw, 5 tf, 6 r; the first row of a size counts.
+QHash<QString, catalog::RolledSection> indexBySize(const catalog::DbTable &table)
+{
+    QHash<QString, catalog::RolledSection> bySize;
+    const int sizeColumn = table.columnIndex(kSizeColumn);
+    if (sizeColumn < 0 || table.columns.size() < 7)
+        return bySize;
+    for (const auto &row : table.rows) {
+        const core::Variant &cell = row[sizeColumn];
+        if (cell.isNull())
+            continue;
+        const QString size = zPBComProc::CStrSafe(cell);
+        if (bySize.contains(size))
+            continue;
+        catalog::RolledSection section;
+        section.H = zPBComProc::CDblSafe(row[2]);
+        section.B = zPBComProc::CDblSafe(row[3]);
+        section.Tw = zPBComProc::CDblSafe(row[4]);
+        section.Tf = zPBComProc::CDblSafe(row[5]);
+        section.R = zPBComProc::CDblSafe(row[6]);
+        bySize.insert(size, section);
+    }
+    return bySize;
+}
+
+// The table of series as the database file now holds it, read again when
+// the file changed; nothing when the file is missing. While a steady scope
+// lives, a table read from the same file is taken without looking at the
+// file. The cache lock must be held.
+const CachedTable *currentTable(int series)
+{
+    static QHash<int, CachedTable> cache;
+    CachedTable &entry = cache[series];
+    if (steadyScopes.load() > 0 && !entry.path.isEmpty() && entry.path == gstrDBFilePath)
+        return &entry;
+    if (!zPBFile().ChkFileExists(gstrDBFilePath))
+        return nullptr;
+    const QFileInfo file(gstrDBFilePath);
+    if (entry.path != gstrDBFilePath || entry.modified != file.lastModified() || entry.size != file.size()) {
+        entry.path = gstrDBFilePath;
+        entry.modified = file.lastModified();
+        entry.size = file.size();
+        entry.table = readTable(tableName(series));
+        entry.bySize = entry.table ? indexBySize(*entry.table) : QHash<QString, catalog::RolledSection>();
+    }
+    return &entry;
+}
 
 std::optional<catalog::DbTable> readSectionTable(int series)
 {
@@ -50,19 +109,10 @@ std::optional<catalog::DbTable> readSectionTable(int series)
     if (name.isEmpty())
         return std::nullopt;
     if (catalog::databaseOpenerReplaced())
-        return readTable(name);
-    static QMutex lock;
-    static QHash<int, CachedTable> cache;
-    const QFileInfo file(gstrDBFilePath);
-    const QMutexLocker locked(&lock);
-    CachedTable &entry = cache[series];
-    if (entry.path != gstrDBFilePath || entry.modified != file.lastModified() || entry.size != file.size()) {
-        entry.path = gstrDBFilePath;
-        entry.modified = file.lastModified();
-        entry.size = file.size();
-        entry.table = readTable(name);
-    }
-    return entry.table;
+        return zPBFile().ChkFileExists(gstrDBFilePath) ? readTable(name) : std::nullopt;
+    const QMutexLocker locked(&cacheLock());
+    const CachedTable *entry = currentTable(series);
+    return entry ? entry->table : std::nullopt;
 }
 
 // ORDER BY on a number column: Null before every value, then ascending.
@@ -79,28 +129,29 @@ namespace catalog {
 
 std::optional<RolledSection> findRolledSection(int series, const QString &size)
 {
-    if (!zPBFile().ChkFileExists(gstrDBFilePath))
+    if (tableName(series).isEmpty())
         return std::nullopt;
-    const auto table = readSectionTable(series);
-    if (!table)
-        return std::nullopt;
-    const int sizeColumn = table->columnIndex(kSizeColumn);
-    if (sizeColumn < 0 || table->columns.size() < 7)
-        return std::nullopt;
-
-    for (const auto &row : table->rows) {
-        const core::Variant &cell = row[sizeColumn];
-        if (cell.isNull() || zPBComProc::CStrSafe(cell) != size)
-            continue;
-        RolledSection section;
-        section.H = zPBComProc::CDblSafe(row[2]);
-        section.B = zPBComProc::CDblSafe(row[3]);
-        section.Tw = zPBComProc::CDblSafe(row[4]);
-        section.Tf = zPBComProc::CDblSafe(row[5]);
-        section.R = zPBComProc::CDblSafe(row[6]);
-        return section;
+    const auto sectionOf = [&size](const QHash<QString, RolledSection> &bySize) -> std::optional<RolledSection> {
+        const auto found = bySize.constFind(size);
+        return found == bySize.constEnd() ? std::nullopt : std::optional<RolledSection>(*found);
+    };
+    if (databaseOpenerReplaced()) {
+        const auto table = readSectionTable(series);
+        return table ? sectionOf(indexBySize(*table)) : std::nullopt;
     }
-    return std::nullopt;
+    const QMutexLocker locked(&cacheLock());
+    const CachedTable *entry = currentTable(series);
+    return entry ? sectionOf(entry->bySize) : std::nullopt;
+}
+
+SteadyDatabaseScope::SteadyDatabaseScope()
+{
+    ++steadyScopes;
+}
+
+SteadyDatabaseScope::~SteadyDatabaseScope()
+{
+    --steadyScopes;
 }
 
 } // namespace catalog

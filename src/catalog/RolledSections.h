@@ -27,6 +27,19 @@ struct RolledSection
 // in the table, and also when the database file or its table cannot be read.
 std::optional<RolledSection> findRolledSection(int series, const QString &size);
 
+// While one lives (on any thread), the tables are taken as they were last
+// read from the database file in use, without a look at the file for each
+// lookup: a pass over a project, under which the catalogue cannot change,
+// looks up the sections of every beam.
+class SteadyDatabaseScope
+{
+public:
+    SteadyDatabaseScope();
+    ~SteadyDatabaseScope();
+    SteadyDatabaseScope(const SteadyDatabaseScope &) = delete;
+    SteadyDatabaseScope &operator=(const SteadyDatabaseScope &) = delete;
+};
+
 } // namespace catalog
 
 namespace modMain {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -141,6 +142,20 @@ FileStatus TextFile::writeBytes(const QString &path, const QByteArray &bytes)
     return FileStatus::Ok;
 }
 
+FileStatus TextFile::writeWorkBytes(const QString &path, const QByteArray &bytes)
+{
+    if (path.isEmpty())
+        return failed(FileStatus::NotWritten, ENOENT);
+    if (QFileInfo(path).isDir())
+        return failed(FileStatus::NotWritten, EISDIR);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return failed(FileStatus::NotWritten, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return failed(FileStatus::NotWritten, file.errorString());
+    return FileStatus::Ok;
+}
+
 namespace {
 
 // Printable ASCII and the line ends are their own bytes in CP932.
@@ -153,7 +168,18 @@ bool isOwnByte(char16_t c)
 
 Cp932Bytes::Cp932Bytes(qsizetype reserve) : m_encoder(Cp932Encoder())
 {
-    m_bytes.reserve(std::size_t(reserve));
+    if (reserve > 0)
+        grow(reserve);
+}
+
+void Cp932Bytes::grow(qsizetype n)
+{
+    const qsizetype capacity = std::max(m_size + n, 2 * m_capacity);
+    std::unique_ptr<char[]> data(new char[std::size_t(capacity)]);
+    if (m_size > 0)
+        std::memcpy(data.get(), m_data.get(), std::size_t(m_size));
+    m_data = std::move(data);
+    m_capacity = capacity;
 }
 
 void Cp932Bytes::append(QStringView text)
@@ -162,17 +188,26 @@ void Cp932Bytes::append(QStringView text)
     // bytes, and only the runs between them go through the converter, which
     // costs far more per character.
     const qsizetype size = text.size();
+    const char16_t *const chars = text.utf16();
     qsizetype i = 0;
     while (i < size) {
-        for (; i < size && isOwnByte(text[i].unicode()); ++i)
-            m_bytes.push_back(char(text[i].unicode()));
         qsizetype j = i;
-        while (j < size && !isOwnByte(text[j].unicode()))
+        while (j < size && isOwnByte(chars[j]))
+            ++j;
+        if (j > i) {
+            char *at = room(j - i);
+            for (; i < j; ++i)
+                *at++ = char(chars[i]);
+            keepTo(at);
+        }
+        while (j < size && !isOwnByte(chars[j]))
             ++j;
         if (j > i) {
             const QByteArray run = m_encoder.encode(text.sliced(i, j - i));
             m_encoded = m_encoded && !m_encoder.hasError();
-            m_bytes.append(run.constData(), std::size_t(run.size()));
+            char *const at = room(run.size());
+            std::memcpy(at, run.constData(), std::size_t(run.size()));
+            keepTo(at + run.size());
             i = j;
         }
     }

@@ -6,8 +6,9 @@
 
 #include <QStringEncoder>
 
+#include <cstring>
+#include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 
 // Text files in the system code page (CP932, the Windows form of Shift-JIS),
@@ -51,6 +52,10 @@ public:
     // symbolic link is followed to the file it points to; a file its owner
     // made read-only is not replaced (NotWritten).
     static FileStatus writeBytes(const QString &path, const QByteArray &bytes);
+    // Writes a work file straight to path, without the temporary file and the
+    // sync of writeBytes: its content is made anew from a file kept elsewhere,
+    // so a write that fails or is lost costs nothing but the message.
+    static FileStatus writeWorkBytes(const QString &path, const QByteArray &bytes);
 
     // The system's text for the last read or write of this thread that failed.
     static QString lastError();
@@ -81,19 +86,55 @@ class Cp932Bytes
 public:
     explicit Cp932Bytes(qsizetype reserve = 0);
     // Printable ASCII characters only.
-    void appendAscii(std::string_view chars) { m_bytes.append(chars); }
+    void appendAscii(std::string_view chars)
+    {
+        char *const at = room(qsizetype(chars.size()));
+        std::memcpy(at, chars.data(), chars.size());
+        m_size += qsizetype(chars.size());
+    }
     void append(QStringView text);
-    void endLine() { m_bytes.append("\r\n"); }
+    void endLine()
+    {
+        char *const at = room(2);
+        at[0] = '\r';
+        at[1] = '\n';
+        m_size += 2;
+    }
+    // Room for up to n more bytes, written in place: printable ASCII only,
+    // kept up to the end given to keepTo. The writers' numbers go straight
+    // into the file's bytes this way, without a buffer of their own.
+    char *room(qsizetype n)
+    {
+        if (m_capacity - m_size < n)
+            grow(n);
+        return m_data.get() + m_size;
+    }
+    void keepTo(const char *end) { m_size = end - m_data.get(); }
+    // Bytes made apart (on another thread), appended as they stand.
+    void appendBytes(const Cp932Bytes &other)
+    {
+        char *const at = room(other.m_size);
+        if (other.m_size > 0)
+            std::memcpy(at, other.m_data.get(), std::size_t(other.m_size));
+        m_size += other.m_size;
+        m_encoded = m_encoded && other.m_encoded;
+    }
     // False once a character had no CP932 form (written as the converter's
     // substitute).
     bool encoded() const { return m_encoded; }
-    QByteArray bytes() const { return QByteArray(m_bytes.data(), qsizetype(m_bytes.size())); }
+    QByteArray bytes() const { return QByteArray(m_data.get(), m_size); }
     // The same bytes without a copy, valid while these live and grow no more:
     // a long file is written from them as they stand.
-    QByteArray view() const { return QByteArray::fromRawData(m_bytes.data(), qsizetype(m_bytes.size())); }
+    QByteArray view() const { return QByteArray::fromRawData(m_data.get(), m_size); }
 
 private:
-    std::string m_bytes;
+    void grow(qsizetype n);
+
+    // A plain buffer: most pieces are a few bytes, and a string's own append
+    // costs more than copying them.
+    std::unique_ptr<char[]> m_data;
+    qsizetype m_size = 0;
+    qsizetype m_capacity = 0;
     QStringEncoder m_encoder;
     bool m_encoded = true;
 };

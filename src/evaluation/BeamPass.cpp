@@ -1,5 +1,6 @@
 #include "evaluation/BeamPass.h"
 
+#include "catalog/RolledSections.h"
 #include "evaluation/EngineService.h"
 #include "evaluation/EvaluationDriver.h"
 #include "model/GirSectionData.h"
@@ -29,12 +30,16 @@ void RunBeamPass(const clsVELKORData &project, qint32 count, const BeamGather &g
                  state::ProgressReport *report, int threads)
 {
     threads = BeamPassThreads(threads, count);
+    // The catalogue stays as it is while the pass runs.
+    const catalog::SteadyDatabaseScope steady;
     const auto applyItem = [&](qint32 item) {
         if (report)
             report->step();
         apply(item);
     };
     if (threads <= 1) {
+        if (report)
+            report->show();
         const clsVELKORData snapshot = project;
         for (qint32 i = 0; i < count; ++i) {
             gather(snapshot, i);
@@ -111,6 +116,9 @@ void RunBeamPass(const clsVELKORData &project, qint32 count, const BeamGather &g
         for (const clsVELKORData &snapshot : snapshots)
             workers.emplace_back(work, std::cref(snapshot));
         try {
+            // The meter appears while the workers gather.
+            if (report)
+                report->show();
             for (qint32 i = 0; i < count; ++i) {
                 {
                     std::unique_lock held(lock);

@@ -31,8 +31,8 @@ using BeamApply = std::function<void(qint32 item)>;
 // not answer on several threads), never more than there are items.
 int BeamPassThreads(int threads, qint32 count);
 
-// Runs the pass over count items of project: a step of the report (when
-// given) with each apply. A gather that throws stops the pass where a single
+// Runs the pass over count items of project: the report (when given) shown
+// once the workers are under way, a step of it with each apply. A gather that throws stops the pass where a single
 // thread would have stopped: the items before it are applied, the error is
 // passed on. threads as for BeamPassThreads.
 void RunBeamPass(const clsVELKORData &project, qint32 count, const BeamGather &gather, const BeamApply &apply,

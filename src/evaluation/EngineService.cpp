@@ -1,6 +1,7 @@
 #include "evaluation/EngineService.h"
 
 #include "core/FreedMemory.h"
+#include "core/Parts.h"
 #include "engine/CheckEngine.h"
 
 #include <QHash>
@@ -73,6 +74,18 @@ public:
             s.Entries.pop_front();
             ++s.FirstNumber;
         }
+    }
+    // Lets go of every run, the shards at once on several threads: a run's
+    // answer is many blocks of memory, and a full cache takes a while to free
+    // on one.
+    void release()
+    {
+        core::RunParts(kShards, [this](int part) {
+            Shard &s = m_shards[std::size_t(part)];
+            const QMutexLocker locked(&s.Lock);
+            std::deque<Entry>().swap(s.Entries);
+            s.ByHash = {};
+        });
     }
     // The runs held.
     qsizetype held()
@@ -184,6 +197,7 @@ RunCacheScope::~RunCacheScope()
     if (!m_owner)
         return;
     const bool many = cache()->held() > PassLimit;
+    cache()->release();
     cache().reset();
     // Every run of a report over a large project is many answers of some
     // 15 KB, and the threads that made them leave their memory in arenas of

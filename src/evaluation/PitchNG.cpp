@@ -17,31 +17,30 @@ modVelkorCalc::PitchSettings PitchSettingsOf(const clsVELKORData &store)
     return s;
 }
 
-quint8 Chk_SleevePitchNGMain(const clsVELKORData &store, const GirderRecord &girder, const SleeveRecord &sleeve,
-                             QString &ngText, PitchNGInfo &info)
+BeamPitchCheck::BeamPitchCheck(const clsVELKORData &store, const GirderRecord &girder)
+    : m_axialPL(girder.AxialPL), m_depth(girder.SectionCentre.H), m_src(girder.Structure == 1 ? 0 : 1),
+      m_settings(PitchSettingsOf(store))
 {
-    info = PitchNGInfo{};
     QVector<double> positions;
-    QVector<QString> marks;
-    int idx = 0;
     for (qint32 id : girder.SleeveIDs) {
         SleeveRecord s;
         if (!store.Get_Sleeve(id, s))
             continue;
+        m_ids.append(s.SleeveID);
         positions.append(s.Position);
-        marks.append(s.RingNo > 0 ? s.RingMark : modVelkor::Get_RingMark(s.Diameter, quint8(s.NGRingType), QString()));
-        if (s.SleeveID == sleeve.SleeveID)
-            idx = int(positions.size());
+        m_marks.append(s.RingNo > 0 ? s.RingMark : modVelkor::Get_RingMark(s.Diameter, quint8(s.NGRingType), QString()));
     }
-    const quint8 src = girder.Structure == 1 ? 0 : 1;
-    const modVelkorCalc::PitchSettings settings = PitchSettingsOf(store);
-    const double D = girder.SectionCentre.H;
-    QVector<modVelkorCalc::PitchNGRecord> ng;
-    modVelkorCalc::Chk_SleevePitch(girder.AxialPL, D, positions, marks, src, settings, ng);
+    modVelkorCalc::Chk_SleevePitch(m_axialPL, m_depth, positions, m_marks, m_src, m_settings, m_ng);
+}
 
+quint8 BeamPitchCheck::Check(qint32 sleeveId, QString &ngText, PitchNGInfo &info) const
+{
+    info = PitchNGInfo{};
+    // The position (from 1) of the opening's last entry in the beam; 0 none.
+    const int idx = int(m_ids.lastIndexOf(sleeveId)) + 1;
     quint8 reported = 0;
     bool nextNG = false;
-    for (const modVelkorCalc::PitchNGRecord &r : std::as_const(ng)) {
+    for (const modVelkorCalc::PitchNGRecord &r : m_ng) {
         const bool previous = r.Index + 1 == idx;
         const bool next = !previous && r.Index == idx;
         if (!previous && !next)
@@ -58,10 +57,16 @@ quint8 Chk_SleevePitchNGMain(const clsVELKORData &store, const GirderRecord &gir
             info.Governing = r.Text;
     }
     if (info.PrevNG)
-        info.PrevPitch = modVelkorCalc::Calc_PairPitch(girder.AxialPL, D, idx - 1, idx, marks, src, settings);
+        info.PrevPitch = modVelkorCalc::Calc_PairPitch(m_axialPL, m_depth, idx - 1, idx, m_marks, m_src, m_settings);
     if (nextNG)
-        info.NextPitch = modVelkorCalc::Calc_PairPitch(girder.AxialPL, D, idx, idx + 1, marks, src, settings);
+        info.NextPitch = modVelkorCalc::Calc_PairPitch(m_axialPL, m_depth, idx, idx + 1, m_marks, m_src, m_settings);
     return reported;
+}
+
+quint8 Chk_SleevePitchNGMain(const clsVELKORData &store, const GirderRecord &girder, const SleeveRecord &sleeve,
+                             QString &ngText, PitchNGInfo &info)
+{
+    return BeamPitchCheck(store, girder).Check(sleeve.SleeveID, ngText, info);
 }
 
 quint8 Chk_SleevePitchNG(const clsVELKORData &store, const GirderRecord &girder, const SleeveRecord &sleeve,

@@ -20,6 +20,25 @@ struct PitchNGInfo
     QString Governing;     // the governing term of a centre-distance NG ("1.5d")
 };
 
+// The pitch checks of one beam's openings, made once for all of them: Check
+// gives for an opening of the beam what Chk_SleevePitchNGMain gives. The
+// beam carries its section data (the rule reads its depth).
+class BeamPitchCheck
+{
+public:
+    BeamPitchCheck(const clsVELKORData &store, const GirderRecord &girder);
+    quint8 Check(qint32 sleeveId, QString &ngText, PitchNGInfo &info) const;
+
+private:
+    quint8 m_axialPL;
+    double m_depth;
+    quint8 m_src;
+    modVelkorCalc::PitchSettings m_settings;
+    QVector<qint32> m_ids;  // the openings found, in the beam's order
+    QVector<QString> m_marks;
+    QVector<modVelkorCalc::PitchNGRecord> m_ng;
+};
+
 // The reported code: 0 none, 7 centre distance, 8 clear distance. ngText
 // becomes "P_NG" with "↑" (the previous opening) or "↓" (the next one) when
 // a pair of the opening is NG, and is left as it came otherwise. A centre

@@ -47,8 +47,15 @@ RowEvaluation Make_RowEvaluation(const clsVELKORData &store, SleeveEvaluation e)
 
 PitchFinding Find_PitchNG(const clsVELKORData &store, const GirderRecord &girder, const SleeveRecord &sleeve)
 {
+    return Find_PitchNG(BeamPitchCheck(store, girder), sleeve);
+}
+
+PitchFinding Find_PitchNG(const BeamPitchCheck &beam, const SleeveRecord &sleeve)
+{
     PitchFinding f;
-    f.Code = Chk_SleevePitchNG(store, girder, sleeve, f.Text, f.Governing);
+    PitchNGInfo info;
+    f.Code = beam.Check(sleeve.SleeveID, f.Text, info);
+    f.Governing = info.Governing;
     return f;
 }
 
@@ -94,17 +101,33 @@ QString NGVerdictText(NGKind kind, const QString &lhNotes, const QString &ngNote
     return withNotes(kind, notesOf(kind, lhNotes, ngNotes));
 }
 
-OpeningVerdict StoredNGVerdict(const clsVELKORData &store, const GirderRecord &girder, const SleeveRecord &sleeve)
+namespace {
+
+// The stored code's verdict, else what pitch (asked only then) finds.
+template <class Pitch>
+OpeningVerdict verdictOf(const SleeveRecord &sleeve, const Pitch &pitch)
 {
     if (sleeve.NGCode != 0) {
         const NGKind kind = modVelkorCalc::Get_NGKind(sleeve.NGCode);
         const QString notes = notesOf(kind, sleeve.NoteText1, sleeve.NoteText2);
         return {kind, !notes.isEmpty(), withNotes(kind, notes)};
     }
-    const PitchFinding pitch = Find_PitchNG(store, girder, sleeve);
-    if (pitch.found())
-        return {NGKind::Pitch, false, pitch.Text};
+    const PitchFinding found = pitch();
+    if (found.found())
+        return {NGKind::Pitch, false, found.Text};
     return {};
+}
+
+} // namespace
+
+OpeningVerdict StoredNGVerdict(const clsVELKORData &store, const GirderRecord &girder, const SleeveRecord &sleeve)
+{
+    return verdictOf(sleeve, [&] { return Find_PitchNG(store, girder, sleeve); });
+}
+
+OpeningVerdict StoredNGVerdict(const BeamPitchCheck &beam, const SleeveRecord &sleeve)
+{
+    return verdictOf(sleeve, [&] { return Find_PitchNG(beam, sleeve); });
 }
 
 AxialShade AxialShadeOf(const GirderRecord &g)

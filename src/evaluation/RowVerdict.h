@@ -2,6 +2,7 @@
 
 #include "engine/NGKind.h"
 #include "evaluation/EvaluationDriver.h"
+#include "evaluation/PitchNG.h"
 #include "model/records/GirderRecord.h"
 #include "model/records/SleeveRecord.h"
 
@@ -47,6 +48,8 @@ struct PitchFinding
     bool found() const { return Code != 0; }
 };
 PitchFinding Find_PitchNG(const clsVELKORData &store, const GirderRecord &girder, const SleeveRecord &sleeve);
+// The same from the checks of the opening's beam, made once for its openings.
+PitchFinding Find_PitchNG(const BeamPitchCheck &beam, const SleeveRecord &sleeve);
 
 // The NG code a row reports: the opening's stored code, else the code of
 // its pitch finding (0 when it has neither).
@@ -72,6 +75,9 @@ struct OpeningVerdict
 };
 // The beam carries its section data (the pitch rule reads its depth).
 OpeningVerdict StoredNGVerdict(const clsVELKORData &store, const GirderRecord &girder, const SleeveRecord &sleeve);
+// The same from the pitch checks of the opening's beam: a list of a beam's
+// openings checks the beam once, not once per opening.
+OpeningVerdict StoredNGVerdict(const BeamPitchCheck &beam, const SleeveRecord &sleeve);
 
 // How the reports shade a beam's rows for its axial force: an S beam whose
 // force the designer must carry separately (PL) has the whole row grey, one

@@ -87,6 +87,9 @@ public:
     // Loads a project data file (built with the reader, in its own file).
     qint32 Read_DataFile(bool adjustHeights, qint32 &reserved, const QString &path,
                          qint32 &fileVersion, qint32 &dbVersionAtSave, bool &dbChanged);
+    // The same on the text of a data file already read and decoded.
+    qint32 Read_DataText(qint32 &reserved, const QString &text, qint32 &fileVersion, qint32 &dbVersionAtSave,
+                         bool &dbChanged);
     // Saves the project as a data file of the current version. Openings
     // without a beam are dropped first. Gives 0, or 1 when the file could not
     // be written (the previous file then stays, and the modified flag too).

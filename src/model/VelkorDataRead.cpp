@@ -127,6 +127,15 @@ qint32 clsVELKORData::Read_DataFile(bool /*adjustHeights*/, qint32 &reserved, co
     default:
         return kDataFileDamaged;
     }
+    return Read_DataText(reserved, text, fileVersion, dbVersionAtSave, dbChanged);
+}
+
+qint32 clsVELKORData::Read_DataText(qint32 &reserved, const QString &text, qint32 &fileVersion,
+                                    qint32 &dbVersionAtSave, bool &dbChanged)
+{
+    dbChanged = false;
+    initialise();
+    m_dataChanged = false;
 
     DataFileContent c;
     switch (ReadDataFileText(text, catalogueRingMarks(), m_examineSys, c)) {

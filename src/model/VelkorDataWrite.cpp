@@ -26,8 +26,7 @@ template <class Rec>
 void appendRecords(core::Cp932Bytes &out, const RecordLayout<Rec> &layout, const QVector<Rec> &records,
                    qint32 dbVersion = 0)
 {
-    for (const Rec &r : records)
-        appendRecordText(out, layout, r, dbVersion);
+    appendRecordsText(out, layout, records, dbVersion);
 }
 
 } // namespace

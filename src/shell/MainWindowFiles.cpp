@@ -44,10 +44,11 @@ struct LoadedFile
     bool dbChanged = false;
 };
 
-// The project file complemented into this instance's work file "Backup.dat"
-// and read into store. Nothing, after a message that says why, when the file
-// cannot be read, the work file cannot be written, or the file is empty or
-// damaged.
+// The project file complemented and read into store. Its plain text also
+// goes to this instance's work file "Backup.dat", removed after the read: a
+// folder where no work file can be written shows at the open as at the save.
+// Nothing, after a message that says why, when the file cannot be read, the
+// work file cannot be written, or the file is empty or damaged.
 std::optional<LoadedFile> readProjectFile(const QString &path, clsVELKORData &store)
 {
     const auto damaged = [&] {
@@ -58,16 +59,19 @@ std::optional<LoadedFile> readProjectFile(const QString &path, clsVELKORData &st
     if (QFileInfo(path).size() == 0)
         return damaged();
     const QString work = core::workFile(QStringLiteral("Backup.dat"));
-    if (!model::ProjectFileForm::complementFile(path, work)) {
-        const QString cause = core::TextFile::lastError();
-        modAvel::KillFileSafe(work);
-        modMain::MsgError(QStringLiteral("ファイルを読み込めませんでした。\n") + path + QStringLiteral("\n") + cause);
+    QString text;
+    const core::FileStatus status = model::ProjectFileForm::readPlainText(path, work, text);
+    modAvel::KillFileSafe(work);
+    if (status == core::FileStatus::Undecodable)
+        return damaged();
+    if (status != core::FileStatus::Ok) {
+        modMain::MsgError(QStringLiteral("ファイルを読み込めませんでした。\n") + path + QStringLiteral("\n")
+                          + core::TextFile::lastError());
         return std::nullopt;
     }
     LoadedFile f;
     qint32 reserved = 0;
-    f.read = store.Read_DataFile(false, reserved, work, f.format, f.dbVersion, f.dbChanged);
-    modAvel::KillFileSafe(work);
+    f.read = store.Read_DataText(reserved, text, f.format, f.dbVersion, f.dbChanged);
     if (f.read == model::kDataFileDamaged || f.read == model::kDataFileMissing)
         return damaged();
     return f;

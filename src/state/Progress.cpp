@@ -11,20 +11,30 @@ QString PercentText(int done, int total)
     return core::NumberText(zPBComProc::RoundCy(percent, 0, 0)) + QLatin1Char('%');
 }
 
-ProgressReport::ProgressReport(Progress *progress, const QString &caption, int total) : m_progress(progress)
+ProgressReport::ProgressReport(Progress *progress, const QString &caption, int total)
+    : m_progress(progress), m_caption(caption), m_total(total > 0 ? total : 1)
 {
-    if (m_progress)
-        m_progress->begin(caption, total > 0 ? total : 1);
 }
 
 ProgressReport::~ProgressReport()
 {
+    show();
     if (m_progress)
         m_progress->end();
 }
 
+void ProgressReport::show()
+{
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (m_progress)
+        m_progress->begin(m_caption, m_total);
+}
+
 void ProgressReport::step()
 {
+    show();
     if (m_progress)
         m_progress->step(++m_done);
 }

@@ -22,7 +22,10 @@ public:
 // rounded as the currency type rounds ("12%").
 QString PercentText(int done, int total);
 
-// Reports to a progress when there is one.
+// Reports to a progress when there is one. The progress begins at show(),
+// at the first step at the latest: a pass over many items shows it once its
+// threads are under way, and the time the meter takes to appear is not added
+// to the pass. It ends with the report, begun or not.
 class ProgressReport
 {
 public:
@@ -30,10 +33,14 @@ public:
     ~ProgressReport();
     ProgressReport(const ProgressReport &) = delete;
     ProgressReport &operator=(const ProgressReport &) = delete;
+    void show();
     void step();
 
 private:
     Progress *m_progress;
+    QString m_caption;
+    int m_total;
+    bool m_shown = false;
     int m_done = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "catalog/RolledSections.h"
 
+#include <QFile>
+
 namespace {
 
 class RolledSectionsTest : public CatalogTest
@@ -82,6 +84,25 @@ TEST_F(RolledSectionsTest, LookUpGivesTheRowOfTheExactSize)
     EXPECT_FALSE(catalog::findRolledSection(catalog::InnerSeries, "400*200*8*13 "));
     EXPECT_FALSE(catalog::findRolledSection(catalog::InnerSeries, ""));
     EXPECT_FALSE(catalog::findRolledSection(3, "400*200*8*13"));
+}
+
+// A lookup sees the database file as it is now, except while a pass holds it
+// steady: then the tables last read from the same file answer.
+TEST_F(RolledSectionsTest, SteadyScopeTakesTheTablesLastReadFromTheFile)
+{
+    const QString copy = core::programFile("Data_new_20.mdb");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELKOR_SAMPLE_DATA) + QStringLiteral("/Data_new_20.mdb"), copy));
+    gstrDBFilePath = copy;
+    ASSERT_TRUE(catalog::findRolledSection(catalog::InnerSeries, "400*200*8*13"));
+    {
+        const catalog::SteadyDatabaseScope steady;
+        ASSERT_TRUE(QFile::remove(copy));
+        const auto held = catalog::findRolledSection(catalog::InnerSeries, "400*200*8*13");
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->Tf, 13);
+        EXPECT_FALSE(catalog::findRolledSection(catalog::InnerSeries, "400*200*8*14"));
+    }
+    EXPECT_FALSE(catalog::findRolledSection(catalog::InnerSeries, "400*200*8*13"));
 }
 
 TEST_F(RolledSectionsTest, AMissingOrUnreadableDatabaseGivesNothing)

@@ -4,6 +4,7 @@
 #include "evaluation/StudyChoice.h"
 
 #include "model/VelkorData.h"
+#include "state/Progress.h"
 
 #include "support/VariedProject.h"
 
@@ -44,6 +45,40 @@ TEST(BeamPass, AppliesInOrderAndStopsWhereOneThreadWould)
         std::iota(expected.begin(), expected.end(), 0);
         EXPECT_EQ(applied, expected) << threads << " threads";
     }
+}
+
+// A pass shows its report before the first apply and steps it with each
+// apply; a report nothing stepped still begins and ends once.
+TEST(BeamPass, ReportBeginsBeforeTheFirstApplyAndEndsOnce)
+{
+    struct Log final : state::Progress
+    {
+        explicit Log(QStringList &events) : events(events) {}
+        void begin(const QString &caption, int total) override { events << QStringLiteral("begin %1 %2").arg(caption).arg(total); }
+        void step(int done) override { events << QStringLiteral("step %1").arg(done); }
+        void end() override { events << QStringLiteral("end"); }
+        QStringList &events;
+    };
+    const clsVELKORData project;
+    for (const int threads : {1, 4}) {
+        QStringList events;
+        Log log(events);
+        {
+            state::ProgressReport report(&log, QStringLiteral("pass"), 3);
+            modDummy::RunBeamPass(
+                project, 3, [](const clsVELKORData &, qint32) {},
+                [&](qint32 item) { events << QStringLiteral("apply %1").arg(item); }, &report, threads);
+        }
+        EXPECT_EQ(events, QStringList({"begin pass 3", "step 1", "apply 0", "step 2", "apply 1", "step 3", "apply 2",
+                                       "end"}))
+            << threads << " threads";
+    }
+    QStringList events;
+    Log log(events);
+    {
+        const state::ProgressReport unused(&log, QStringLiteral("none"), 0);
+    }
+    EXPECT_EQ(events, QStringList({"begin none 1", "end"}));
 }
 
 // Every whole-project pass over the openings ends the varied project on four

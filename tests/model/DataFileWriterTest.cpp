@@ -1,4 +1,5 @@
 #include "core/TextFile.h"
+#include "model/file/DataFileLayout.h"
 #include "model/file/DataFileText.h"
 #include "model/file/ProjectFileForm.h"
 #include "model/VelkorData.h"
@@ -211,6 +212,40 @@ TEST_F(DataFileWriter, EveryTextStaysOnItsOneLineAndComesBackWhole)
         EXPECT_EQ(model::DataFileText::decodeString(lines[record + 2]), wantBack[i]) << i;
         EXPECT_EQ(model::DataFileText::decodeString(lines[record + 27]), wantBack[i]) << i;
     }
+}
+
+// A long table is written in parts on several threads: the bytes, and the
+// verdict on a text without a CP932 form in one part, are those of one thread.
+TEST(DataFileParts, ManyThreadsWriteTheBytesOfOne)
+{
+    QVector<SleeveRecord> openings;
+    for (int i = 0; i < 3000; ++i) {
+        SleeveRecord s;
+        s.FloorID = 1 + i / 600;
+        s.GirderID = 1 + i / 10;
+        s.SleeveID = i + 1;
+        s.Position = 400 + 250.5 * (i % 40);
+        s.Diameter = 100 + 25 * (i % 8);
+        s.ManualStress[kMdl] = i % 3 == 0 ? -1e16 * i : i / 7.0;
+        s.RingMark = i % 2 ? QStringLiteral("Ⅱ-%1").arg(i) : QString();
+        s.NoteText1 = i % 5 == 0 ? QStringLiteral("注記\r\n%1").arg(i) : QString();
+        openings << s;
+    }
+    const auto written = [&](int threads) {
+        core::Cp932Bytes bytes;
+        model::DataFileLayout::appendRecordsText(bytes, model::DataFileLayout::sleeveLayout(), openings, 157, threads);
+        return std::pair(bytes.bytes(), bytes.encoded());
+    };
+    const qsizetype values = openings.size() * model::DataFileLayout::sleeveLayout().fields.size();
+    ASSERT_GE(model::DataFileLayout::RecordParts(openings.size(), values, 8), 4);
+    const auto one = written(1);
+    EXPECT_TRUE(one.second);
+    EXPECT_TRUE(written(8) == one);
+
+    openings[2222].NoteText2 = QStringLiteral("\u00E9");
+    const auto oneRefused = written(1);
+    EXPECT_FALSE(oneRefused.second);
+    EXPECT_TRUE(written(8) == oneRefused);
 }
 
 TEST_F(DataFileWriter, FailedWriteKeepsThePreviousFileAndTheModifiedFlag)

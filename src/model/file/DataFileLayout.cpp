@@ -2,11 +2,13 @@
 
 #include "catalog/RingTypes.h"
 #include "core/CADProc.h"
+#include "core/Parts.h"
 #include "core/VbMath.h"
 #include "model/file/OldGradeText.h"
 #include "model/records/StdRemarks.h"
 #include "state/Globals.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace model {
@@ -713,6 +715,19 @@ RecordLayout<NGInfoEntry> makeNGInfoLayout()
 #undef REF
 
 } // namespace
+
+int RecordParts(qsizetype records, qsizetype values, int threads)
+{
+    // Some 20,000 lines take about a tenth of a millisecond, several times
+    // what handing a part to another thread costs.
+    constexpr qsizetype kValuesPerPart = 20000;
+    const qsizetype worth = std::min(records, values / kValuesPerPart);
+    if (worth <= 1)
+        return 1;
+    if (threads <= 0)
+        threads = core::PartThreads();
+    return int(std::max<qsizetype>(1, std::min(qsizetype(threads), worth)));
+}
 
 const RecordLayout<FloorRecord> &floorLayout()
 {

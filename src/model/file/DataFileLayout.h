@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Parts.h"
 #include "core/TextFile.h"
 #include "model/records/AssistEntities.h"
 #include "model/file/DataFileText.h"
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The layout of the project data file, described once for the writer and the
 // reader: the file's structure (header, sections, since which version each
@@ -187,6 +189,37 @@ void appendRecordText(core::Cp932Bytes &text, const RecordLayout<Rec> &layout, c
     }
     DataFileText::appendString(text, kEndMarker);
     endLine();
+}
+
+// The number of parts a table of records with values lines in all is made
+// in, each on a thread of its own (threads 0: one per core): one for a short
+// table, where starting a thread would cost more than it saves.
+int RecordParts(qsizetype records, qsizetype values, int threads);
+
+// The lines of the records one after another, as appendRecordText gives
+// them. A long table is made in parts on several threads and the parts are
+// joined in their order: the bytes are the same on any number of threads.
+template <class Rec>
+void appendRecordsText(core::Cp932Bytes &text, const RecordLayout<Rec> &layout, const QVector<Rec> &records,
+                       qint32 dbVersion = 0, int threads = 0)
+{
+    const int parts = RecordParts(records.size(), records.size() * layout.fields.size(), threads);
+    if (parts <= 1) {
+        for (const Rec &r : records)
+            appendRecordText(text, layout, r, dbVersion);
+        return;
+    }
+    const auto first = [&](int part) { return records.size() * part / parts; };
+    std::vector<core::Cp932Bytes> made;
+    made.reserve(std::size_t(parts));
+    for (int part = 0; part < parts; ++part)
+        made.emplace_back((first(part + 1) - first(part)) * layout.fields.size() * 8);
+    core::RunParts(parts, [&](int part) {
+        for (qsizetype i = first(part); i < first(part + 1); ++i)
+            appendRecordText(made[std::size_t(part)], layout, records[i], dbVersion);
+    });
+    for (const core::Cp932Bytes &bytes : made)
+        text.appendBytes(bytes);
 }
 
 // The lines of one record alone.

@@ -73,7 +73,11 @@ QString encodeString(const QString &text)
 void appendString(core::Cp932Bytes &out, const QString &text)
 {
     out.appendAscii("\"");
-    out.append(escapeLineBreaks(text));
+    // Most texts hold no line break: they go in as they stand, not copied.
+    if (holdsLineBreak(text))
+        out.append(escapeLineBreaks(text));
+    else
+        out.append(text);
     out.appendAscii("\"");
 }
 

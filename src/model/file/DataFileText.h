@@ -57,9 +57,10 @@ void appendString(core::Cp932Bytes &out, const QString &text);
 // Booleans. Inline: the writer calls them for most lines of a file.
 inline void appendWhole(core::Cp932Bytes &out, qint64 value)
 {
-    core::NumberChars buffer;
-    char *const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    out.appendAscii(std::string_view(buffer.data(), std::size_t(end - buffer.data())));
+    // A sign and 19 digits at most.
+    constexpr qsizetype kMost = 20;
+    char *const at = out.room(kMost);
+    out.keepTo(std::to_chars(at, at + kMost, value).ptr);
 }
 
 inline void appendDouble(core::Cp932Bytes &out, double value)

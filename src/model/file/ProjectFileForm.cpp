@@ -7,8 +7,11 @@ namespace model::ProjectFileForm {
 QByteArray complement(const QByteArray &bytes)
 {
     QByteArray out(bytes.size(), Qt::Uninitialized);
+    // On the raw buffers: the indexed access checks for sharing at every byte.
+    const uchar *from = reinterpret_cast<const uchar *>(bytes.constData());
+    uchar *to = reinterpret_cast<uchar *>(out.data());
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = char(255 - quint8(bytes[i]));
+        to[i] = uchar(255 - from[i]);
     return out;
 }
 
@@ -18,6 +21,22 @@ bool complementFile(const QString &from, const QString &to)
     if (core::TextFile::readBytes(from, bytes) != core::FileStatus::Ok)
         return false;
     return core::TextFile::writeBytes(to, complement(bytes)) == core::FileStatus::Ok;
+}
+
+core::FileStatus readPlainText(const QString &path, const QString &work, QString &text)
+{
+    text.clear();
+    QByteArray bytes;
+    if (const core::FileStatus read = core::TextFile::readBytes(path, bytes); read != core::FileStatus::Ok)
+        return read;
+    bytes = complement(bytes);
+    if (const core::FileStatus written = core::TextFile::writeWorkBytes(work, bytes); written != core::FileStatus::Ok)
+        return written;
+    std::optional<QString> decoded = core::TextFile::decodeExact(bytes);
+    if (!decoded)
+        return core::FileStatus::Undecodable;
+    text = std::move(*decoded);
+    return core::FileStatus::Ok;
 }
 
 } // namespace model::ProjectFileForm
