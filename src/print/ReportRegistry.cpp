@@ -101,19 +101,20 @@ bool runGuarded(PrintSurface &surface, Run &&run)
 namespace {
 
 // Whether the writer of a kind evaluates every opening of the request as the
-// program evaluates it. The quantity table and the NG proposal study only
-// the openings stored as NG, the install-range table its own placements, the
-// selection guide one opening; the study report holds the batch table and
+// program evaluates it, one after another on its own thread. The batch table
+// derives its rows on every core itself; the quantity table and the NG
+// proposal study only the openings stored as NG, the install-range table its
+// own placements, the selection guide one opening; the study report holds
 // the individual style in its first menu only.
 bool readsEveryOpening(ReportKind kind, const ReportRequest &request)
 {
     switch (kind) {
     case ReportKind::Individual:
-    case ReportKind::Batch:
     case ReportKind::SectionCalc:
         return true;
     case ReportKind::Study:
         return request.MenuMode == 1;
+    case ReportKind::Batch:
     case ReportKind::Quantity:
     case ReportKind::NGProposal:
     case ReportKind::InstallRange:
@@ -134,6 +135,7 @@ struct StudiedRequest
 
     StudiedRequest(const ReportRequest &given, int threads) : request(given)
     {
+        request.Threads = threads;
         if (given.GirderIds.isEmpty())
             return;
         store = given.ProjectStore();
@@ -153,13 +155,16 @@ bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &r
     surface = PrintSurface();
     const ReportWriter &writer = writers().byKind[size_t(kind)];
     return writer && runGuarded(surface, [&] {
+               // One run cache serves the study, the evaluation and the
+               // writer: an opening whose study left its runs as they were
+               // is not run again.
+               const modDummy::RunCacheScope runs;
                const StudiedRequest studied(request, threads);
                // The openings the writer reads are evaluated on every core
                // first: laying out its pages in order on this thread, it finds
                // them in the run cache, which lives as long as the writer
                // runs. Without a project there is nothing to evaluate, and the
                // writer says so itself.
-               const modDummy::RunCacheScope runs;
                const clsVELKORData *store = studied.request.FindProjectStore();
                if (store && readsEveryOpening(kind, request))
                    modDummy::EvaluateIntoRunCache(*store, request.GirderIds, threads);
@@ -172,8 +177,8 @@ QVector<QuantityRow> CollectQuantityRows(PrintSurface &surface, const ReportRequ
     QVector<QuantityRow> rows;
     surface = PrintSurface();
     const bool done = writers().collector && runGuarded(surface, [&] {
-                          const StudiedRequest studied(request, 0);
                           const modDummy::RunCacheScope runs;
+                          const StudiedRequest studied(request, 0);
                           rows = writers().collector(surface, studied.request);
                       });
     if (ok)

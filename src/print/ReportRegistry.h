@@ -47,6 +47,10 @@ struct ReportRequest
     const clsVELKORData *FindProjectStore() const;
     PrintSetting Setting;
     IdList GirderIds;
+    // The threads a writer that lays out its openings on several lays them
+    // out on (0: one per core; see evaluation/BeamPass.h): the pages are the
+    // same with any number.
+    int Threads = 0;
     // The study report and the NG proposal.
     qint32 MenuMode = 1;
     bool MakerFlag = false;
