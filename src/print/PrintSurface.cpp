@@ -66,6 +66,54 @@ double fittedPoints(const QFont &font, double size)
     return points;
 }
 
+// What the layout measures of a text in a report font, in twips.
+struct Measure
+{
+    enum class Kind : quint8 { Width, LineHeight, WrappedHeight };
+    Kind What = Kind::Width;
+    QString Font;
+    double Size = 0;
+    bool Bold = false, Italic = false;
+    double WrapWidth = 0; // a wrapped height's: the width the text wraps in
+    QString Text;
+
+    friend bool operator==(const Measure &, const Measure &) = default;
+};
+
+size_t qHash(const Measure &m, size_t seed = 0)
+{
+    return qHashMulti(seed, int(m.What), m.Font, m.Size, m.Bold, m.Italic, m.WrapWidth, m.Text);
+}
+
+double measured(const Measure &m)
+{
+    const QFontMetricsF metrics(ReportFont(m.Font, m.Size, m.Bold, m.Italic), &twipDevice());
+    switch (m.What) {
+    case Measure::Kind::Width: return metrics.horizontalAdvance(m.Text);
+    case Measure::Kind::LineHeight: return metrics.height();
+    case Measure::Kind::WrappedHeight:
+        return metrics.boundingRect(QRectF(0, 0, m.WrapWidth, 1e6), Qt::TextWordWrap, CellLines(m.Text)).height();
+    }
+    return 0;
+}
+
+// A long report measures the same labels and numbers in the same few fonts
+// on page after page, and shaping a text is the dearest part of laying it
+// out: each thread that lays out pages remembers what it measured (only
+// numbers, so nothing outlives the fonts), up to a bound.
+double measure(const Measure &m)
+{
+    constexpr qsizetype kKept = 1 << 16;
+    thread_local QHash<Measure, double> known;
+    if (const auto it = known.constFind(m); it != known.constEnd())
+        return *it;
+    if (known.size() >= kKept)
+        known.clear();
+    const double value = measured(m);
+    known.insert(m, value);
+    return value;
+}
+
 } // namespace
 
 QFont ReportFont(const QString &name, double size, bool bold, bool italic, double dpi)
@@ -317,7 +365,7 @@ double PrintSurface::TextHeight(const QString &text) const
 
 double PrintSurface::TextWidth(const QString &text) const
 {
-    return QFontMetricsF(ReportFont(m_font, m_size, m_bold, m_italic), &twipDevice()).horizontalAdvance(text);
+    return measure({Measure::Kind::Width, m_font, m_size, m_bold, m_italic, 0, text});
 }
 
 void PrintSurface::run(const QString &text, double x, double y)
@@ -460,7 +508,7 @@ void PrintSurface::EndTable()
     m_building = false;
     m_table.X = m_left + m_table.X;
     m_table.Y = m_y;
-    const double line = QFontMetricsF(ReportFont(m_table.Font, m_table.FontSize, false, false), &twipDevice()).height()
+    const double line = measure({Measure::Kind::LineHeight, m_table.Font, m_table.FontSize, false, false, 0, {}})
         + kCellPadding;
     // A row without a height of its own grows to the cell text that wraps
     // the most within its columns.
@@ -475,12 +523,10 @@ void PrintSurface::EndTable()
                 double width = 0;
                 for (int k = c; k < std::min(m_table.cols(), c + cell.ColSpan); ++k)
                     width += m_table.Widths[k];
-                const QFont font = ReportFont(m_table.Font, cell.FontSize > 0 ? cell.FontSize : m_table.FontSize,
-                                              cell.Bold, false);
-                const QRectF needed = QFontMetricsF(font, &twipDevice())
-                                          .boundingRect(QRectF(0, 0, std::max(1.0, width - 2 * kCellInset), 1e6),
-                                                        Qt::TextWordWrap, CellLines(cell.Text));
-                height = std::max(height, needed.height() + kCellPadding);
+                const double needed = measure({Measure::Kind::WrappedHeight, m_table.Font,
+                                               cell.FontSize > 0 ? cell.FontSize : m_table.FontSize, cell.Bold, false,
+                                               std::max(1.0, width - 2 * kCellInset), cell.Text});
+                height = std::max(height, needed + kCellPadding);
             }
             m_table.Heights[r] = height;
         }
