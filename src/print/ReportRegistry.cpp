@@ -100,28 +100,37 @@ bool runGuarded(PrintSurface &surface, Run &&run)
 
 namespace {
 
-// Whether the writer of a kind evaluates every opening of the request as the
-// program evaluates it, one after another on its own thread. The batch table
-// derives its rows on every core itself; the quantity table and the NG
-// proposal study only the openings stored as NG, the install-range table its
-// own placements, the selection guide one opening; the study report holds
-// the individual style in its first menu only.
-bool readsEveryOpening(ReportKind kind, const ReportRequest &request)
+// How the writer of a kind reads the openings' evaluations.
+enum class OpeningReads {
+    // Some openings: the quantity table and the NG proposal study only the
+    // openings stored as NG, the install-range table its own placements, the
+    // selection guide one opening, the study report's second menu the
+    // install-range table.
+    Some,
+    // Every opening, one after another on the writer's thread.
+    EveryInOrder,
+    // Every opening, beam by beam on every core: the batch table and the
+    // individual style, and the study report's first menu, made of them.
+    EveryOnAllCores,
+};
+
+OpeningReads openingReads(ReportKind kind, const ReportRequest &request)
 {
     switch (kind) {
-    case ReportKind::Individual:
     case ReportKind::SectionCalc:
-        return true;
-    case ReportKind::Study:
-        return request.MenuMode == 1;
+        return OpeningReads::EveryInOrder;
     case ReportKind::Batch:
+    case ReportKind::Individual:
+        return OpeningReads::EveryOnAllCores;
+    case ReportKind::Study:
+        return request.MenuMode == 1 ? OpeningReads::EveryOnAllCores : OpeningReads::Some;
     case ReportKind::Quantity:
     case ReportKind::NGProposal:
     case ReportKind::InstallRange:
     case ReportKind::SelectionGuide:
-        return false;
+        return OpeningReads::Some;
     }
-    return false;
+    return OpeningReads::Some;
 }
 
 // The request on a copy of its project in which every opening of the beams
@@ -157,16 +166,21 @@ bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &r
     return writer && runGuarded(surface, [&] {
                // One run cache serves the study, the evaluation and the
                // writer: an opening whose study left its runs as they were
-               // is not run again.
-               const modDummy::RunCacheScope runs;
+               // is not run again. A writer that works beam by beam on every
+               // core needs only the runs of the beams in work, as a pass
+               // over the project does.
+               const OpeningReads reads = openingReads(kind, request);
+               const modDummy::RunCacheScope runs(reads == OpeningReads::EveryOnAllCores
+                                                      ? modDummy::RunCacheScope::PassLimit
+                                                      : 0);
                const StudiedRequest studied(request, threads);
-               // The openings the writer reads are evaluated on every core
-               // first: laying out its pages in order on this thread, it finds
-               // them in the run cache, which lives as long as the writer
-               // runs. Without a project there is nothing to evaluate, and the
-               // writer says so itself.
+               // The openings a writer reads in order on this thread are
+               // evaluated on every core first: it finds them in the run
+               // cache, which lives as long as the writer runs. Without a
+               // project there is nothing to evaluate, and the writer says so
+               // itself.
                const clsVELKORData *store = studied.request.FindProjectStore();
-               if (store && readsEveryOpening(kind, request))
+               if (store && reads == OpeningReads::EveryInOrder)
                    modDummy::EvaluateIntoRunCache(*store, request.GirderIds, threads);
                writer(surface, studied.request);
            });
