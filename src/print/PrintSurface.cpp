@@ -233,13 +233,17 @@ QString PrintSurface::shared(const QString &text)
     if (text.isEmpty())
         return {};
     const auto it = m_texts.constFind(text);
-    return it != m_texts.cend() ? *it : *m_texts.insert(text);
+    if (it != m_texts.cend())
+        return *it;
+    return m_poolFixed ? text : *m_texts.insert(text);
 }
 
 QVector<double> PrintSurface::shared(const QVector<double> &points)
 {
     const auto it = m_points.constFind(points);
-    return it != m_points.cend() ? *it : *m_points.insert(points);
+    if (it != m_points.cend())
+        return *it;
+    return m_poolFixed ? points : *m_points.insert(points);
 }
 
 // A picture drawn again is known by its key at once; one drawn afresh is
@@ -250,6 +254,8 @@ QImage PrintSurface::shared(const QImage &picture)
         return picture;
     if (const auto it = m_picturesByKey.constFind(picture.cacheKey()); it != m_picturesByKey.cend())
         return *it;
+    if (m_poolFixed)
+        return picture;
     const size_t hash = qHashMulti(qHashBits(picture.constBits(), size_t(picture.sizeInBytes())), picture.width(),
                                    picture.height(), int(picture.format()));
     QImage kept = picture;
@@ -274,34 +280,18 @@ void PrintSurface::sharedTable(struct Table &table)
             cell.Text = shared(cell.Text);
 }
 
-void PrintSurface::sharedPage(Page &page)
-{
-    page.Header = shared(page.Header);
-    page.Footer = shared(page.Footer);
-    page.HeaderFont = shared(page.HeaderFont);
-    for (TextRun &r : page.Texts) {
-        r.Text = shared(r.Text);
-        r.Font = shared(r.Font);
-    }
-    for (Shape &shape : page.Shapes) {
-        shape.Points = shared(shape.Points);
-        shape.Picture = shared(shape.Picture);
-        shape.Name = shared(shape.Name);
-    }
-    for (struct Table &t : page.Tables)
-        sharedTable(t);
-}
-
 PrintSurface PrintSurface::branch() const
 {
     PrintSurface b;
     b.m_in = m_in;
-    // What is recorded here so far the branch's pages share too (the pools
-    // are implicitly shared: reading them on another thread is safe).
+    // What is recorded here so far the branch's pages share too; the
+    // branch only reads the pool (implicitly shared: reading it on another
+    // thread is safe), so that no branch copies it.
     b.m_texts = m_texts;
     b.m_points = m_points;
     b.m_picturesByKey = m_picturesByKey;
     b.m_picturesByContent = m_picturesByContent;
+    b.m_poolFixed = true;
     b.m_open = true;
     b.startPage();
     b.m_began = b.m_in;
@@ -332,7 +322,9 @@ bool PrintSurface::join(PrintSurface &&branch)
     m_pages.removeLast();
     m_pages.reserve(m_pages.size() + branch.m_pages.size());
     for (Page &page : branch.m_pages) {
-        sharedPage(page);
+        // A picture the branch drew afresh is recorded once here.
+        for (Shape &shape : page.Shapes)
+            shape.Picture = shared(shape.Picture);
         m_pages.append(std::move(page));
     }
     m_in = std::move(branch.m_in);

@@ -126,8 +126,8 @@ public:
     PrintSurface branch() const;
     // The pages of a branch in place of this document's last page, just begun
     // and still empty, when it began as the branch's first page began: the
-    // settings the branch left are then in force, and what its pages repeat
-    // is recorded once with what this document records. Otherwise (false)
+    // settings the branch left are then in force; its pages share what this
+    // document recorded before the branch began. Otherwise (false)
     // nothing changes, and the caller lays the pages out here. A branch
     // whose document was ended where it was laid out is joined fastest.
     bool join(PrintSurface &&branch);
@@ -235,7 +235,6 @@ private:
     QVector<double> shared(const QVector<double> &points);
     QImage shared(const QImage &picture);
     void sharedTable(struct Table &table);
-    void sharedPage(Page &page);
     void dropShared();
 
     QVector<Page> m_pages;
@@ -244,6 +243,8 @@ private:
     QHash<qint64, QImage> m_picturesByKey;
     QMultiHash<size_t, QImage> m_picturesByContent;
     bool m_open = false;
+    // A branch reads the pool of its document and adds nothing to it.
+    bool m_poolFixed = false;
     // The settings in force: what the next page and the next text, shape or
     // table take.
     struct InForce
