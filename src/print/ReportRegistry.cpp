@@ -102,19 +102,21 @@ namespace {
 
 // How the writer of a kind reads the openings' evaluations.
 enum class OpeningReads {
-    // Some openings: the quantity table and the NG proposal study only the
-    // openings stored as NG, the install-range table its own placements, the
-    // selection guide one opening, the study report's second menu the
-    // install-range table.
+    // Some openings, or every opening more than once: the quantity table
+    // and the NG proposal study only the openings stored as NG, the
+    // install-range table its own placements, the selection guide one
+    // opening; the study report's first menu holds the batch table and the
+    // individual style, each reading every opening on every core, the
+    // second the install-range table.
     Some,
     // Every opening, one after another on the writer's thread.
     EveryInOrder,
-    // Every opening, beam by beam on every core: the batch table and the
-    // individual style, and the study report's first menu, made of them.
+    // Every opening once, beam by beam on every core: the batch table and
+    // the individual style.
     EveryOnAllCores,
 };
 
-OpeningReads openingReads(ReportKind kind, const ReportRequest &request)
+OpeningReads openingReads(ReportKind kind)
 {
     switch (kind) {
     case ReportKind::SectionCalc:
@@ -123,7 +125,6 @@ OpeningReads openingReads(ReportKind kind, const ReportRequest &request)
     case ReportKind::Individual:
         return OpeningReads::EveryOnAllCores;
     case ReportKind::Study:
-        return request.MenuMode == 1 ? OpeningReads::EveryOnAllCores : OpeningReads::Some;
     case ReportKind::Quantity:
     case ReportKind::NGProposal:
     case ReportKind::InstallRange:
@@ -169,7 +170,7 @@ bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &r
                // is not run again. A writer that works beam by beam on every
                // core needs only the runs of the beams in work, as a pass
                // over the project does.
-               const OpeningReads reads = openingReads(kind, request);
+               const OpeningReads reads = openingReads(kind);
                const modDummy::RunCacheScope runs(reads == OpeningReads::EveryOnAllCores
                                                       ? modDummy::RunCacheScope::PassLimit
                                                       : 0);

@@ -12,6 +12,7 @@
 #include "print/PrintSurface.h"
 #include "state/Globals.h"
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -116,7 +117,7 @@ void Print_IndividualStyle(print::ReportContext &context, const print::ReportReq
         std::optional<print::PrintSurface> Pages; // laid out apart
         print::ReportContext Began, After;        // the context they began with and left
     };
-    std::vector<std::optional<Prepared>> prepared(static_cast<std::size_t>(openings.size()));
+    std::vector<std::unique_ptr<Prepared>> prepared(static_cast<std::size_t>(openings.size()));
     const int threads = modDummy::BeamPassThreads(request.Threads, qint32(openings.size()));
     std::optional<print::PrintSurface> startedAs; // the settings the pages begin with
     print::ReportContext contextAs;
@@ -135,7 +136,8 @@ void Print_IndividualStyle(print::ReportContext &context, const print::ReportReq
     };
     const auto prepare = [&](const clsVELKORData &project, qint32 item) {
         const Opening &o = openings[item];
-        Prepared &done = prepared[size_t(item)].emplace();
+        prepared[size_t(item)] = std::make_unique<Prepared>();
+        Prepared &done = *prepared[size_t(item)];
         IndividualPage &page = done.Page;
         page.Girder = beams[o.Beam].Girder;
         project.Get_Floor(page.Girder.FloorID, page.Floor);
@@ -163,8 +165,8 @@ void Print_IndividualStyle(print::ReportContext &context, const print::ReportReq
     bool newPage = newPageFirst;
     bool first = true;
     const auto write = [&](qint32 item) {
-        Prepared done = std::move(*prepared[size_t(item)]);
-        prepared[size_t(item)].reset();
+        const std::unique_ptr<Prepared> held = std::move(prepared[size_t(item)]);
+        Prepared &done = *held;
         if (!done.Found)
             return;
         IndividualPage &page = done.Page;
