@@ -225,18 +225,23 @@ void Print_SecondLineOverview(print::ReportContext &c, const clsVELKORData &stor
                               const IdList &girderIds, const FloorRecord &f, const QRectF &box, bool linkFlag,
                               const PrintSetting &setting)
 {
-    QVector<SleeveRecord> sleeves;
+    // Whether an opening to print has an R ring: the first found tells.
+    bool rTypeUsed = false;
     for (const qint32 id : girderIds) {
         GirderRecord g;
+        if (rTypeUsed)
+            break;
         if (!store.Get_Girder(id, g))
             continue;
         for (const qint32 sid : g.SleeveIDs) {
             SleeveRecord s;
-            if (store.Get_Sleeve(sid, s) && (!onlyPrintable || s.NoPrint == 0))
-                sleeves << s;
+            if (store.Get_Sleeve(sid, s) && (!onlyPrintable || s.NoPrint == 0) && Chk_RTypeRingUsed({s})) {
+                rTypeUsed = true;
+                break;
+            }
         }
     }
-    Draw_SecondLineOverview(c, Chk_RTypeRingUsed(sleeves), f, box, linkFlag, setting);
+    Draw_SecondLineOverview(c, rTypeUsed, f, box, linkFlag, setting);
 }
 
 void Print_SecondLineOverviewHole(print::ReportContext &c, const SleeveRecord &sleeve, const FloorRecord &f,
