@@ -325,6 +325,11 @@ bool PrintSurface::join(PrintSurface &&branch)
         // A picture the branch drew afresh is recorded once here.
         for (Shape &shape : page.Shapes)
             shape.Picture = shared(shape.Picture);
+        // The page's lists, the bulk of it, are held in memory of this
+        // thread's: what another thread allocated the allocator keeps apart
+        // for that thread, and freed it may stay with the program.
+        page.Texts = QVector<TextRun>(page.Texts.cbegin(), page.Texts.cend());
+        page.Shapes = QVector<Shape>(page.Shapes.cbegin(), page.Shapes.cend());
         m_pages.append(std::move(page));
     }
     m_in = std::move(branch.m_in);
