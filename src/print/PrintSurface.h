@@ -118,6 +118,11 @@ public:
     void KillDoc();
     void NewPage();
     bool documentOpen() const { return m_open; }
+    const QVector<Page> &pages() const { return m_pages; }
+    int Orientation() const { return m_in.orientation; }
+    void setOrientation(int orientation);
+    double PageWidth() const;
+    double PageHeight() const;
 
     // --- laying out apart -------------------------------------------------------
     // Pages can be laid out apart (on other threads) and joined in order: a
@@ -127,15 +132,10 @@ public:
     // The pages of a branch in place of this document's last page, just begun
     // and still empty, when it began as the branch's first page began: the
     // settings the branch left are then in force; its pages share what this
-    // document recorded before the branch began. Otherwise (false)
-    // nothing changes, and the caller lays the pages out here. A branch
-    // whose document was ended where it was laid out is joined fastest.
+    // document recorded before the branch began. Otherwise (false) nothing
+    // changes, and the caller lays the pages out here. A branch whose
+    // document was ended where it was laid out is joined fastest.
     bool join(PrintSurface &&branch);
-    const QVector<Page> &pages() const { return m_pages; }
-    int Orientation() const { return m_in.orientation; }
-    void setOrientation(int orientation);
-    double PageWidth() const;
-    double PageHeight() const;
 
     // --- margins, header, footer ----------------------------------------------
     double MarginLeft() const { return m_in.left; }
