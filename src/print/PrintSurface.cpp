@@ -280,7 +280,7 @@ void PrintSurface::sharedTable(struct Table &table)
             cell.Text = shared(cell.Text);
 }
 
-PrintSurface PrintSurface::branch() const
+PrintSurface PrintSurface::branch(qsizetype texts, qsizetype shapes) const
 {
     PrintSurface b;
     b.m_in = m_in;
@@ -294,6 +294,11 @@ PrintSurface PrintSurface::branch() const
     b.m_poolFixed = true;
     b.m_open = true;
     b.startPage();
+    // The lists of the first page, the bulk of it, in memory of this
+    // thread's: what another thread allocates the allocator keeps apart for
+    // that thread, and once freed it may stay with the program.
+    b.m_pages.last().Texts.reserve(texts);
+    b.m_pages.last().Shapes.reserve(shapes);
     b.m_began = b.m_in;
     b.m_headerCarried = b.m_footerCarried = {};
     return b;
@@ -325,11 +330,6 @@ bool PrintSurface::join(PrintSurface &&branch)
         // A picture the branch drew afresh is recorded once here.
         for (Shape &shape : page.Shapes)
             shape.Picture = shared(shape.Picture);
-        // The page's lists, the bulk of it, are held in memory of this
-        // thread's: what another thread allocated the allocator keeps apart
-        // for that thread, and freed it may stay with the program.
-        page.Texts = QVector<TextRun>(page.Texts.cbegin(), page.Texts.cend());
-        page.Shapes = QVector<Shape>(page.Shapes.cbegin(), page.Shapes.cend());
         m_pages.append(std::move(page));
     }
     m_in = std::move(branch.m_in);
@@ -341,6 +341,9 @@ void PrintSurface::finishPage()
     if (m_pages.isEmpty())
         return;
     Page &p = m_pages.last();
+    // A branch keeps the room it was given where it was made (see branch).
+    if (m_poolFixed)
+        return;
     p.Texts.squeeze();
     p.Shapes.squeeze();
     p.Tables.squeeze();

@@ -127,8 +127,10 @@ public:
     // --- laying out apart -------------------------------------------------------
     // Pages can be laid out apart (on other threads) and joined in order: a
     // branch is an open document of one page begun as NewPage would begin
-    // one here now, with the settings in force here.
-    PrintSurface branch() const;
+    // one here now, with the settings in force here. Made on the thread that
+    // keeps the document, with room for the texts and shapes of its page,
+    // the page is held in that thread's memory wherever it is laid out.
+    PrintSurface branch(qsizetype texts = 0, qsizetype shapes = 0) const;
     // The pages of a branch in place of this document's last page, just begun
     // and still empty, when it began as the branch's first page began: the
     // settings the branch left are then in force; its pages share what this

@@ -120,6 +120,7 @@ void Print_IndividualStyle(print::ReportContext &context, const print::ReportReq
     std::vector<std::unique_ptr<Prepared>> prepared(static_cast<std::size_t>(openings.size()));
     const int threads = modDummy::BeamPassThreads(request.Threads, qint32(openings.size()));
     std::optional<print::PrintSurface> startedAs; // the settings the pages begin with
+    std::vector<print::PrintSurface> branches;    // made here, laid out apart
     print::ReportContext contextAs;
     const auto writePage = [&](print::ReportContext &c, IndividualRun &r, IndividualPage &page) {
         print::PrintSurface &s = *c.Printer;
@@ -149,7 +150,7 @@ void Print_IndividualStyle(print::ReportContext &context, const print::ReportReq
         if (!startedAs)
             return;
         // Every page before it took one page number.
-        done.Pages = startedAs->branch();
+        done.Pages = std::move(branches[size_t(item)]);
         done.Began = contextAs;
         done.Began.PageNo += item - 1;
         done.After = done.Began;
@@ -199,9 +200,15 @@ void Print_IndividualStyle(print::ReportContext &context, const print::ReportReq
         prepare(*store, 0);
         write(0);
     }
+    // Each page laid out apart is begun here, with a quarter as much room
+    // again as the first page took.
     if (!continueFlag && threads > 1) {
         startedAs = p.branch();
         contextAs = context;
+        const print::Page &firstPage = p.pages().last();
+        branches.reserve(size_t(openings.size()));
+        for (qsizetype i = 0; i < openings.size(); ++i)
+            branches.push_back(startedAs->branch(firstPage.Texts.size() * 5 / 4, firstPage.Shapes.size() * 5 / 4));
     }
     modDummy::RunBeamPass(
         *store, std::max<qint32>(0, qint32(openings.size()) - 1),
