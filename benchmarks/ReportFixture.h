@@ -49,7 +49,7 @@ struct ReportFixture
     print::ReportRequest request;
 
     // The benchmark's passes of the report of the kind, each from an empty
-    // one-pin search cache: the time of one (s), the pages and the peak
+    // one-pin search cache and no text measured, as after a preview: the time of one (s), the pages and the peak
     // memory of the passes as counters.
     double render(benchmark::State &state, print::ReportKind kind) const
     {
@@ -58,6 +58,7 @@ struct ReportFixture
         resetPeakResident();
         for (auto _ : state) {
             forgetEarlierSearches();
+            print::ForgetMeasures();
             clock.start();
             print::PrintSurface surface;
             print::RenderReport(kind, surface, request);

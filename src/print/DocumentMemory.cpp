@@ -1,6 +1,7 @@
 #include "print/DocumentMemory.h"
 
 #include "core/FreedMemory.h"
+#include "print/PrintSurface.h"
 #include "print/ReportPictures.h"
 
 namespace print {
@@ -8,6 +9,7 @@ namespace print {
 void ReleaseDocumentMemory()
 {
     DropUnusedReportPictures();
+    ForgetMeasures();
     core::ReturnFreedMemory();
 }
 

@@ -199,9 +199,14 @@ void Print_ConditionPage(print::ReportContext &c, const FloorRecord &f, const Sp
     }
 }
 
+bool Chk_RTypeRingUsed(const SleeveRecord &sleeve)
+{
+    return sleeve.RingNo == 9;
+}
+
 bool Chk_RTypeRingUsed(const QVector<SleeveRecord> &sleeves)
 {
-    return std::any_of(sleeves.begin(), sleeves.end(), [](const SleeveRecord &s) { return s.RingNo == 9; });
+    return std::any_of(sleeves.begin(), sleeves.end(), [](const SleeveRecord &s) { return Chk_RTypeRingUsed(s); });
 }
 
 void Draw_SecondLineOverview(print::ReportContext &c, bool rTypeUsed, const FloorRecord &f, const QRectF &box,
@@ -225,24 +230,29 @@ void Print_SecondLineOverview(print::ReportContext &c, const clsVELKORData &stor
                               const IdList &girderIds, const FloorRecord &f, const QRectF &box, bool linkFlag,
                               const PrintSetting &setting)
 {
-    QVector<SleeveRecord> sleeves;
+    // Whether an opening to print has an R ring: the first found tells.
+    bool rTypeUsed = false;
     for (const qint32 id : girderIds) {
         GirderRecord g;
+        if (rTypeUsed)
+            break;
         if (!store.Get_Girder(id, g))
             continue;
         for (const qint32 sid : g.SleeveIDs) {
             SleeveRecord s;
-            if (store.Get_Sleeve(sid, s) && (!onlyPrintable || s.NoPrint == 0))
-                sleeves << s;
+            if (store.Get_Sleeve(sid, s) && (!onlyPrintable || s.NoPrint == 0) && Chk_RTypeRingUsed(s)) {
+                rTypeUsed = true;
+                break;
+            }
         }
     }
-    Draw_SecondLineOverview(c, Chk_RTypeRingUsed(sleeves), f, box, linkFlag, setting);
+    Draw_SecondLineOverview(c, rTypeUsed, f, box, linkFlag, setting);
 }
 
 void Print_SecondLineOverviewHole(print::ReportContext &c, const SleeveRecord &sleeve, const FloorRecord &f,
                                   const QRectF &box, bool linkFlag, const PrintSetting &setting)
 {
-    Draw_SecondLineOverview(c, Chk_RTypeRingUsed({sleeve}), f, box, linkFlag, setting);
+    Draw_SecondLineOverview(c, Chk_RTypeRingUsed(sleeve), f, box, linkFlag, setting);
 }
 
 void Print_StudyOverviewPages(print::ReportContext &c, const clsVELKORData &store, bool onlyPrintable,

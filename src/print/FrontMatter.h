@@ -36,7 +36,9 @@ void Print_ConditionPage(print::ReportContext &context, const FloorRecord &first
 void Draw_CheckItem(print::ReportContext &context, quint8 ticked, double x, double y, const QString &text,
                     bool white = false);
 
-// True when one opening carries an R-type ring (type code 9).
+// True when the opening carries an R-type ring (type code 9); of a list,
+// when one of them does.
+bool Chk_RTypeRingUsed(const SleeveRecord &sleeve);
 bool Chk_RTypeRingUsed(const QVector<SleeveRecord> &sleeves);
 
 // The two overview pages of the second product line, each with its page

@@ -26,6 +26,8 @@ struct ReportContext
 
     // A document starts: its pages count from the setting's first number.
     void startDocument(PrintSurface &printer, const PrintSetting &setting);
+
+    friend bool operator==(const ReportContext &, const ReportContext &) = default;
 };
 
 // The page setup of the page that is open; the page number rises by one.

@@ -10,6 +10,8 @@
 #include <QMutex>
 #include <QVariant>
 
+#include <array>
+
 namespace print {
 
 namespace {
@@ -66,7 +68,98 @@ double fittedPoints(const QFont &font, double size)
     return points;
 }
 
+// What the layout measures of a text in a report font, in twips.
+struct Measure
+{
+    enum class Kind : quint8 { Width, LineHeight, WrappedHeight };
+    Kind What = Kind::Width;
+    QString Font;
+    double Size = 0;
+    bool Bold = false, Italic = false;
+    double WrapWidth = 0; // a wrapped height's: the width the text wraps in
+    QString Text;
+
+    friend bool operator==(const Measure &, const Measure &) = default;
+};
+
+size_t qHash(const Measure &m, size_t seed = 0)
+{
+    return qHashMulti(seed, int(m.What), m.Font, m.Size, m.Bold, m.Italic, m.WrapWidth, m.Text);
+}
+
+double measured(const Measure &m)
+{
+    const QFontMetricsF metrics(ReportFont(m.Font, m.Size, m.Bold, m.Italic), &twipDevice());
+    switch (m.What) {
+    case Measure::Kind::Width: return metrics.horizontalAdvance(m.Text);
+    case Measure::Kind::LineHeight: return metrics.height();
+    case Measure::Kind::WrappedHeight:
+        return metrics.boundingRect(QRectF(0, 0, m.WrapWidth, 1e6), Qt::TextWordWrap, CellLines(m.Text)).height();
+    }
+    return 0;
+}
+
+// A long report measures the same labels and numbers in the same few fonts
+// on page after page, and shaping a text is the dearest part of laying it
+// out: what was measured is remembered (only numbers, so nothing outlives
+// the fonts), up to a bound. Pages are laid out on several threads at once:
+// the measures are kept in shards by their hash, each under a lock of its
+// own.
+class Measures
+{
+public:
+    double measure(const Measure &m)
+    {
+        const size_t hash = qHash(m);
+        Shard &s = m_shards[hash % kShards];
+        {
+            const QMutexLocker locked(&s.Lock);
+            if (const auto it = s.Known.constFind(m); it != s.Known.constEnd())
+                return *it;
+        }
+        const double value = measured(m);
+        const QMutexLocker locked(&s.Lock);
+        if (s.Known.size() >= kKeptPerShard)
+            s.Known.clear();
+        s.Known.insert(m, value);
+        return value;
+    }
+    void forget()
+    {
+        for (Shard &s : m_shards) {
+            const QMutexLocker locked(&s.Lock);
+            s.Known = {};
+        }
+    }
+
+private:
+    static constexpr size_t kShards = 16;
+    static constexpr qsizetype kKeptPerShard = 4096;
+    struct Shard
+    {
+        QMutex Lock;
+        QHash<Measure, double> Known;
+    };
+    std::array<Shard, kShards> m_shards;
+};
+
+Measures &measures()
+{
+    static Measures known;
+    return known;
+}
+
+double measure(const Measure &m)
+{
+    return measures().measure(m);
+}
+
 } // namespace
+
+void ForgetMeasures()
+{
+    measures().forget();
+}
 
 QFont ReportFont(const QString &name, double size, bool bold, bool italic, double dpi)
 {
@@ -105,8 +198,8 @@ void PrintSurface::StartDoc()
 {
     m_pages.clear();
     dropShared();
-    m_building = false;
-    m_table = Table{};
+    m_in.building = false;
+    m_in.table = Table{};
     m_open = true;
     startPage();
 }
@@ -140,13 +233,17 @@ QString PrintSurface::shared(const QString &text)
     if (text.isEmpty())
         return {};
     const auto it = m_texts.constFind(text);
-    return it != m_texts.cend() ? *it : *m_texts.insert(text);
+    if (it != m_texts.cend())
+        return *it;
+    return m_poolFixed ? text : *m_texts.insert(text);
 }
 
 QVector<double> PrintSurface::shared(const QVector<double> &points)
 {
     const auto it = m_points.constFind(points);
-    return it != m_points.cend() ? *it : *m_points.insert(points);
+    if (it != m_points.cend())
+        return *it;
+    return m_poolFixed ? points : *m_points.insert(points);
 }
 
 // A picture drawn again is known by its key at once; one drawn afresh is
@@ -157,6 +254,8 @@ QImage PrintSurface::shared(const QImage &picture)
         return picture;
     if (const auto it = m_picturesByKey.constFind(picture.cacheKey()); it != m_picturesByKey.cend())
         return *it;
+    if (m_poolFixed)
+        return picture;
     const size_t hash = qHashMulti(qHashBits(picture.constBits(), size_t(picture.sizeInBytes())), picture.width(),
                                    picture.height(), int(picture.format()));
     QImage kept = picture;
@@ -181,11 +280,70 @@ void PrintSurface::sharedTable(struct Table &table)
             cell.Text = shared(cell.Text);
 }
 
+PrintSurface PrintSurface::branch(qsizetype texts, qsizetype shapes) const
+{
+    PrintSurface b;
+    b.m_in = m_in;
+    // What is recorded here so far the branch's pages share too; the
+    // branch only reads the pool (implicitly shared: reading it on another
+    // thread is safe), so that no branch copies it.
+    b.m_texts = m_texts;
+    b.m_points = m_points;
+    b.m_picturesByKey = m_picturesByKey;
+    b.m_picturesByContent = m_picturesByContent;
+    b.m_poolFixed = true;
+    b.m_open = true;
+    b.startPage();
+    // The lists of the first page, the bulk of it, in memory of this
+    // thread's: what another thread allocates the allocator keeps apart for
+    // that thread, and once freed it may stay with the program.
+    b.m_pages.last().Texts.reserve(texts);
+    b.m_pages.last().Shapes.reserve(shapes);
+    b.m_began = b.m_in;
+    b.m_headerCarried = b.m_footerCarried = {};
+    return b;
+}
+
+bool PrintSurface::join(PrintSurface &&branch)
+{
+    if (m_pages.isEmpty() || branch.m_pages.isEmpty())
+        return false;
+    const Page &last = m_pages.last();
+    if (!last.Texts.isEmpty() || !last.Shapes.isEmpty() || !last.Tables.isEmpty())
+        return false;
+    // The header and footer the branch began with count only where it took
+    // them before setting its own: they carry the page number of the page
+    // before, which the branch could not know.
+    branch.m_headerCarried.take();
+    branch.m_footerCarried.take();
+    InForce began = branch.m_began;
+    if (!branch.m_headerCarried.Taken)
+        began.header = m_in.header;
+    if (!branch.m_footerCarried.Taken)
+        began.footer = m_in.footer;
+    if (!(m_in == began))
+        return false;
+    branch.finishPage();
+    m_pages.removeLast();
+    m_pages.reserve(m_pages.size() + branch.m_pages.size());
+    for (Page &page : branch.m_pages) {
+        // A picture the branch drew afresh is recorded once here.
+        for (Shape &shape : page.Shapes)
+            shape.Picture = shared(shape.Picture);
+        m_pages.append(std::move(page));
+    }
+    m_in = std::move(branch.m_in);
+    return true;
+}
+
 void PrintSurface::finishPage()
 {
     if (m_pages.isEmpty())
         return;
     Page &p = m_pages.last();
+    // A branch keeps the room it was given where it was made (see branch).
+    if (m_poolFixed)
+        return;
     p.Texts.squeeze();
     p.Shapes.squeeze();
     p.Tables.squeeze();
@@ -195,20 +353,22 @@ void PrintSurface::startPage()
 {
     finishPage();
     Page p;
-    p.Orientation = m_orientation;
+    p.Orientation = m_in.orientation;
     p.Width = PageWidth();
     p.Height = PageHeight();
-    p.Header = shared(m_header);
-    p.Footer = shared(m_footer);
-    p.HeaderFont = shared(m_headerFont);
-    p.HeaderSize = m_headerSize;
-    p.MarginLeft = m_left;
-    p.MarginRight = m_right;
-    p.MarginTop = m_top;
-    p.MarginBottom = m_bottom;
+    m_headerCarried.take();
+    m_footerCarried.take();
+    p.Header = shared(m_in.header);
+    p.Footer = shared(m_in.footer);
+    p.HeaderFont = shared(m_in.headerFont);
+    p.HeaderSize = m_in.headerSize;
+    p.MarginLeft = m_in.left;
+    p.MarginRight = m_in.right;
+    p.MarginTop = m_in.top;
+    p.MarginBottom = m_in.bottom;
     m_pages.append(p);
-    m_x = m_left;
-    m_y = m_top;
+    m_in.x = m_in.left;
+    m_in.y = m_in.top;
 }
 
 void PrintSurface::NewPage()
@@ -225,7 +385,7 @@ Page &PrintSurface::page()
 
 void PrintSurface::setOrientation(int orientation)
 {
-    m_orientation = orientation;
+    m_in.orientation = orientation;
     if (!m_pages.isEmpty() && m_pages.last().Texts.isEmpty() && m_pages.last().Shapes.isEmpty()
         && m_pages.last().Tables.isEmpty()) {
         // A page not yet written takes the new orientation.
@@ -238,17 +398,17 @@ void PrintSurface::setOrientation(int orientation)
 
 double PrintSurface::PageWidth() const
 {
-    return m_orientation == 1 ? kA4Height : kA4Width;
+    return m_in.orientation == 1 ? kA4Height : kA4Width;
 }
 
 double PrintSurface::PageHeight() const
 {
-    return m_orientation == 1 ? kA4Width : kA4Height;
+    return m_in.orientation == 1 ? kA4Width : kA4Height;
 }
 
 void PrintSurface::setMarginLeft(double v)
 {
-    m_left = v;
+    m_in.left = v;
     if (!m_pages.isEmpty())
         m_pages.last().MarginLeft = v;
 }
@@ -259,14 +419,14 @@ void PrintSurface::setMarginTop(double v)
 {
     if (v < 0)
         return;
-    m_top = v;
+    m_in.top = v;
     if (!m_pages.isEmpty())
         m_pages.last().MarginTop = v;
 }
 
 void PrintSurface::setMarginRight(double v)
 {
-    m_right = v;
+    m_in.right = v;
     if (!m_pages.isEmpty())
         m_pages.last().MarginRight = v;
 }
@@ -275,7 +435,7 @@ void PrintSurface::setMarginBottom(double v)
 {
     if (v < 0)
         return;
-    m_bottom = v;
+    m_in.bottom = v;
     if (!m_pages.isEmpty())
         m_pages.last().MarginBottom = v;
 }
@@ -283,23 +443,25 @@ void PrintSurface::setMarginBottom(double v)
 // The texts in force while a page is open are those drawn on it.
 void PrintSurface::setHeader(const QString &text)
 {
-    m_header = text;
+    m_headerCarried.Set = true;
+    m_in.header = text;
     if (!m_pages.isEmpty())
         m_pages.last().Header = shared(text);
 }
 
 void PrintSurface::setFooter(const QString &text)
 {
-    m_footer = text;
+    m_footerCarried.Set = true;
+    m_in.footer = text;
     if (!m_pages.isEmpty())
         m_pages.last().Footer = shared(text);
 }
 
 void PrintSurface::setHeaderFont(const QString &name, double size, bool italic)
 {
-    m_headerFont = name;
-    m_headerSize = size;
-    m_headerItalic = italic;
+    m_in.headerFont = name;
+    m_in.headerSize = size;
+    m_in.headerItalic = italic;
     if (!m_pages.isEmpty()) {
         m_pages.last().HeaderFont = shared(name);
         m_pages.last().HeaderSize = size;
@@ -312,12 +474,12 @@ void PrintSurface::setHeaderFont(const QString &name, double size, bool italic)
 double PrintSurface::TextHeight(const QString &text) const
 {
     Q_UNUSED(text);
-    return m_size * 20;
+    return m_in.size * 20;
 }
 
 double PrintSurface::TextWidth(const QString &text) const
 {
-    return QFontMetricsF(ReportFont(m_font, m_size, m_bold, m_italic), &twipDevice()).horizontalAdvance(text);
+    return measure({Measure::Kind::Width, m_in.font, m_in.size, m_in.bold, m_in.italic, 0, text});
 }
 
 void PrintSurface::run(const QString &text, double x, double y)
@@ -326,25 +488,25 @@ void PrintSurface::run(const QString &text, double x, double y)
     r.X = x;
     r.Y = y;
     r.Text = shared(text);
-    r.Font = shared(m_font);
-    r.Size = m_size;
-    r.Bold = m_bold;
-    r.Italic = m_italic;
-    r.Color = m_color;
-    r.Angle = m_angle;
+    r.Font = shared(m_in.font);
+    r.Size = m_in.size;
+    r.Bold = m_in.bold;
+    r.Italic = m_in.italic;
+    r.Color = m_in.color;
+    r.Angle = m_in.angle;
     page().Texts.append(r);
 }
 
 void PrintSurface::Text(const QString &text)
 {
     const double width = TextWidth(text);
-    double x = m_x;
-    if (m_align == 8)
+    double x = m_in.x;
+    if (m_in.align == 8)
         x -= width;
-    else if (m_align == 7)
+    else if (m_in.align == 7)
         x -= width / 2;
-    run(text, x, m_y);
-    m_x = x + width;
+    run(text, x, m_in.y);
+    m_in.x = x + width;
 }
 
 void PrintSurface::Paragraph(const QString &text)
@@ -353,13 +515,13 @@ void PrintSurface::Paragraph(const QString &text)
     for (const QString &line : lines) {
         const double h = TextHeight(line);
         // A line that would pass the bottom margin starts a new page.
-        if (m_y + h > PageHeight() - m_bottom && m_y > m_top)
+        if (m_in.y + h > PageHeight() - m_in.bottom && m_in.y > m_in.top)
             NewPage();
         if (!line.isEmpty())
-            run(line, m_left, m_y);
-        m_y += h;
+            run(line, m_in.left, m_in.y);
+        m_in.y += h;
     }
-    m_x = m_left;
+    m_in.x = m_in.left;
 }
 
 void PrintSurface::DrawLine(double x1, double y1, double x2, double y2)
@@ -367,8 +529,8 @@ void PrintSurface::DrawLine(double x1, double y1, double x2, double y2)
     Shape s;
     s.Type = Shape::Kind::Line;
     s.Points = {x1, y1, x2, y2};
-    s.Pen = m_pen;
-    s.PenWidth = m_penWidth;
+    s.Pen = m_in.pen;
+    s.PenWidth = m_in.penWidth;
     addShape(std::move(s));
 }
 
@@ -377,10 +539,10 @@ void PrintSurface::DrawRectangle(double x1, double y1, double x2, double y2)
     Shape s;
     s.Type = Shape::Kind::Rectangle;
     s.Points = {x1, y1, x2, y2};
-    s.Pen = m_pen;
-    s.PenWidth = m_penWidth;
-    s.Filled = m_filled;
-    s.Fill = m_fill;
+    s.Pen = m_in.pen;
+    s.PenWidth = m_in.penWidth;
+    s.Filled = m_in.filled;
+    s.Fill = m_in.fill;
     addShape(std::move(s));
 }
 
@@ -389,10 +551,10 @@ void PrintSurface::DrawCircle(double x, double y, double radius)
     Shape s;
     s.Type = Shape::Kind::Circle;
     s.Points = {x, y, radius};
-    s.Pen = m_pen;
-    s.PenWidth = m_penWidth;
-    s.Filled = m_filled;
-    s.Fill = m_fill;
+    s.Pen = m_in.pen;
+    s.PenWidth = m_in.penWidth;
+    s.Filled = m_in.filled;
+    s.Fill = m_in.fill;
     addShape(std::move(s));
 }
 
@@ -404,10 +566,10 @@ void PrintSurface::DrawPolygon(const QString &points)
         s.Points << zPBComProc::CDblSafe(v);
     if (s.Points.size() % 2 != 0)
         s.Points.removeLast();
-    s.Pen = m_pen;
-    s.PenWidth = m_penWidth;
-    s.Filled = m_filled;
-    s.Fill = m_fill;
+    s.Pen = m_in.pen;
+    s.PenWidth = m_in.penWidth;
+    s.Filled = m_in.filled;
+    s.Fill = m_in.fill;
     addShape(std::move(s));
 }
 
@@ -436,65 +598,63 @@ void PrintSurface::addShape(Shape &&shape)
 
 void PrintSurface::StartTable()
 {
-    m_building = true;
-    m_table = {};
+    m_in.building = true;
+    m_in.table = {};
 }
 
 void PrintSurface::AddTable(const QString &format, const QString &header, const QString &body)
 {
     Q_UNUSED(header);
     Q_UNUSED(body);
-    m_table = {};
+    m_in.table = {};
     for (const QString &w : format.split(QLatin1Char('|')))
-        m_table.Widths << zPBComProc::CDblSafe(w);
-    m_table.Border = m_border;
-    m_table.Font = m_font;
-    m_table.FontSize = m_size;
-    m_building = true;
+        m_in.table.Widths << zPBComProc::CDblSafe(w);
+    m_in.table.Border = m_in.border;
+    m_in.table.Font = m_in.font;
+    m_in.table.FontSize = m_in.size;
+    m_in.building = true;
 }
 
 void PrintSurface::EndTable()
 {
-    if (!m_building)
+    if (!m_in.building)
         return;
-    m_building = false;
-    m_table.X = m_left + m_table.X;
-    m_table.Y = m_y;
-    const double line = QFontMetricsF(ReportFont(m_table.Font, m_table.FontSize, false, false), &twipDevice()).height()
+    m_in.building = false;
+    m_in.table.X = m_in.left + m_in.table.X;
+    m_in.table.Y = m_in.y;
+    const double line = measure({Measure::Kind::LineHeight, m_in.table.Font, m_in.table.FontSize, false, false, 0, {}})
         + kCellPadding;
     // A row without a height of its own grows to the cell text that wraps
     // the most within its columns.
     double total = 0;
-    for (int r = 0; r < m_table.rows(); ++r) {
-        if (m_table.Heights.value(r) <= 0) {
+    for (int r = 0; r < m_in.table.rows(); ++r) {
+        if (m_in.table.Heights.value(r) <= 0) {
             double height = line;
-            for (int c = 0; c < m_table.cols(); ++c) {
-                const print::TableCell &cell = m_table.Cells[r][c];
+            for (int c = 0; c < m_in.table.cols(); ++c) {
+                const print::TableCell &cell = m_in.table.Cells[r][c];
                 if (cell.Text.isEmpty() || cell.RowSpan > 1)
                     continue;
                 double width = 0;
-                for (int k = c; k < std::min(m_table.cols(), c + cell.ColSpan); ++k)
-                    width += m_table.Widths[k];
-                const QFont font = ReportFont(m_table.Font, cell.FontSize > 0 ? cell.FontSize : m_table.FontSize,
-                                              cell.Bold, false);
-                const QRectF needed = QFontMetricsF(font, &twipDevice())
-                                          .boundingRect(QRectF(0, 0, std::max(1.0, width - 2 * kCellInset), 1e6),
-                                                        Qt::TextWordWrap, CellLines(cell.Text));
-                height = std::max(height, needed.height() + kCellPadding);
+                for (int k = c; k < std::min(m_in.table.cols(), c + cell.ColSpan); ++k)
+                    width += m_in.table.Widths[k];
+                const double needed = measure({Measure::Kind::WrappedHeight, m_in.table.Font,
+                                               cell.FontSize > 0 ? cell.FontSize : m_in.table.FontSize, cell.Bold, false,
+                                               std::max(1.0, width - 2 * kCellInset), cell.Text});
+                height = std::max(height, needed + kCellPadding);
             }
-            m_table.Heights[r] = height;
+            m_in.table.Heights[r] = height;
         }
-        total += m_table.Heights[r];
+        total += m_in.table.Heights[r];
     }
-    sharedTable(m_table);
-    page().Tables.append(m_table);
-    m_y += total;
-    m_x = m_left;
+    sharedTable(m_in.table);
+    page().Tables.append(m_in.table);
+    m_in.y += total;
+    m_in.x = m_in.left;
 }
 
 void PrintSurface::setTableCell(int setting, int r1, int c1, int r2, int c2, const QVariant &value)
 {
-    Table &t = m_table;
+    Table &t = m_in.table;
     if (setting == Rows) {
         const int n = std::max(0, value.toInt());
         t.Cells.resize(n);
@@ -543,7 +703,7 @@ void PrintSurface::setTableCell(int setting, int r1, int c1, int r2, int c2, con
 
 QVariant PrintSurface::TableCell(int setting, int row, int col) const
 {
-    const Table &t = m_building || m_pages.isEmpty() || m_pages.last().Tables.isEmpty() ? m_table
+    const Table &t = m_in.building || m_pages.isEmpty() || m_pages.last().Tables.isEmpty() ? m_in.table
                                                                                          : m_pages.last().Tables.last();
     if (setting == Rows)
         return t.rows();

@@ -119,47 +119,70 @@ public:
     void NewPage();
     bool documentOpen() const { return m_open; }
     const QVector<Page> &pages() const { return m_pages; }
-    int Orientation() const { return m_orientation; }
+    int Orientation() const { return m_in.orientation; }
     void setOrientation(int orientation);
     double PageWidth() const;
     double PageHeight() const;
 
+    // --- laying out apart -------------------------------------------------------
+    // Pages can be laid out apart (on other threads) and joined in order: a
+    // branch is an open document of one page begun as NewPage would begin
+    // one here now, with the settings in force here. Made on the thread that
+    // keeps the document, with room for the texts and shapes of its page,
+    // the page is held in that thread's memory wherever it is laid out.
+    PrintSurface branch(qsizetype texts = 0, qsizetype shapes = 0) const;
+    // The pages of a branch in place of this document's last page, just begun
+    // and still empty, when it began as the branch's first page began: the
+    // settings the branch left are then in force; its pages share what this
+    // document recorded before the branch began. Otherwise (false) nothing
+    // changes, and the caller lays the pages out here. A branch whose
+    // document was ended where it was laid out is joined fastest.
+    bool join(PrintSurface &&branch);
+
     // --- margins, header, footer ----------------------------------------------
-    double MarginLeft() const { return m_left; }
-    double MarginRight() const { return m_right; }
+    double MarginLeft() const { return m_in.left; }
+    double MarginRight() const { return m_in.right; }
     void setMarginLeft(double v);
     void setMarginRight(double v);
     void setMarginTop(double v);
     void setMarginBottom(double v);
-    QString Header() const { return m_header; }
+    QString Header() const
+    {
+        m_headerCarried.take();
+        return m_in.header;
+    }
     void setHeader(const QString &text);
-    QString Footer() const { return m_footer; }
+    QString Footer() const
+    {
+        m_footerCarried.take();
+        return m_in.footer;
+    }
     void setFooter(const QString &text);
     void setHeaderFont(const QString &name, double size, bool italic);
 
     // --- text -----------------------------------------------------------------
-    void setFontName(const QString &name) { m_font = name; }
-    QString FontName() const { return m_font; }
-    void setFontSize(double points) { m_size = points; }
-    double FontSize() const { return m_size; }
-    void setFontBold(bool bold) { m_bold = bold; }
-    void setFontItalic(bool italic) { m_italic = italic; }
-    QColor TextColor() const { return m_color; }
-    void setTextColor(const QColor &color) { m_color = color; }
-    double CurrentX() const { return m_x; }
-    double CurrentY() const { return m_y; }
-    void setCurrentX(double x) { m_x = x; }
-    void setCurrentY(double y) { m_y = y; }
+    void setFontName(const QString &name) { m_in.font = name; }
+    QString FontName() const { return m_in.font; }
+    void setFontSize(double points) { m_in.size = points; }
+    double FontSize() const { return m_in.size; }
+    void setFontBold(bool bold) { m_in.bold = bold; }
+    void setFontItalic(bool italic) { m_in.italic = italic; }
+    QColor TextColor() const { return m_in.color; }
+    void setTextColor(const QColor &color) { m_in.color = color; }
+    double CurrentX() const { return m_in.x; }
+    double CurrentY() const { return m_in.y; }
+    void setCurrentX(double x) { m_in.x = x; }
+    void setCurrentY(double y) { m_in.y = y; }
     // 6: the text starts at x; 7: centred on x; 8: it ends at x.
-    void setTextAlign(int align) { m_align = align; }
-    void setTextAngle(int tenths) { m_angle = tenths; }
+    void setTextAlign(int align) { m_in.align = align; }
+    void setTextAngle(int tenths) { m_in.angle = tenths; }
     // The text at the current position, no line break; x moves past it.
     void Text(const QString &text);
     // The same at (x, y).
     void TextAt(double x, double y, const QString &text)
     {
-        m_x = x;
-        m_y = y;
+        m_in.x = x;
+        m_in.y = y;
         Text(text);
     }
     // The text at the left margin, then a line break ("" an empty line).
@@ -169,10 +192,10 @@ public:
     double TextWidth(const QString &text) const;
 
     // --- drawing ----------------------------------------------------------------
-    void setPenWidth(double width) { m_penWidth = width; }
-    void setPenColor(const QColor &color) { m_pen = color; }
-    void setFillColor(const QColor &color) { m_fill = color; }
-    void setFillStyle(int style) { m_filled = style == 0; }
+    void setPenWidth(double width) { m_in.penWidth = width; }
+    void setPenColor(const QColor &color) { m_in.pen = color; }
+    void setFillColor(const QColor &color) { m_in.fill = color; }
+    void setFillStyle(int style) { m_in.filled = style == 0; }
     void DrawLine(double x1, double y1, double x2, double y2);
     void DrawRectangle(double x1, double y1, double x2, double y2);
     void DrawCircle(double x, double y, double radius);
@@ -188,13 +211,13 @@ public:
     // Column widths joined by "|"; header and body texts as given (the
     // writers pass them empty and fill cells).
     void AddTable(const QString &format, const QString &header, const QString &body);
-    void setTableBorder(int border) { m_border = border; }
+    void setTableBorder(int border) { m_in.border = border; }
     // Lays the table out at the current y and moves y below it.
     void EndTable();
     // A heavier rule below a row or right of a column of the table being
     // built (row or column 0: above or left of the first).
-    void setRowRule(int row, double width) { m_table.RowRules[row] = width; }
-    void setColumnRule(int col, double width) { m_table.ColumnRules[col] = width; }
+    void setRowRule(int row, double width) { m_in.table.RowRules[row] = width; }
+    void setColumnRule(int col, double width) { m_in.table.ColumnRules[col] = width; }
     // A cell setting of the table being built: one cell, a block (r2, c2),
     // or with r1 -1 the whole table. Rows and columns count from 1; columns
     // past the last stand for it.
@@ -222,25 +245,45 @@ private:
     QHash<qint64, QImage> m_picturesByKey;
     QMultiHash<size_t, QImage> m_picturesByContent;
     bool m_open = false;
-    int m_orientation = 0;
-    double m_left = 1440, m_right = 1440, m_top = 1440, m_bottom = 1440;
-    QString m_header, m_footer, m_headerFont;
-    double m_headerSize = 10;
-    bool m_headerItalic = false;
-    QString m_font;
-    double m_size = 10;
-    bool m_bold = false, m_italic = false;
-    QColor m_color = Qt::black;
-    double m_x = 0, m_y = 0;
-    int m_align = 6;
-    int m_angle = 0;
-    double m_penWidth = 1;
-    QColor m_pen = Qt::black;
-    QColor m_fill = Qt::white;
-    bool m_filled = false;
-    int m_border = 7;
-    bool m_building = false;
-    struct Table m_table;
+    // A branch reads the pool of its document and adds nothing to it.
+    bool m_poolFixed = false;
+    // The settings in force: what the next page and the next text, shape or
+    // table take.
+    struct InForce
+    {
+        int orientation = 0;
+        double left = 1440, right = 1440, top = 1440, bottom = 1440;
+        QString header, footer, headerFont;
+        double headerSize = 10;
+        bool headerItalic = false;
+        QString font;
+        double size = 10;
+        bool bold = false, italic = false;
+        QColor color = Qt::black;
+        double x = 0, y = 0;
+        int align = 6;
+        int angle = 0;
+        double penWidth = 1;
+        QColor pen = Qt::black;
+        QColor fill = Qt::white;
+        bool filled = false;
+        int border = 7;
+        bool building = false;
+        struct Table table; // the table being built
+
+        friend bool operator==(const InForce &, const InForce &) = default;
+    };
+    InForce m_in;
+    // A branch's settings as its first page began, and whether it took the
+    // header and the footer it began with (read them, or left them on a
+    // page) before it set its own.
+    InForce m_began;
+    struct Carried
+    {
+        bool Set = false, Taken = false;
+        void take() { Taken = Taken || !Set; }
+    };
+    mutable Carried m_headerCarried, m_footerCarried;
 };
 
 // The fonts of the reports on this platform: "ＭＳ 明朝" is IPAMincho, "ＭＳ
@@ -257,5 +300,9 @@ inline constexpr double kCellInset = 40;
 // twip on a device of the given resolution: a line of it (ascent and
 // descent) is no higher than the size.
 QFont ReportFont(const QString &name, double size, bool bold, bool italic, double dpi = 1440);
+
+// The widths and heights of texts the layout measured are forgotten (a
+// document is over; they are kept up to a bound meanwhile).
+void ForgetMeasures();
 
 } // namespace print

@@ -100,27 +100,38 @@ bool runGuarded(PrintSurface &surface, Run &&run)
 
 namespace {
 
-// Whether the writer of a kind evaluates every opening of the request as the
-// program evaluates it. The quantity table and the NG proposal study only
-// the openings stored as NG, the install-range table its own placements, the
-// selection guide one opening; the study report holds the batch table and
-// the individual style in its first menu only.
-bool readsEveryOpening(ReportKind kind, const ReportRequest &request)
+// How the writer of a kind reads the openings' evaluations.
+enum class OpeningReads {
+    // Some openings, or every opening more than once: the quantity table
+    // and the NG proposal study only the openings stored as NG, the
+    // install-range table its own placements, the selection guide one
+    // opening; the study report's first menu holds the batch table and the
+    // individual style, each reading every opening on every core, the
+    // second the install-range table.
+    Some,
+    // Every opening, one after another on the writer's thread.
+    EveryInOrder,
+    // Every opening once, beam by beam on every core: the batch table and
+    // the individual style.
+    EveryOnAllCores,
+};
+
+OpeningReads openingReads(ReportKind kind)
 {
     switch (kind) {
-    case ReportKind::Individual:
-    case ReportKind::Batch:
     case ReportKind::SectionCalc:
-        return true;
+        return OpeningReads::EveryInOrder;
+    case ReportKind::Batch:
+    case ReportKind::Individual:
+        return OpeningReads::EveryOnAllCores;
     case ReportKind::Study:
-        return request.MenuMode == 1;
     case ReportKind::Quantity:
     case ReportKind::NGProposal:
     case ReportKind::InstallRange:
     case ReportKind::SelectionGuide:
-        return false;
+        return OpeningReads::Some;
     }
-    return false;
+    return OpeningReads::Some;
 }
 
 // The request on a copy of its project in which every opening of the beams
@@ -134,6 +145,7 @@ struct StudiedRequest
 
     StudiedRequest(const ReportRequest &given, int threads) : request(given)
     {
+        request.Threads = threads;
         if (given.GirderIds.isEmpty())
             return;
         store = given.ProjectStore();
@@ -153,15 +165,23 @@ bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &r
     surface = PrintSurface();
     const ReportWriter &writer = writers().byKind[size_t(kind)];
     return writer && runGuarded(surface, [&] {
+               // One run cache serves the study, the evaluation and the
+               // writer: an opening whose study left its runs as they were
+               // is not run again. A writer that works beam by beam on every
+               // core needs only the runs of the beams in work, as a pass
+               // over the project does.
+               const OpeningReads reads = openingReads(kind);
+               const modDummy::RunCacheScope runs(reads == OpeningReads::EveryOnAllCores
+                                                      ? modDummy::RunCacheScope::PassLimit
+                                                      : 0);
                const StudiedRequest studied(request, threads);
-               // The openings the writer reads are evaluated on every core
-               // first: laying out its pages in order on this thread, it finds
-               // them in the run cache, which lives as long as the writer
-               // runs. Without a project there is nothing to evaluate, and the
-               // writer says so itself.
-               const modDummy::RunCacheScope runs;
+               // The openings a writer reads in order on this thread are
+               // evaluated on every core first: it finds them in the run
+               // cache, which lives as long as the writer runs. Without a
+               // project there is nothing to evaluate, and the writer says so
+               // itself.
                const clsVELKORData *store = studied.request.FindProjectStore();
-               if (store && readsEveryOpening(kind, request))
+               if (store && reads == OpeningReads::EveryInOrder)
                    modDummy::EvaluateIntoRunCache(*store, request.GirderIds, threads);
                writer(surface, studied.request);
            });
@@ -172,8 +192,8 @@ QVector<QuantityRow> CollectQuantityRows(PrintSurface &surface, const ReportRequ
     QVector<QuantityRow> rows;
     surface = PrintSurface();
     const bool done = writers().collector && runGuarded(surface, [&] {
-                          const StudiedRequest studied(request, 0);
                           const modDummy::RunCacheScope runs;
+                          const StudiedRequest studied(request, 0);
                           rows = writers().collector(surface, studied.request);
                       });
     if (ok)

@@ -47,6 +47,10 @@ struct ReportRequest
     const clsVELKORData *FindProjectStore() const;
     PrintSetting Setting;
     IdList GirderIds;
+    // The threads a writer that lays out its openings on several lays them
+    // out on (0: one per core; see evaluation/BeamPass.h): the pages are the
+    // same with any number.
+    int Threads = 0;
     // The study report and the NG proposal.
     qint32 MenuMode = 1;
     bool MakerFlag = false;
@@ -91,10 +95,11 @@ void ClearReportWriters();
 // model and verdict its study gives it (Take_StudyChoices), so that all kinds
 // and the window agree. A writer that fails is stopped there: its document
 // is discarded, the error is said, and false is given; the project is not
-// touched by a report in any case. The openings are studied, and those of a
-// report that reads every opening's evaluation evaluated, on threads threads
-// first (0: one per core; see evaluation/BeamPass.h): the pages are the same
-// with any number.
+// touched by a report in any case. The openings are studied on threads
+// threads first (0: one per core; see evaluation/BeamPass.h); a writer that
+// reads every opening's evaluation in order finds them evaluated there too,
+// and one that lays out its pages on several takes as many (Threads): the
+// pages are the same with any number.
 bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &request, int threads = 0);
 // The count rows of the quantity table; ok (when given) is false when no
 // collector is installed or the collect run failed (the error is said).

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using core::q;
@@ -136,6 +138,104 @@ TEST(PrintSurface, RepeatsAreRecordedOnce)
     EXPECT_NE(red.constBits(), first.Shapes[1].Picture.constBits());
     EXPECT_EQ(red.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(first.Shapes[1].Picture.pixel(0, 0), qRgb(0, 0, 255));
+}
+
+namespace {
+
+// A page as a report writes it: the page number comes with the footer, set
+// last; the pen colour it sets carries to the next page.
+void writeNumberedPage(print::PrintSurface &s, int number)
+{
+    s.setFontName(q("ＭＳ 明朝"));
+    s.TextAt(1000, 1000, q("耐力図"));
+    s.Text(QString::number(number * 7.5));
+    s.DrawLine(100, 100 + number, 2000, 100);
+    s.setPenColor(Qt::red);
+    s.DrawLine(100, 200, 2000, 200 + number);
+    s.StartTable();
+    s.AddTable(q("1000|800"), QString(), QString());
+    s.setTableCell(print::Rows, -1, -1, -1, -1, 1);
+    s.setTableCell(print::CellText, 1, 1, q("判定"));
+    s.setTableCell(print::CellText, 1, 2, q("OK"));
+    s.EndTable();
+    s.setFooter(QStringLiteral("|-%1-|").arg(number));
+}
+
+} // namespace
+
+// Pages laid out apart from the settings a page leaves, and joined in order,
+// are the pages written in order, sharing what they repeat with the document.
+// A branch that began otherwise than the page it would take is refused, and
+// the document is left as it was.
+TEST(PrintSurface, PagesLaidOutApartJoinAsWrittenInOrder)
+{
+    app();
+    print::PrintSurface inOrder;
+    inOrder.StartDoc();
+    for (int n = 1; n <= 4; ++n) {
+        if (n > 1)
+            inOrder.NewPage();
+        writeNumberedPage(inOrder, n);
+    }
+    inOrder.EndDoc();
+
+    print::PrintSurface joined;
+    joined.StartDoc();
+    writeNumberedPage(joined, 1);
+    // Pages 3 and 4 begin as page 2 does, but for the footer the page before
+    // left, of a number they cannot know.
+    const print::PrintSurface startedAs = joined.branch();
+    for (int n = 2; n <= 4; ++n) {
+        print::PrintSurface apart = startedAs.branch();
+        writeNumberedPage(apart, n);
+        apart.EndDoc();
+        joined.NewPage();
+        ASSERT_TRUE(joined.join(std::move(apart))) << n;
+    }
+    joined.EndDoc();
+    ASSERT_EQ(joined.pages().size(), 4);
+    EXPECT_TRUE(joined.pages() == inOrder.pages());
+    const print::Page &first = joined.pages()[0];
+    const print::Page &last = joined.pages()[3];
+    EXPECT_EQ(last.Texts[0].Text.constData(), first.Texts[0].Text.constData());
+    EXPECT_EQ(last.Tables[0].Cells[0][0].Text.constData(), first.Tables[0].Cells[0][0].Text.constData());
+
+    struct Refused
+    {
+        const char *name;
+        std::function<void(print::PrintSurface &apart)> writeApart;
+        std::function<void(print::PrintSurface &document)> beforeJoin;
+    };
+    const auto nextFooter = [](print::PrintSurface &document) { document.setFooter(q("|-2-|")); };
+    const Refused cases[] = {
+        {"the branch read the footer it began with",
+         [](print::PrintSurface &apart) { apart.setFooter(apart.Footer() + q("※")); }, nextFooter},
+        {"the branch kept the footer it began with", [](print::PrintSurface &apart) { apart.NewPage(); },
+         nextFooter},
+        {"the settings changed since the branch began", [](print::PrintSurface &) {},
+         [](print::PrintSurface &document) { document.setFontSize(12); }},
+        {"the table read back changed since the branch began", [](print::PrintSurface &) {},
+         [](print::PrintSurface &document) {
+             document.StartTable();
+             document.AddTable(q("500"), QString(), QString());
+         }},
+        {"the page it would take is written on", [](print::PrintSurface &) {},
+         [](print::PrintSurface &document) { document.DrawLine(0, 0, 10, 10); }},
+    };
+    for (const Refused &c : cases) {
+        print::PrintSurface document;
+        document.StartDoc();
+        writeNumberedPage(document, 1);
+        print::PrintSurface apart = document.branch();
+        c.writeApart(apart);
+        apart.TextAt(500, 500, q("別"));
+        apart.EndDoc();
+        document.NewPage();
+        c.beforeJoin(document);
+        const QVector<print::Page> before = document.pages();
+        EXPECT_FALSE(document.join(std::move(apart))) << c.name;
+        EXPECT_TRUE(document.pages() == before) << c.name;
+    }
 }
 
 TEST(PrintSurface, LinePitchOfTheReportFont)

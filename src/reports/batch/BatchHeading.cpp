@@ -111,13 +111,16 @@ void Print_BatchHeading(print::ReportContext &c, bool type4, int figureKind, int
 
 void Add_GirderHoles(const clsVELKORData &store, const GirderRecord &girder, BatchGroup &group)
 {
+    const qsizetype beam = group.Beams.size();
     for (const qint32 id : girder.SleeveIDs) {
-        SleeveRecord s;
-        if (!store.Get_Sleeve(id, s))
+        BatchGroup::Opening o;
+        if (!store.Get_Sleeve(id, o.Sleeve))
             continue;
-        group.Girders << girder;
-        group.Sleeves << s;
+        o.Beam = beam;
+        group.Openings << std::move(o);
     }
+    if (group.Openings.size() > 0 && group.Openings.last().Beam == beam)
+        group.Beams << girder;
 }
 
 QString Get_WebRankText(const SectionRecord &section)

@@ -1,6 +1,7 @@
 #include "reports/batch/BatchReport.h"
 
 #include "core/Text.h"
+#include "evaluation/BeamPass.h"
 #include "evaluation/EngineService.h"
 #include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
@@ -9,6 +10,8 @@
 #include "state/Globals.h"
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace modPrint {
 
@@ -105,29 +108,62 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
         p.StartDoc();
     }
 
-    const int figures[] = {1, 1, 2, 3, 3, 4};
+    // The rows of the groups in order, a beam's openings together: each
+    // row's view is derived from the records alone, beam by beam on every
+    // core, and the rows are written in order as their views come.
+    struct BeamRows
+    {
+        int Group = 0;
+        int First = 0, End = 0; // the openings of the beam in the group
+    };
+    QVector<BeamRows> items;
     for (int gi = 0; gi < 6; ++gi) {
-        run.RowShadeUsed = run.NoShadeUsed = run.JudgeShadeUsed = run.NGOnPage = false;
-        run.resetNoNote();
-        run.NoteRows = 0;
-        run.BlockStarts.clear();
-        run.LastBlockGirder = 0;
         const BatchGroup &group = groups[size_t(gi)];
-        if (group.count() == 0)
-            continue;
-        if (run.GroupPrinted)
-            p.NewPage();
-        run.GroupPrinted = true;
-        p.setMarginBottom(-1);
-        p.setMarginTop(-1);
-        context.RowsPerPage = 30;
-        Print_BatchHeading(context, gblnType4Mode != 0, figures[gi], gi + 1, true);
-        run.TableRow = 1;
-        run.PageLines = 0;
-        for (int i = 0; i < group.count(); ++i)
-            Print_BatchRow(run, group.Girders[i], group.Sleeves[i]);
-        Close_BatchPage(run);
+        for (int i = 0; i < group.count(); ++i) {
+            if (i == 0 || group.Openings[i].Beam != group.Openings[i - 1].Beam)
+                items << BeamRows{gi, i, i};
+            ++items.last().End;
+        }
     }
+    const BatchRowSettings settings = BatchSettingsOf(run);
+    std::vector<std::vector<BatchRowView>> views(static_cast<std::size_t>(items.size()));
+    const auto derive = [&](const clsVELKORData &project, qint32 item) {
+        const BeamRows &beam = items[item];
+        const BatchGroup &group = groups[size_t(beam.Group)];
+        for (int i = beam.First; i < beam.End; ++i) {
+            const GirderRecord &girder = group.girder(i);
+            const SleeveRecord &sleeve = group.sleeve(i);
+            views[size_t(item)].push_back(
+                Make_BatchRowView(girder, sleeve, Study_BatchRow(project, run.Project, girder, sleeve), settings));
+        }
+    };
+    const int figures[] = {1, 1, 2, 3, 3, 4};
+    const auto write = [&](qint32 item) {
+        const BeamRows &beam = items[item];
+        const BatchGroup &group = groups[size_t(beam.Group)];
+        if (beam.First == 0) {
+            run.RowShadeUsed = run.NoShadeUsed = run.JudgeShadeUsed = run.NGOnPage = false;
+            run.resetNoNote();
+            run.NoteRows = 0;
+            run.BlockStarts.clear();
+            run.LastBlockGirder = 0;
+            if (run.GroupPrinted)
+                p.NewPage();
+            run.GroupPrinted = true;
+            p.setMarginBottom(-1);
+            p.setMarginTop(-1);
+            context.RowsPerPage = 30;
+            Print_BatchHeading(context, gblnType4Mode != 0, figures[beam.Group], beam.Group + 1, true);
+            run.TableRow = 1;
+            run.PageLines = 0;
+        }
+        const std::vector<BatchRowView> rows = std::exchange(views[size_t(item)], {});
+        for (int i = beam.First; i < beam.End; ++i)
+            Print_BatchRow(run, group.girder(i), rows[size_t(i - beam.First)]);
+        if (beam.End == group.count())
+            Close_BatchPage(run);
+    };
+    modDummy::RunBeamPass(*store, qint32(items.size()), derive, write, nullptr, request.Threads);
     p.NewPage();
     Print_LoadBasisTable(run, request.GirderIds);
     if (!continueFlag)

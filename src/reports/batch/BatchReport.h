@@ -13,13 +13,20 @@ class clsVELKORData;
 // table row per opening, and the load-basis table of the beams after them.
 namespace modPrint {
 
-// The openings of one group: per opening its beam (sections filled) and the
-// opening, beams in list order, openings in position order.
+// The openings of one group: its beams (sections filled) in list order, and
+// per opening its beam's place among them and the opening, in position order.
 struct BatchGroup
 {
-    QVector<GirderRecord> Girders;
-    QVector<SleeveRecord> Sleeves;
-    int count() const { return int(Sleeves.size()); }
+    struct Opening
+    {
+        qsizetype Beam = 0;
+        SleeveRecord Sleeve;
+    };
+    QVector<GirderRecord> Beams;
+    QVector<Opening> Openings;
+    int count() const { return int(Openings.size()); }
+    const GirderRecord &girder(int i) const { return Beams[Openings[i].Beam]; }
+    const SleeveRecord &sleeve(int i) const { return Openings[i].Sleeve; }
 };
 
 // The state of a run that outlives one row: the page of the open group.
@@ -58,9 +65,11 @@ QString Get_WebRankText(const SectionRecord &section);
 // of one opening; girder as the group holds it (sections filled).
 BatchRowStudy Study_BatchRow(const clsVELKORData &store, const FloorRecord &project, const GirderRecord &girder,
                              const SleeveRecord &sleeve);
-// One opening's row, studied, then written as Make_BatchRowView gives it;
-// false when it gets none ("NGのみ" and judged OK).
-bool Print_BatchRow(BatchRun &run, const GirderRecord &girder, const SleeveRecord &sleeve);
+// The settings a run writes its rows under.
+BatchRowSettings BatchSettingsOf(const BatchRun &run);
+// One opening's row written as its view gives it; false when it gets none
+// ("NGのみ" and judged OK).
+bool Print_BatchRow(BatchRun &run, const GirderRecord &girder, const BatchRowView &view);
 // The note rows a page reserves after a row of that axial-force shading:
 // baseNoteRows, one more when the page shows the other shading too; the
 // run's own without shading.

@@ -70,16 +70,19 @@ BatchRowStudy Study_BatchRow(const clsVELKORData &store, const FloorRecord &proj
     return study;
 }
 
-bool Print_BatchRow(BatchRun &run, const GirderRecord &girder, const SleeveRecord &sleeve)
+BatchRowSettings BatchSettingsOf(const BatchRun &run)
 {
-    print::PrintSurface &p = run.printer();
-    p.setFontSize(10);
     BatchRowSettings settings;
     settings.ColorPrint = run.Setting.ColorPrint;
     settings.PinMode = gintKataPinMode;
     settings.ProjectPinMode = run.Project.KataPinMode;
-    const BatchRowView view =
-        Make_BatchRowView(girder, sleeve, Study_BatchRow(*run.Store, run.Project, girder, sleeve), settings);
+    return settings;
+}
+
+bool Print_BatchRow(BatchRun &run, const GirderRecord &girder, const BatchRowView &view)
+{
+    print::PrintSurface &p = run.printer();
+    p.setFontSize(10);
     if (run.Setting.SelectionRows == 1 && !view.ng())
         return false;
     if (view.ng()) {
