@@ -33,50 +33,8 @@
 #include <QTabBar>
 
 #include <optional>
-#include <utility>
 
 namespace {
-
-// The meter of an opened project's migration. The window repaints over the
-// new project as the meter begins, which is once the migration's workers are
-// under way, so the repaint does not hold them up. The meter ends when the
-// window has shown the project (finish), not between the migration and the
-// list: the window then repaints once, with the project in it.
-class OpenProgress : public state::Progress
-{
-public:
-    explicit OpenProgress(std::unique_ptr<state::Progress> meter) : m_meter(std::move(meter)) {}
-    ~OpenProgress() override { finish(); }
-    OpenProgress(const OpenProgress &) = delete;
-    OpenProgress &operator=(const OpenProgress &) = delete;
-    void begin(const QString &caption, int total) override
-    {
-        repaint();
-        m_meter->begin(caption, total);
-        m_begun = true;
-    }
-    void step(int done) override { m_meter->step(done); }
-    void end() override {}
-    void finish()
-    {
-        repaint();
-        if (std::exchange(m_begun, false))
-            m_meter->end();
-    }
-
-private:
-    // Once. Input waits: the pass holds the project, and a command run now
-    // would change it under the pass.
-    void repaint()
-    {
-        if (!std::exchange(m_repainted, true))
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-
-    std::unique_ptr<state::Progress> m_meter;
-    bool m_repainted = false;
-    bool m_begun = false;
-};
 
 struct LoadedFile
 {
@@ -289,17 +247,17 @@ int frmMain::OpenProjectCsv(const QString &file, int kind)
 void frmMain::AcceptLoadedProject(std::unique_ptr<clsVELKORData> store, qint32 version)
 {
     gclsVelkorData = std::move(store);
+    // The window repaints over the new project before the long bring-up-to-date.
+    QApplication::processEvents();
     gclsVelkorData->setPrpExamineSys(true);
     gclsVelkorData->Set_DataChanged(false);
     ResetFloorTabs();
-    OpenProgress progress(makeProgress());
     shell::MigrateLoadedData(*gclsVelkorData, version,
-                             m_hooks.evaluate ? m_hooks.evaluate : shell::EvaluateForMigration, &progress);
+                             m_hooks.evaluate ? m_hooks.evaluate : shell::EvaluateForMigration, makeProgress().get());
     gclsVelkorData->Set_DataChanged(false);
     m_state.RowByCode = true;
     RefreshGirderList(QString());
     ShowFirstBeam();
-    progress.finish();
     FloorRecord first;
     gclsVelkorData->Get_Floor(1, first, true);
     if (m_state.StudyMode != first.StudyMode + 1)
