@@ -232,70 +232,55 @@ QString TextFile::decode(const QByteArray &bytes)
 
 namespace {
 
-// Whether a decoder's text is what its bytes say: a byte sequence that is no
-// CP932 character comes out as a substitute (U+FFFD or U+001A, which is also
-// the text of a real 0x7F byte); the decoder tells them apart by its error
-// state.
-bool decodedExactly(const QStringDecoder &decoder, QStringView text)
+std::optional<QString> decodePartExact(QByteArrayView bytes)
 {
-    return !decoder.hasError() && !text.contains(QChar::ReplacementCharacter);
+    QStringDecoder decoder = Cp932Decoder();
+    QString text = decoder.decode(bytes);
+    // A byte sequence that is no CP932 character comes out as a substitute
+    // (U+FFFD or U+001A, which is also the text of a real 0x7F byte); the
+    // decoder tells them apart by its error state.
+    if (decoder.hasError() || text.contains(QChar::ReplacementCharacter))
+        return std::nullopt;
+    return text;
 }
 
 } // namespace
 
 std::optional<QString> TextFile::decodeExact(const QByteArray &bytes, int threads)
 {
+    // A line feed is never the second byte of a CP932 character, so the
+    // decoder starts afresh after each one: a long text is decoded in parts
+    // that begin after a line feed, on several threads, and joined in order.
+    // A byte sequence that is no character lies whole within one part, which
+    // refuses it as the whole text would be refused.
     constexpr qsizetype kBytesPerPart = 256 * 1024;
     if (threads <= 0)
         threads = PartThreads();
     const int parts = int(std::clamp<qsizetype>(bytes.size() / kBytesPerPart, 1, threads));
-    if (parts <= 1) {
-        QStringDecoder decoder = Cp932Decoder();
-        QString text = decoder.decode(bytes);
-        return decodedExactly(decoder, text) ? std::optional<QString>(std::move(text)) : std::nullopt;
-    }
-    // A line feed is never the second byte of a CP932 character, so the
-    // decoder starts afresh after each one: a long text is decoded in parts
-    // that begin after a line feed, on several threads. A byte sequence that
-    // is no character lies whole within one part, which refuses it as the
-    // whole text would be refused. No byte makes more than one UTF-16 unit:
-    // each part is decoded straight into the text where its bytes begin (the
-    // decoder asks room for two units a byte, which the text's tail gives the
-    // last part), and the parts then close up in order. Fresh memory is dear
-    // to touch; this touches the text's once.
+    if (parts <= 1)
+        return decodePartExact(bytes);
     std::vector<qsizetype> starts(std::size_t(parts) + 1, bytes.size());
     starts[0] = 0;
-    qsizetype longest = 0;
-    for (int part = 1; part <= parts; ++part) {
-        if (part < parts) {
-            const qsizetype from = std::max(starts[std::size_t(part) - 1], bytes.size() * part / parts);
-            const qsizetype lf = bytes.indexOf('\n', from);
-            starts[std::size_t(part)] = lf < 0 ? bytes.size() : lf + 1;
-        }
-        longest = std::max(longest, starts[std::size_t(part)] - starts[std::size_t(part) - 1]);
+    for (int part = 1; part < parts; ++part) {
+        const qsizetype from = std::max(starts[std::size_t(part) - 1], bytes.size() * part / parts);
+        const qsizetype lf = bytes.indexOf('\n', from);
+        starts[std::size_t(part)] = lf < 0 ? bytes.size() : lf + 1;
     }
-    QString text(bytes.size() + longest, Qt::Uninitialized);
-    QChar *const out = text.data();
-    std::vector<qsizetype> lengths(std::size_t(parts), 0);
-    std::vector<char> exact(std::size_t(parts), 0);
+    std::vector<std::optional<QString>> decoded(static_cast<std::size_t>(parts));
     RunParts(parts, [&](int part) {
         const qsizetype from = starts[std::size_t(part)];
-        QStringDecoder decoder = Cp932Decoder();
-        QChar *const at = out + from;
-        QChar *const end = decoder.appendToBuffer(at, QByteArrayView(bytes).sliced(from, starts[std::size_t(part) + 1] - from));
-        lengths[std::size_t(part)] = end - at;
-        exact[std::size_t(part)] = decodedExactly(decoder, QStringView(at, end));
+        decoded[std::size_t(part)] = decodePartExact(QByteArrayView(bytes).sliced(from, starts[std::size_t(part) + 1] - from));
     });
     qsizetype size = 0;
-    for (int part = 0; part < parts; ++part) {
-        if (!exact[std::size_t(part)])
+    for (const std::optional<QString> &text : decoded) {
+        if (!text)
             return std::nullopt;
-        const qsizetype length = lengths[std::size_t(part)];
-        if (size != starts[std::size_t(part)] && length > 0)
-            std::memmove(out + size, out + starts[std::size_t(part)], std::size_t(length) * sizeof(QChar));
-        size += length;
+        size += text->size();
     }
-    text.resize(size);
+    QString text;
+    text.reserve(size);
+    for (const std::optional<QString> &part : decoded)
+        text += *part;
     return text;
 }
 
