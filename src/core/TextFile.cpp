@@ -2,7 +2,6 @@
 
 #include "core/Cp932.h"
 #include "core/File.h"
-#include "core/Parts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +13,6 @@
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
-#include <vector>
 
 namespace core {
 
@@ -230,9 +228,7 @@ QString TextFile::decode(const QByteArray &bytes)
     return decoder.decode(bytes);
 }
 
-namespace {
-
-std::optional<QString> decodePartExact(QByteArrayView bytes)
+std::optional<QString> TextFile::decodeExact(const QByteArray &bytes)
 {
     QStringDecoder decoder = Cp932Decoder();
     QString text = decoder.decode(bytes);
@@ -241,46 +237,6 @@ std::optional<QString> decodePartExact(QByteArrayView bytes)
     // decoder tells them apart by its error state.
     if (decoder.hasError() || text.contains(QChar::ReplacementCharacter))
         return std::nullopt;
-    return text;
-}
-
-} // namespace
-
-std::optional<QString> TextFile::decodeExact(const QByteArray &bytes, int threads)
-{
-    // A line feed is never the second byte of a CP932 character, so the
-    // decoder starts afresh after each one: a long text is decoded in parts
-    // that begin after a line feed, on several threads, and joined in order.
-    // A byte sequence that is no character lies whole within one part, which
-    // refuses it as the whole text would be refused.
-    constexpr qsizetype kBytesPerPart = 256 * 1024;
-    if (threads <= 0)
-        threads = PartThreads();
-    const int parts = int(std::clamp<qsizetype>(bytes.size() / kBytesPerPart, 1, threads));
-    if (parts <= 1)
-        return decodePartExact(bytes);
-    std::vector<qsizetype> starts(std::size_t(parts) + 1, bytes.size());
-    starts[0] = 0;
-    for (int part = 1; part < parts; ++part) {
-        const qsizetype from = std::max(starts[std::size_t(part) - 1], bytes.size() * part / parts);
-        const qsizetype lf = bytes.indexOf('\n', from);
-        starts[std::size_t(part)] = lf < 0 ? bytes.size() : lf + 1;
-    }
-    std::vector<std::optional<QString>> decoded(static_cast<std::size_t>(parts));
-    RunParts(parts, [&](int part) {
-        const qsizetype from = starts[std::size_t(part)];
-        decoded[std::size_t(part)] = decodePartExact(QByteArrayView(bytes).sliced(from, starts[std::size_t(part) + 1] - from));
-    });
-    qsizetype size = 0;
-    for (const std::optional<QString> &text : decoded) {
-        if (!text)
-            return std::nullopt;
-        size += text->size();
-    }
-    QString text;
-    text.reserve(size);
-    for (const std::optional<QString> &part : decoded)
-        text += *part;
     return text;
 }
 

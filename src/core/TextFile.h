@@ -72,9 +72,8 @@ public:
     // decoder's substitutes.
     static QString decode(const QByteArray &bytes);
     // CP932 bytes as text, or nothing when a byte sequence is no CP932
-    // character. A long text is decoded on up to threads threads (0: the
-    // pool's); the text is the same on any number.
-    static std::optional<QString> decodeExact(const QByteArray &bytes, int threads = 0);
+    // character.
+    static std::optional<QString> decodeExact(const QByteArray &bytes);
 
     // Splits decoded file text into lines by the rules above.
     static QStringList splitLines(const QString &text);

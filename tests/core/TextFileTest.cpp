@@ -117,37 +117,6 @@ TEST(TextFile, BytesThatAreNoCp932CharacterRefuseTheFile)
     }
 }
 
-// A long text is decoded in parts that begin after a line feed: the text is
-// the same on any number of threads, and a faulty byte sequence refuses it
-// also next to where a part ends or begins.
-TEST(TextFile, LongTextsDecodeTheSameOnAnyNumberOfThreads)
-{
-    const QByteArray line = TextFile::encode(q("ベルコール～㎡ 400*200*8*13 abcdefgh\r\n"));
-    QByteArray bytes;
-    while (bytes.size() < 2 * 1024 * 1024)
-        bytes += line;
-    const std::optional<QString> whole = TextFile::decodeExact(bytes, 1);
-    ASSERT_TRUE(whole);
-    EXPECT_EQ(whole->size(), bytes.size() / line.size() * TextFile::decode(line).size());
-    for (const int threads : {2, 3, 8})
-        EXPECT_EQ(TextFile::decodeExact(bytes, threads), whole) << threads;
-
-    EXPECT_FALSE(TextFile::decodeExact(bytes + "\x81", 8)) << "lead byte at the end";
-    for (const int threads : {3, 8}) {
-        for (int part = 1; part < threads; ++part) {
-            // The line where a part ends; the next one begins a part.
-            const qsizetype end = bytes.indexOf('\n', bytes.size() * part / threads);
-            QByteArray lone = bytes;
-            lone[end - 2] = '\x81'; // a lead byte before CR LF
-            EXPECT_FALSE(TextFile::decodeExact(lone, threads)) << threads << " " << part;
-            QByteArray undefined = bytes;
-            undefined[end + 1] = '\x85'; // 85 40: an undefined double byte
-            undefined[end + 2] = '\x40';
-            EXPECT_FALSE(TextFile::decodeExact(undefined, threads)) << threads << " " << part;
-        }
-    }
-}
-
 TEST(TextFile, FailedWritesKeepThePreviousFile)
 {
     QTemporaryDir dir;

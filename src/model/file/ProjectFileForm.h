@@ -9,7 +9,7 @@
 // 255 - b; the same operation turns it back.
 namespace model::ProjectFileForm {
 
-QByteArray complement(QByteArray bytes);
+QByteArray complement(const QByteArray &bytes);
 
 // Writes the complement of the file at from to the file at to. A failed
 // write leaves an existing file at to untouched. Bytes after the data of
