@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QThreadPool>
 #include <QVector>
 
 #include <algorithm>
@@ -196,16 +197,22 @@ RunCacheScope::~RunCacheScope()
 {
     if (!m_owner)
         return;
-    const bool many = cache()->held() > PassLimit;
-    cache()->release();
-    cache().reset();
+    std::shared_ptr<RunCache> runs(std::move(cache()));
+    if (runs->held() <= PassLimit) {
+        // A pass's runs are let go of on a thread of the pool: the caller
+        // goes on at once (after an open, the list and the first beam) while
+        // the answers' many blocks are freed, and the next pass takes up
+        // their memory again.
+        QThreadPool::globalInstance()->start([runs = std::move(runs)]() mutable { runs.reset(); });
+        return;
+    }
+    runs->release();
+    runs.reset();
     // Every run of a report over a large project is many answers of some
     // 15 KB, and the threads that made them leave their memory in arenas of
     // their own: handed back to the system, it does not stay with the
-    // program after the report. (A pass keeps fewer runs, and the next one
-    // takes up their memory again.)
-    if (many)
-        core::ReturnFreedMemory();
+    // program after the report.
+    core::ReturnFreedMemory();
 }
 
 bool RunCacheInForce()

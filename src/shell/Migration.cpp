@@ -381,12 +381,16 @@ MigrationEvaluation EvaluateForMigration(const clsVELKORData &store, const Girde
     modDummy::SleeveEvaluation ev;
     const int n = modDummy::Calc_SleeveAllRing(store, call, girder, sleeve, ev);
     MigrationEvaluation e;
-    e.Candidates = ev.Candidates.mid(0, n);
+    // The evaluation's own results are moved, not copied: the migration
+    // takes thousands of them.
     if (n > 0) {
-        e.LoadResults[0] = ev.Candidates.value(0).Result;
+        e.LoadResults[0] = ev.Candidates.isEmpty() ? RingCheckResult{} : ev.Candidates.constFirst().Result;
         e.LoadResults[1] = ev.Centre.Results.value(0);
         e.LoadResults[2] = ev.End.Results.value(0);
     }
+    if (n >= 0 && n < ev.Candidates.size())
+        ev.Candidates.resize(n);
+    e.Candidates = std::move(ev.Candidates);
     e.OverallCode = ev.OverallCode;
     e.Chosen = ev.Chosen;
     return e;
