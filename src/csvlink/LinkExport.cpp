@@ -13,6 +13,7 @@
 #include "engine/ResultCodes.h"
 #include "evaluation/EngineService.h"
 #include "evaluation/RowVerdict.h"
+#include "evaluation/StudyChoice.h"
 #include "model/GirSectionData.h"
 #include "model/VelkorData.h"
 
@@ -242,10 +243,16 @@ QStringList Set_LinkCsvData(const clsVELKORData &store, double ver, const FloorR
     return Make_LinkRowView(ver, floor, g, sleeve, Study_LinkRow(store, g, sleeve, trial));
 }
 
-QVector<QStringList> Make_LinkCsvRecords(const clsVELKORData &store, double ver, const IdList &girderIds)
+QVector<QStringList> Make_LinkCsvRecords(const clsVELKORData &given, double ver, const IdList &girderIds)
 {
     // Every opening is studied; equal studies are answered once.
     modDummy::RunCacheScope cache;
+    // The rows are written from a copy in which every opening carries the
+    // model and verdict its study gives it, as the window and the reports
+    // show it: an opening never studied (saved before a re-selection,
+    // inserted or brought in by the data link) goes out with that verdict,
+    // never with a stored "OK" nobody established.
+    const clsVELKORData store = modDummy::StudiedCopy(given, girderIds);
     QVector<QStringList> records;
     FloorRecord project;
     store.Get_Floor(1, project, true);

@@ -45,7 +45,10 @@ QStringList Set_LinkCsvData(const clsVELKORData &store, double ver, const FloorR
                             const SleeveRecord &sleeve, const LinkTrialStudy &trial);
 
 // The records of the file: header, VER, ABSOL, titles, the rows of the
-// beams in list order, END.
+// beams in list order, END. The rows are written from a copy of the project
+// with the study choices of the beams taken (StudiedCopy), so that each
+// opening goes out with the model and verdict the window and the reports
+// give it; the project is not touched.
 QVector<QStringList> Make_LinkCsvRecords(const clsVELKORData &store, double ver, const IdList &girderIds);
 // Every field quoted with quotes doubled, CR LF after every line.
 QStringList Make_LinkCsvLines(const QVector<QStringList> &records);

@@ -209,4 +209,11 @@ void Take_StudyChoices(clsVELKORData &store, const IdList &girderIds, int thread
     RunBeamPass(store, qint32(beamsToStudy.size()), gather, apply, nullptr, threads);
 }
 
+clsVELKORData StudiedCopy(const clsVELKORData &store, const IdList &girderIds, int threads)
+{
+    clsVELKORData copy = store;
+    Take_StudyChoices(copy, girderIds, threads);
+    return copy;
+}
+
 } // namespace modDummy

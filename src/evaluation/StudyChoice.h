@@ -49,12 +49,17 @@ StudyRecords Take_StudyRecords(const clsVELKORData &store, const SleeveEvaluatio
 // Every opening of the beams with the model and verdict its study gives it,
 // judged afresh through the run cache, and each beam with the loads its
 // studies take, as the window studying every opening in turn. The reports
-// print from a copy so treated: an opening never studied (saved before a
-// re-selection, inserted or brought in by the data link) is printed with the
-// verdict the window shows for it, never with an "OK" nobody established.
+// and the data-link export write from a copy so treated (StudiedCopy): an
+// opening never studied (saved before a re-selection, inserted or brought in
+// by the data link) goes out with the verdict the window shows for it, never
+// with an "OK" nobody established.
 // The beams are studied on threads threads (0: one per core; see
 // BeamPass.h), a beam listed twice once: the project ends the same with any
 // number.
 void Take_StudyChoices(clsVELKORData &store, const IdList &girderIds, int threads = 0);
+// A copy of the project with the study choices of those beams taken, the
+// project itself untouched. Made inside a run cache scope, the study's runs
+// stay there for the writer's own evaluations of the openings.
+clsVELKORData StudiedCopy(const clsVELKORData &store, const IdList &girderIds, int threads = 0);
 
 } // namespace modDummy

@@ -148,8 +148,7 @@ struct StudiedRequest
         request.Threads = threads;
         if (given.GirderIds.isEmpty())
             return;
-        store = given.ProjectStore();
-        modDummy::Take_StudyChoices(store, given.GirderIds, threads);
+        store = modDummy::StudiedCopy(given.ProjectStore(), given.GirderIds, threads);
         request.Store = &store;
     }
     StudiedRequest(const StudiedRequest &) = delete;

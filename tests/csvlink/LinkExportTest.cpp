@@ -6,6 +6,8 @@
 #include "csvlink/LinkRowReader.h"
 
 #include "core/TextFile.h"
+#include "engine/NGKind.h"
+#include "evaluation/BatchReselect.h"
 #include "evaluation/EngineService.h"
 #include "evaluation/NewProject.h"
 #include "evaluation/RangeDisplay.h"
@@ -13,8 +15,11 @@
 #include "model/para/ParaIni.h"
 #include "model/para/ParaRecord.h"
 #include "state/Globals.h"
+#include "support/EngineState.h"
 #include "support/LinkRow.h"
+#include "support/OfficeProject.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -136,7 +141,8 @@ TEST(LinkExport, MoveComments)
 
 namespace {
 
-// One candidate of type 8, passing, whatever the opening.
+// One candidate of type 8, passing, whatever the opening, but at the
+// positions given a code of its own.
 class PassingEngine final : public modDummy::EngineService
 {
 public:
@@ -144,12 +150,15 @@ public:
     {
         SleeveJudgement j;
         j.Diameter = request.Input.Diameter;
-        SleeveCandidate c = candidate(0, "300～2700");
+        SleeveCandidate c = candidate(CodeAt.value(request.Input.Position, 0), "300～2700");
         c.Result.W = 12.3456;
         j.Candidates = {c};
+        j.OverallCode = c.Code;
         j.Chosen = 1;
         return j;
     }
+
+    QMap<double, quint8> CodeAt;
 };
 
 class LinkExportFile : public ::testing::Test
@@ -334,6 +343,8 @@ TEST_F(LinkExportFile, RoundTripAndPitchRows)
     const modMain::LinkCsvData first = modMain::Read_LinkCsv(in, sizes);
     qint32 version = 0;
     std::unique_ptr<clsVELKORData> store = modMain::Import_LinkCsv(version, {}, first);
+    // The first fails on its pitch: the export's study finds it so.
+    engine.CodeAt = {{1000, ResultCode::PitchTwoD}};
     // As if studied: the rings assigned, no NG left.
     for (qint32 i = 1; i <= store->Get_SleeveCount(); ++i) {
         SleeveRecord s;
@@ -505,19 +516,72 @@ TEST_F(LinkExportFile, EveryBeamKindReadsBackAsExported)
     const std::unique_ptr<clsVELKORData> back = modMain::Import_LinkCsv(version, {}, data);
     EXPECT_EQ(carried(*back), carried(*store));
 
-    // The imported openings are not yet studied; studied, they find what
-    // the exported ones had.
-    ASSERT_EQ(back->Get_SleeveCount(), store->Get_SleeveCount());
-    for (qint32 i = 1; i <= back->Get_SleeveCount(); ++i) {
-        SleeveRecord was, s;
-        store->Get_Sleeve(i, was, true);
-        back->Get_Sleeve(i, s, true);
-        s.NGCode = was.NGCode;
-        back->Edit_Sleeve(s, nullptr, false);
-    }
+    // The imported openings are not yet studied: the export studies them as
+    // it studied the ones it wrote, and they go out as they came in.
     ASSERT_TRUE(modPrint::Write_LinkCsvFile(*back, 2.0, allBeams(*back), second, written));
     QByteArray a, b;
     ASSERT_EQ(core::TextFile::readBytes(first, a), core::FileStatus::Ok);
     ASSERT_EQ(core::TextFile::readBytes(second, b), core::FileStatus::Ok);
     EXPECT_EQ(a, b);
+}
+
+namespace {
+
+// The office project on the sample catalogue, saved before any re-selection:
+// no opening carries a ring or a verdict.
+class LinkExportOffice : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        state::ResetGlobals();
+        testsupport::UseSampleCatalogue(3);
+        ids = testsupport::BuildOfficeProject(store);
+    }
+    void TearDown() override { testsupport::ClearEngineState(); }
+
+    clsVELKORData store;
+    IdList ids;
+};
+
+} // namespace
+
+TEST_F(LinkExportOffice, OpeningsNeverStudiedGoOutWithTheVerdictsOfAReSelection)
+{
+    const clsVELKORData saved = store;
+    const QVector<QStringList> unstudied = modPrint::Make_LinkCsvRecords(store, 2.0, ids);
+    // The export judges on a copy: the project is as it was saved.
+    for (const qint32 gid : ids) {
+        GirderRecord g, before;
+        store.Get_Girder(gid, g);
+        saved.Get_Girder(gid, before);
+        EXPECT_TRUE(g == before);
+        for (const qint32 sid : g.SleeveIDs) {
+            SleeveRecord now, was;
+            store.Get_Sleeve(sid, now);
+            saved.Get_Sleeve(sid, was);
+            EXPECT_TRUE(now == was);
+        }
+    }
+
+    clsVELKORData reselected = store;
+    modDummy::ReSelect_AllRing(reselected);
+    const QVector<QStringList> studied = modPrint::Make_LinkCsvRecords(reselected, 2.0, ids);
+    ASSERT_EQ(unstudied.size(), studied.size());
+    const QStringList allOK(5, q("OK"));
+    QStringList ngOpenings;
+    // Header, VER, ABSOL and titles before the rows, END after them.
+    for (int r = 4; r + 1 < unstudied.size(); ++r) {
+        const QStringList &row = unstudied[r];
+        const QString where = row[3] + q(" ") + row[4] + q(" Lh ") + row[58];
+        // The five judgements and the model.
+        const auto answer = [](const QStringList &r) { return (r.mid(61, 5) << r[69]).join(q(",")).toStdString(); };
+        EXPECT_EQ(answer(row), answer(studied[r])) << where.toStdString();
+        if (row.mid(61, 5) != allOK)
+            ngOpenings << where;
+    }
+    // The pitch pair of G1-1 and the opening of RG2 too high in the web,
+    // among others.
+    for (const char *ng : {"3FL G1-1 Lh 2500", "3FL G1-1 Lh 2800", "RFL RG2 Lh 3600"})
+        EXPECT_TRUE(ngOpenings.contains(q(ng))) << ng << " reads OK";
 }
