@@ -162,6 +162,8 @@ void dlgプレビュー::showReport(ReportKind kind, const print::ReportRequest 
     if (kind == ReportKind::SelectionGuide)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     print::RenderReport(kind, m_surface1, r);
+    // The layout is over: its leftovers go back while the preview is open.
+    print::ReleaseDocumentMemory();
     if (kind == ReportKind::SelectionGuide)
         QApplication::restoreOverrideCursor();
     m_view->setPages(m_surface1.pages());
