@@ -109,6 +109,12 @@ bool writeProtected(const QFileInfo &target)
 
 FileStatus TextFile::writeBytes(const QString &path, const QByteArray &bytes)
 {
+    const QByteArrayView whole[] = {QByteArrayView(bytes)};
+    return writeBytes(path, whole);
+}
+
+FileStatus TextFile::writeBytes(const QString &path, std::span<const QByteArrayView> pieces)
+{
     if (path.isEmpty())
         return failed(FileStatus::NotWritten, ENOENT);
     const QFileInfo target = writeTarget(path);
@@ -123,7 +129,10 @@ FileStatus TextFile::writeBytes(const QString &path, const QByteArray &bytes)
         return failed(FileStatus::NotWritten, temp.errorString());
     // Every step is checked down to the disk: a full disk may only show at
     // the flush or the sync, and must never pass for a saved file.
-    if (temp.write(bytes) != bytes.size() || !temp.flush())
+    bool written = true;
+    for (const QByteArrayView piece : pieces)
+        written = written && temp.write(piece.data(), piece.size()) == piece.size();
+    if (!written || !temp.flush())
         return failed(FileStatus::NotWritten, temp.errorString());
     if (::fsync(temp.handle()) != 0)
         return failed(FileStatus::NotWritten, errno);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 // Text files in the system code page (CP932, the Windows form of Shift-JIS),
@@ -52,6 +54,9 @@ public:
     // symbolic link is followed to the file it points to; a file its owner
     // made read-only is not replaced (NotWritten).
     static FileStatus writeBytes(const QString &path, const QByteArray &bytes);
+    // The same for bytes in pieces, written one after another: a long file
+    // made in parts goes to the disk without being joined first.
+    static FileStatus writeBytes(const QString &path, std::span<const QByteArrayView> pieces);
     // Writes a work file straight to path, without the temporary file and the
     // sync of writeBytes: its content is made anew from a file kept elsewhere,
     // so a write that fails or is lost costs nothing but the message.
