@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,8 @@
 #include <optional>
 #include <span>
 #include <string_view>
+
+class QTemporaryFile;
 
 // Text files in the system code page (CP932, the Windows form of Shift-JIS),
 // the form of every file the program reads and writes.
@@ -82,6 +85,28 @@ public:
 
     // Splits decoded file text into lines by the rules above.
     static QStringList splitLines(const QString &text);
+};
+
+// The safe write of writeBytes in two steps, so that the bytes can be made
+// while the file is readied: made, it checks the target, removes what killed
+// writes left and opens the temporary file; finish writes the bytes, syncs
+// them and puts the file in place. Dropped unfinished, it leaves the target
+// untouched. One thread's: the reason of a failure is that thread's
+// TextFile::lastError.
+class SafeWrite
+{
+public:
+    explicit SafeWrite(const QString &path);
+    ~SafeWrite();
+    SafeWrite(const SafeWrite &) = delete;
+    SafeWrite &operator=(const SafeWrite &) = delete;
+    FileStatus finish(std::span<const QByteArrayView> pieces);
+
+private:
+    FileStatus m_status = FileStatus::NotWritten;
+    QString m_error;
+    QFileInfo m_target;
+    std::unique_ptr<QTemporaryFile> m_temp;
 };
 
 // CP932 bytes built piece by piece, for writers of long files: printable

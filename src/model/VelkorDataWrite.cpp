@@ -6,6 +6,7 @@
 
 #include <QByteArrayView>
 
+#include <optional>
 #include <vector>
 
 using namespace model;
@@ -50,17 +51,22 @@ qint32 clsVELKORData::Write_DataFile(const QString &path, qint32 dbVersion)
 
     // The beams' and the openings' records, most of the file, are made in
     // parts at once on the pool's threads, part k of both tables on one
-    // thread: one hand-out and one wait for the two. The file's own lines and
-    // the short tables go before, between and after them, made on this
-    // thread as part 0. The pieces are written in their order, not joined.
-    // Each has room for about eight characters a value, so it is built
-    // without moving; a larger project only grows it.
+    // thread: one hand-out and one wait for the two. Meanwhile this thread
+    // readies the file and makes the file's own lines and the short tables
+    // that go before, between and after them. The pieces are written in
+    // their order, not joined. Each has room for about eight characters a
+    // value, so it is built without moving; a larger project only grows it.
     const RecordLayout<GirderRecord> &beams = girderLayout();
     const RecordLayout<SleeveRecord> &openings = sleeveLayout();
     const qsizetype beamCount = m_tables.girders.size();
     const qsizetype openingCount = m_tables.sleeves.size();
-    const int parts = RecordParts(beamCount + openingCount,
-                                  beamCount * beams.fields.size() + openingCount * openings.fields.size(), 0);
+    // Part 0 takes records only when there is no other part.
+    const int recordParts = RecordParts(beamCount + openingCount,
+                                        beamCount * beams.fields.size() + openingCount * openings.fields.size(), 0);
+    const int parts = recordParts > 1 ? recordParts + 1 : 1;
+    const int firstRecordPart = parts > 1 ? 1 : 0;
+    const auto beamStart = [&](int part) { return PartStart(beamCount, part - firstRecordPart, recordParts); };
+    const auto openingStart = [&](int part) { return PartStart(openingCount, part - firstRecordPart, recordParts); };
     const qsizetype headValues = m_tables.floors.size() * floorLayout().fields.size()
         + m_tables.assistLines.size() * 16;
     const qsizetype tailValues = (m_tables.assistTexts.size() + m_tables.assistCircles.size()
@@ -73,20 +79,22 @@ qint32 clsVELKORData::Write_DataFile(const QString &path, qint32 dbVersion)
     std::vector<core::Cp932Bytes> openingParts;
     beamParts.reserve(std::size_t(parts));
     openingParts.reserve(std::size_t(parts));
-    for (int part = 0; part < parts; ++part) {
-        beamParts.emplace_back((PartStart(beamCount, part + 1, parts) - PartStart(beamCount, part, parts))
-                               * beams.fields.size() * 8);
-        openingParts.emplace_back((PartStart(openingCount, part + 1, parts) - PartStart(openingCount, part, parts))
-                                  * openings.fields.size() * 8);
+    for (int part = firstRecordPart; part < parts; ++part) {
+        beamParts.emplace_back((beamStart(part + 1) - beamStart(part)) * beams.fields.size() * 8);
+        openingParts.emplace_back((openingStart(part + 1) - openingStart(part)) * openings.fields.size() * 8);
     }
 
+    std::optional<core::SafeWrite> file;
     core::RunParts(parts, [&](int part) {
-        appendRecordRange(beamParts[std::size_t(part)], beams, m_tables.girders, PartStart(beamCount, part, parts),
-                          PartStart(beamCount, part + 1, parts));
-        appendRecordRange(openingParts[std::size_t(part)], openings, m_tables.sleeves,
-                          PartStart(openingCount, part, parts), PartStart(openingCount, part + 1, parts));
+        if (part >= firstRecordPart) {
+            const std::size_t made = std::size_t(part - firstRecordPart);
+            appendRecordRange(beamParts[made], beams, m_tables.girders, beamStart(part), beamStart(part + 1));
+            appendRecordRange(openingParts[made], openings, m_tables.sleeves, openingStart(part),
+                              openingStart(part + 1));
+        }
         if (part != 0)
             return;
+        file.emplace(path);
         textLine(head, kHeaderText);
         textLine(head, QString::number(kCurrentVersion));
 
@@ -150,7 +158,7 @@ qint32 clsVELKORData::Write_DataFile(const QString &path, qint32 dbVersion)
         core::TextFile::noteError(core::TextFile::unencodableText());
         return 1;
     }
-    if (core::TextFile::writeBytes(path, pieces) != core::FileStatus::Ok)
+    if (file->finish(pieces) != core::FileStatus::Ok)
         return 1;
     m_dataChanged = false;
     return 0;
