@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogGlobals.h"
 #include "catalog/RingTypes.h"
+#include "catalog/RolledSections.h"
 #include "controls/OutlineGrid.h"
 #include "core/ComProc.h"
 #include "engine/Material.h"
@@ -125,6 +126,9 @@ QColor GirderListColor(int number)
 
 void Set_GirListGrid(const clsVELKORData &store, OutlineGrid &grid, qint32 floorId, long mode)
 {
+    // Every beam's sections are looked up: the catalogue stays as it is
+    // while the list is filled, without a look at its file for each.
+    const catalog::SteadyDatabaseScope steady;
     const int remembered = grid.row();
     grid.setRedraw(false);
     grid.setCols(kGirderListCols);

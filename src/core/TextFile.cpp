@@ -109,30 +109,67 @@ bool writeProtected(const QFileInfo &target)
 
 FileStatus TextFile::writeBytes(const QString &path, const QByteArray &bytes)
 {
-    if (path.isEmpty())
-        return failed(FileStatus::NotWritten, ENOENT);
-    const QFileInfo target = writeTarget(path);
-    if (target.isDir())
-        return failed(FileStatus::NotWritten, EISDIR);
-    if (writeProtected(target))
-        return failed(FileStatus::NotWritten, EACCES);
-    removeLeftovers(target);
+    const QByteArrayView whole[] = {QByteArrayView(bytes)};
+    return writeBytes(path, whole);
+}
 
-    QTemporaryFile temp(target.absoluteFilePath() + kSaveTag + QStringLiteral("XXXXXX"));
-    if (!temp.open())
-        return failed(FileStatus::NotWritten, temp.errorString());
+FileStatus TextFile::writeBytes(const QString &path, std::span<const QByteArrayView> pieces)
+{
+    SafeWrite file(path);
+    return file.finish(pieces);
+}
+
+SafeWrite::SafeWrite(const QString &path)
+{
+    const auto refuse = [this](FileStatus status, const QString &why) {
+        m_status = failed(status, why);
+        m_error = why;
+    };
+    if (path.isEmpty()) {
+        refuse(FileStatus::NotWritten, QString::fromLocal8Bit(std::strerror(ENOENT)));
+        return;
+    }
+    m_target = writeTarget(path);
+    if (m_target.isDir()) {
+        refuse(FileStatus::NotWritten, QString::fromLocal8Bit(std::strerror(EISDIR)));
+        return;
+    }
+    if (writeProtected(m_target)) {
+        refuse(FileStatus::NotWritten, QString::fromLocal8Bit(std::strerror(EACCES)));
+        return;
+    }
+    removeLeftovers(m_target);
+
+    m_temp = std::make_unique<QTemporaryFile>(m_target.absoluteFilePath() + kSaveTag + QStringLiteral("XXXXXX"));
+    if (!m_temp->open()) {
+        refuse(FileStatus::NotWritten, m_temp->errorString());
+        return;
+    }
+    m_status = FileStatus::Ok;
+}
+
+SafeWrite::~SafeWrite() = default;
+
+FileStatus SafeWrite::finish(std::span<const QByteArrayView> pieces)
+{
+    if (m_status != FileStatus::Ok)
+        return failed(m_status, m_error);
+    QTemporaryFile &temp = *m_temp;
     // Every step is checked down to the disk: a full disk may only show at
     // the flush or the sync, and must never pass for a saved file.
-    if (temp.write(bytes) != bytes.size() || !temp.flush())
+    bool written = true;
+    for (const QByteArrayView piece : pieces)
+        written = written && temp.write(piece.data(), piece.size()) == piece.size();
+    if (!written || !temp.flush())
         return failed(FileStatus::NotWritten, temp.errorString());
     if (::fsync(temp.handle()) != 0)
         return failed(FileStatus::NotWritten, errno);
-    const QFileDevice::Permissions keep = target.exists()
-        ? target.permissions()
+    const QFileDevice::Permissions keep = m_target.exists()
+        ? m_target.permissions()
         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     temp.setPermissions(keep);
     const QByteArray from = QFile::encodeName(temp.fileName());
-    const QByteArray to = QFile::encodeName(target.absoluteFilePath());
+    const QByteArray to = QFile::encodeName(m_target.absoluteFilePath());
     temp.close();
     // rename replaces the target in one step: readers see the old file or the
     // new one, never a part.

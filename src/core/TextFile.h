@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +11,10 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
+
+class QTemporaryFile;
 
 // Text files in the system code page (CP932, the Windows form of Shift-JIS),
 // the form of every file the program reads and writes.
@@ -52,6 +57,9 @@ public:
     // symbolic link is followed to the file it points to; a file its owner
     // made read-only is not replaced (NotWritten).
     static FileStatus writeBytes(const QString &path, const QByteArray &bytes);
+    // The same for bytes in pieces, written one after another: a long file
+    // made in parts goes to the disk without being joined first.
+    static FileStatus writeBytes(const QString &path, std::span<const QByteArrayView> pieces);
     // Writes a work file straight to path, without the temporary file and the
     // sync of writeBytes: its content is made anew from a file kept elsewhere,
     // so a write that fails or is lost costs nothing but the message.
@@ -77,6 +85,28 @@ public:
 
     // Splits decoded file text into lines by the rules above.
     static QStringList splitLines(const QString &text);
+};
+
+// The safe write of writeBytes in two steps, so that the bytes can be made
+// while the file is readied: made, it checks the target, removes what killed
+// writes left and opens the temporary file; finish writes the bytes, syncs
+// them and puts the file in place. Dropped unfinished, it leaves the target
+// untouched. One thread's: the reason of a failure is that thread's
+// TextFile::lastError.
+class SafeWrite
+{
+public:
+    explicit SafeWrite(const QString &path);
+    ~SafeWrite();
+    SafeWrite(const SafeWrite &) = delete;
+    SafeWrite &operator=(const SafeWrite &) = delete;
+    FileStatus finish(std::span<const QByteArrayView> pieces);
+
+private:
+    FileStatus m_status = FileStatus::NotWritten;
+    QString m_error;
+    QFileInfo m_target;
+    std::unique_ptr<QTemporaryFile> m_temp;
 };
 
 // CP932 bytes built piece by piece, for writers of long files: printable

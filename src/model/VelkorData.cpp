@@ -3,6 +3,8 @@
 #include "model/records/FloorSettings.h"
 #include "model/GirderDefaults.h"
 
+#include <utility>
+
 namespace {
 
 // Removes the first occurrence of id; the lists never hold an ID twice.
@@ -297,10 +299,15 @@ bool clsVELKORData::Edit_Sleeve(const SleeveRecord &sleeve, const zKVF5 * /*draw
     m_tables.sleeves[at] = sleeve;
     // A stored opening is a change, whether or not its beam is still there.
     m_dataChanged = true;
-    GirderRecord girder;
-    if (Get_Girder(sleeve.GirderID, girder)) {
-        sortSleeveIds(girder.SleeveIDs);
-        Edit_Girder(girder, true);
+    // The beam's list stays in position order. Only the list is sorted and
+    // stored, and only when its order changed: a copy of the whole beam in
+    // and out was most of what storing an opening cost.
+    const int beam = girderIndex(sleeve.GirderID);
+    if (beam >= 0) {
+        IdList ids = std::as_const(m_tables.girders)[beam].SleeveIDs;
+        sortSleeveIds(ids);
+        if (ids != std::as_const(m_tables.girders)[beam].SleeveIDs)
+            m_tables.girders[beam].SleeveIDs = std::move(ids);
     }
     return true;
 }

@@ -4,6 +4,11 @@
 #include "core/TextFile.h"
 #include "model/file/DataFileLayout.h"
 
+#include <QByteArrayView>
+
+#include <optional>
+#include <vector>
+
 using namespace model;
 using namespace model::DataFileLayout;
 
@@ -44,65 +49,116 @@ qint32 clsVELKORData::Write_DataFile(const QString &path, qint32 dbVersion)
             Del_Sleeve(m_tables.sleeves[i].SleeveID);
     }
 
-    // Room for about eight characters a value, so the text is built
-    // without moving; a larger project only grows it.
-    const qsizetype values = m_tables.floors.size() * floorLayout().fields.size()
-        + m_tables.girders.size() * girderLayout().fields.size()
-        + m_tables.sleeves.size() * sleeveLayout().fields.size()
-        + (m_tables.assistLines.size() + m_tables.assistTexts.size() + m_tables.assistCircles.size()
-           + m_tables.assistArcs.size() + m_tables.ngInfo.size()) * 16;
-    core::Cp932Bytes out(values * 8 + 1024);
+    // The beams' and the openings' records, most of the file, are made in
+    // parts at once on the pool's threads, part k of both tables on one
+    // thread: one hand-out and one wait for the two. Meanwhile this thread
+    // readies the file and makes the file's own lines and the short tables
+    // that go before, between and after them. The pieces are written in
+    // their order, not joined. Each has room for about eight characters a
+    // value, so it is built without moving; a larger project only grows it.
+    const RecordLayout<GirderRecord> &beams = girderLayout();
+    const RecordLayout<SleeveRecord> &openings = sleeveLayout();
+    const qsizetype beamCount = m_tables.girders.size();
+    const qsizetype openingCount = m_tables.sleeves.size();
+    // Part 0 takes records only when there is no other part.
+    const int recordParts = RecordParts(beamCount + openingCount,
+                                        beamCount * beams.fields.size() + openingCount * openings.fields.size(), 0);
+    const int parts = recordParts > 1 ? recordParts + 1 : 1;
+    const int firstRecordPart = parts > 1 ? 1 : 0;
+    const auto beamStart = [&](int part) { return PartStart(beamCount, part - firstRecordPart, recordParts); };
+    const auto openingStart = [&](int part) { return PartStart(openingCount, part - firstRecordPart, recordParts); };
+    const qsizetype headValues = m_tables.floors.size() * floorLayout().fields.size()
+        + m_tables.assistLines.size() * 16;
+    const qsizetype tailValues = (m_tables.assistTexts.size() + m_tables.assistCircles.size()
+                                  + m_tables.assistArcs.size() + m_tables.ngInfo.size())
+        * 16;
+    core::Cp932Bytes head(headValues * 8 + 1024);
+    core::Cp932Bytes middle(256);
+    core::Cp932Bytes tail(tailValues * 8 + 1024);
+    std::vector<core::Cp932Bytes> beamParts;
+    std::vector<core::Cp932Bytes> openingParts;
+    beamParts.reserve(std::size_t(parts));
+    openingParts.reserve(std::size_t(parts));
+    for (int part = firstRecordPart; part < parts; ++part) {
+        beamParts.emplace_back((beamStart(part + 1) - beamStart(part)) * beams.fields.size() * 8);
+        openingParts.emplace_back((openingStart(part + 1) - openingStart(part)) * openings.fields.size() * 8);
+    }
 
-    textLine(out, kHeaderText);
-    textLine(out, QString::number(kCurrentVersion));
+    std::optional<core::SafeWrite> file;
+    core::RunParts(parts, [&](int part) {
+        if (part >= firstRecordPart) {
+            const std::size_t made = std::size_t(part - firstRecordPart);
+            appendRecordRange(beamParts[made], beams, m_tables.girders, beamStart(part), beamStart(part + 1));
+            appendRecordRange(openingParts[made], openings, m_tables.sleeves, openingStart(part),
+                              openingStart(part + 1));
+        }
+        if (part != 0)
+            return;
+        file.emplace(path);
+        textLine(head, kHeaderText);
+        textLine(head, QString::number(kCurrentVersion));
 
-    numberLine(out, m_tables.floors.size());
-    numberLine(out, m_tables.floorIdCounter);
-    appendRecords(out, floorLayout(), m_tables.floors, dbVersion);
+        numberLine(head, m_tables.floors.size());
+        numberLine(head, m_tables.floorIdCounter);
+        appendRecords(head, floorLayout(), m_tables.floors, dbVersion);
 
-    textLine(out, kAssistLineSection);
-    numberLine(out, m_tables.assistLines.size());
-    numberLine(out, m_tables.assistIdCounter);
-    appendRecords(out, assistLineLayout(), m_tables.assistLines);
+        textLine(head, kAssistLineSection);
+        numberLine(head, m_tables.assistLines.size());
+        numberLine(head, m_tables.assistIdCounter);
+        appendRecords(head, assistLineLayout(), m_tables.assistLines);
 
-    textLine(out, kGirderSection);
-    numberLine(out, m_tables.girders.size());
-    numberLine(out, m_tables.girderIdCounter);
-    appendRecords(out, girderLayout(), m_tables.girders);
+        textLine(head, kGirderSection);
+        numberLine(head, beamCount);
+        numberLine(head, m_tables.girderIdCounter);
 
-    textLine(out, kSleeveSection);
-    numberLine(out, m_tables.sleeves.size());
-    numberLine(out, m_tables.sleeveIdCounter);
-    appendRecords(out, sleeveLayout(), m_tables.sleeves);
+        textLine(middle, kSleeveSection);
+        numberLine(middle, openingCount);
+        numberLine(middle, m_tables.sleeveIdCounter);
 
-    textLine(out, kAssistTextSection);
-    numberLine(out, m_tables.assistTexts.size());
-    appendRecords(out, assistTextLayout(), m_tables.assistTexts);
+        textLine(tail, kAssistTextSection);
+        numberLine(tail, m_tables.assistTexts.size());
+        appendRecords(tail, assistTextLayout(), m_tables.assistTexts);
 
-    numberLine(out, 0); // reserved
+        numberLine(tail, 0); // reserved
 
-    textLine(out, kAssistCircleSection);
-    numberLine(out, m_tables.assistCircles.size());
-    appendRecords(out, assistCircleLayout(), m_tables.assistCircles);
+        textLine(tail, kAssistCircleSection);
+        numberLine(tail, m_tables.assistCircles.size());
+        appendRecords(tail, assistCircleLayout(), m_tables.assistCircles);
 
-    textLine(out, kAssistArcSection);
-    numberLine(out, m_tables.assistArcs.size());
-    appendRecords(out, assistArcLayout(), m_tables.assistArcs);
+        textLine(tail, kAssistArcSection);
+        numberLine(tail, m_tables.assistArcs.size());
+        appendRecords(tail, assistArcLayout(), m_tables.assistArcs);
 
-    textLine(out, kNGInfoSection);
-    numberLine(out, m_tables.ngInfo.size());
-    numberLine(out, m_tables.ngInfoValue);
-    appendRecords(out, ngInfoLayout(), m_tables.ngInfo);
+        textLine(tail, kNGInfoSection);
+        numberLine(tail, m_tables.ngInfo.size());
+        numberLine(tail, m_tables.ngInfoValue);
+        appendRecords(tail, ngInfoLayout(), m_tables.ngInfo);
 
-    textLine(out, kNGSerialSection);
-    numberLine(out, m_tables.ngSerial);
+        textLine(tail, kNGSerialSection);
+        numberLine(tail, m_tables.ngSerial);
+    });
+
+    std::vector<QByteArrayView> pieces;
+    pieces.reserve(std::size_t(2 * parts + 3));
+    bool encoded = head.encoded() && middle.encoded() && tail.encoded();
+    pieces.push_back(head.view());
+    for (const core::Cp932Bytes &part : beamParts) {
+        pieces.push_back(part.view());
+        encoded = encoded && part.encoded();
+    }
+    pieces.push_back(middle.view());
+    for (const core::Cp932Bytes &part : openingParts) {
+        pieces.push_back(part.view());
+        encoded = encoded && part.encoded();
+    }
+    pieces.push_back(tail.view());
 
     // A failed write leaves the previous file and the modified flag as they were.
-    if (!out.encoded()) {
+    if (!encoded) {
         core::TextFile::noteError(core::TextFile::unencodableText());
         return 1;
     }
-    if (core::TextFile::writeBytes(path, out.view()) != core::FileStatus::Ok)
+    if (file->finish(pieces) != core::FileStatus::Ok)
         return 1;
     m_dataChanged = false;
     return 0;

@@ -3,6 +3,7 @@
 #include "shell/MainWindow.h"
 
 #include "catalog/CatalogLoader.h"
+#include "catalog/RolledSections.h"
 #include "controls/ProgressMeter.h"
 #include "core/Avel.h"
 #include "core/ProgramFolder.h"
@@ -256,8 +257,13 @@ void frmMain::AcceptLoadedProject(std::unique_ptr<clsVELKORData> store, qint32 v
                              m_hooks.evaluate ? m_hooks.evaluate : shell::EvaluateForMigration, makeProgress().get());
     gclsVelkorData->Set_DataChanged(false);
     m_state.RowByCode = true;
-    RefreshGirderList(QString());
-    ShowFirstBeam();
+    {
+        // The list and the first beam look up sections of many beams; the
+        // catalogue does not change meanwhile.
+        const catalog::SteadyDatabaseScope steady;
+        RefreshGirderList(QString());
+        ShowFirstBeam();
+    }
     FloorRecord first;
     gclsVelkorData->Get_Floor(1, first, true);
     if (m_state.StudyMode != first.StudyMode + 1)

@@ -8,6 +8,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +249,44 @@ TEST(DataFileParts, ManyThreadsWriteTheBytesOfOne)
     const auto oneRefused = written(1);
     EXPECT_FALSE(oneRefused.second);
     EXPECT_TRUE(written(8) == oneRefused);
+}
+
+// A project long enough for its beams and openings to be written in parts on
+// the pool's threads: the file is the one the calling thread alone writes.
+TEST_F(DataFileWriter, LongProjectWrittenInPartsIsTheFileOfOneThread)
+{
+    clsVELKORData store;
+    store.setPrpExamineSys(true);
+    FloorRecord f;
+    const qint32 floorId = store.Add_Floor(f);
+    for (int b = 0; b < 300; ++b) {
+        GirderRecord g;
+        g.FloorID = floorId;
+        g.GirderMark = QStringLiteral("大梁%1").arg(b);
+        g.Span = 6000 + 6.5 * b;
+        const qint32 girderId = store.Add_Girder(g);
+        for (int o = 0; o < 10; ++o) {
+            SleeveRecord s;
+            s.FloorID = floorId;
+            s.GirderID = girderId;
+            s.Position = 500 + 250.5 * o;
+            s.Diameter = 100 + 25 * (o % 8);
+            s.RingMark = o % 2 ? QStringLiteral("Ⅱ-%1").arg(o) : QString();
+            store.Add_Sleeve(s);
+        }
+    }
+    const qsizetype values = 300 * model::DataFileLayout::girderLayout().fields.size()
+        + 3000 * model::DataFileLayout::sleeveLayout().fields.size();
+    ASSERT_GE(model::DataFileLayout::RecordParts(3300, values, 8), 4);
+
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    EXPECT_EQ(store.Write_DataFile(path("one.dat"), 157), 0);
+    pool.setMaxThreadCount(std::max(threads, 8));
+    EXPECT_EQ(store.Write_DataFile(path("parts.dat"), 157), 0);
+    pool.setMaxThreadCount(threads);
+    EXPECT_EQ(readAll(path("parts.dat")), readAll(path("one.dat")));
 }
 
 TEST_F(DataFileWriter, FailedWriteKeepsThePreviousFileAndTheModifiedFlag)

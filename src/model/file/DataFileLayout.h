@@ -196,6 +196,23 @@ void appendRecordText(core::Cp932Bytes &text, const RecordLayout<Rec> &layout, c
 // table, where starting a thread would cost more than it saves.
 int RecordParts(qsizetype records, qsizetype values, int threads);
 
+// The first record of part part (0 to parts) of a table of count records
+// cut in parts of nearly one size; part parts is the end of the table.
+inline qsizetype PartStart(qsizetype count, int part, int parts)
+{
+    return count * part / parts;
+}
+
+// The lines of records from up to to (not included), as appendRecordText
+// gives them.
+template <class Rec>
+void appendRecordRange(core::Cp932Bytes &text, const RecordLayout<Rec> &layout, const QVector<Rec> &records,
+                       qsizetype from, qsizetype to, qint32 dbVersion = 0)
+{
+    for (qsizetype i = from; i < to; ++i)
+        appendRecordText(text, layout, records[i], dbVersion);
+}
+
 // The lines of the records one after another, as appendRecordText gives
 // them. A long table is made in parts on several threads and the parts are
 // joined in their order: the bytes are the same on any number of threads.
@@ -205,18 +222,16 @@ void appendRecordsText(core::Cp932Bytes &text, const RecordLayout<Rec> &layout, 
 {
     const int parts = RecordParts(records.size(), records.size() * layout.fields.size(), threads);
     if (parts <= 1) {
-        for (const Rec &r : records)
-            appendRecordText(text, layout, r, dbVersion);
+        appendRecordRange(text, layout, records, 0, records.size(), dbVersion);
         return;
     }
-    const auto first = [&](int part) { return records.size() * part / parts; };
+    const auto first = [&](int part) { return PartStart(records.size(), part, parts); };
     std::vector<core::Cp932Bytes> made;
     made.reserve(std::size_t(parts));
     for (int part = 0; part < parts; ++part)
         made.emplace_back((first(part + 1) - first(part)) * layout.fields.size() * 8);
     core::RunParts(parts, [&](int part) {
-        for (qsizetype i = first(part); i < first(part + 1); ++i)
-            appendRecordText(made[std::size_t(part)], layout, records[i], dbVersion);
+        appendRecordRange(made[std::size_t(part)], layout, records, first(part), first(part + 1), dbVersion);
     });
     for (const core::Cp932Bytes &bytes : made)
         text.appendBytes(bytes);

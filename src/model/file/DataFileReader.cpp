@@ -12,6 +12,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <utility>
 
 namespace model {
 
@@ -135,7 +136,9 @@ private:
             if (!readRecord(layout, m_in, m_ctx, r, &dbVersion) || m_in.position() == before)
                 m_damaged = true;
             finish(r, i, dbVersion);
-            out.append(r);
+            // Moved in: a copy of every record, its texts and lists, was a
+            // good part of the read.
+            out.append(std::move(r));
         }
     }
 

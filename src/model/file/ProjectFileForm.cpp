@@ -1,5 +1,6 @@
 #include "model/file/ProjectFileForm.h"
 
+#include "core/Parts.h"
 #include "core/TextFile.h"
 
 namespace model::ProjectFileForm {
@@ -30,9 +31,25 @@ core::FileStatus readPlainText(const QString &path, const QString &work, QString
     if (const core::FileStatus read = core::TextFile::readBytes(path, bytes); read != core::FileStatus::Ok)
         return read;
     bytes = complement(bytes);
-    if (const core::FileStatus written = core::TextFile::writeWorkBytes(work, bytes); written != core::FileStatus::Ok)
+    // The work file is written on a thread of the pool while the text is
+    // decoded here: neither waits for the other. A failed write still wins
+    // over the decoding, and its reason is this thread's to give.
+    core::FileStatus written = core::FileStatus::Ok;
+    QString notWritten;
+    std::optional<QString> decoded;
+    core::RunParts(2, [&](int part) {
+        if (part == 0) {
+            decoded = core::TextFile::decodeExact(bytes);
+            return;
+        }
+        written = core::TextFile::writeWorkBytes(work, bytes);
+        if (written != core::FileStatus::Ok)
+            notWritten = core::TextFile::lastError();
+    });
+    if (written != core::FileStatus::Ok) {
+        core::TextFile::noteError(notWritten);
         return written;
-    std::optional<QString> decoded = core::TextFile::decodeExact(bytes);
+    }
     if (!decoded)
         return core::FileStatus::Undecodable;
     text = std::move(*decoded);
