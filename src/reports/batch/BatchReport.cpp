@@ -3,6 +3,8 @@
 #include "core/Text.h"
 #include "evaluation/BeamPass.h"
 #include "evaluation/EngineService.h"
+#include "evaluation/PitchNG.h"
+#include "evaluation/StudyChoice.h"
 #include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
@@ -10,6 +12,7 @@
 #include "state/Globals.h"
 
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -67,7 +70,8 @@ void Close_BatchPage(BatchRun &run)
     run.resetNoNote();
 }
 
-void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest &request, bool continueFlag)
+void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest &request, bool continueFlag,
+                      bool study)
 {
     const clsVELKORData *store = &request.ProjectStore();
     // The catalogue and the settings stay for the whole report: equal
@@ -76,7 +80,6 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
     print::PrintSurface &p = *context.Printer;
     BatchRun run;
     run.Context = &context;
-    run.Store = store;
     run.Setting = request.Setting;
     run.LinkFlag = store->Get_LinkFlag();
     run.NGNoDisp = store->Get_FirstFloor().NGNoDisp;
@@ -84,18 +87,77 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
     if (!continueFlag)
         context.PageNo = request.Setting.StartPageNo;
     store->Get_Floor(1, run.Project, true);
+    const BatchRowSettings settings = BatchSettingsOf(run);
+    // The views of a beam's openings in their order; the beam with its
+    // section data filled, each end's too.
+    const auto beamViews = [&](const clsVELKORData &project, const GirderRecord &girder,
+                               const QVector<SleeveRecord> &sleeves) {
+        const modDummy::BeamPitchCheck pitch(project, girder, sleeves);
+        std::vector<BatchRowView> views;
+        views.reserve(size_t(sleeves.size()));
+        for (const SleeveRecord &sleeve : sleeves)
+            views.push_back(
+                Make_BatchRowView(girder, sleeve, Study_BatchRow(project, run.Project, girder, sleeve, pitch), settings));
+        return views;
+    };
+    // Studied here, each beam is kept as its study leaves it, with its views
+    // derived on the thread that studied it from the runs of its study; a
+    // slot for every beam listed is made first, and each worker fills only
+    // its beams'.
+    struct StudiedBeam
+    {
+        bool Found = false;
+        GirderRecord Girder; // section data filled
+        QVector<SleeveRecord> Sleeves;
+        std::vector<BatchRowView> Views;
+    };
+    clsVELKORData studiedStore;
+    std::unordered_map<qint32, StudiedBeam> studiedBeams;
+    const bool studied = study && !request.GirderIds.isEmpty();
+    if (studied) {
+        studiedStore = *store;
+        for (const qint32 id : request.GirderIds)
+            studiedBeams.try_emplace(id);
+        modDummy::Take_StudyChoices(studiedStore, request.GirderIds, request.Threads,
+                                    [&](const clsVELKORData &project, const GirderRecord &girder,
+                                        const QVector<SleeveRecord> &sleeves) {
+                                        StudiedBeam &beam = studiedBeams.at(girder.GirderID);
+                                        beam.Girder = girder;
+                                        modMain::Set_GirSectionDataStart(beam.Girder);
+                                        modMain::Set_GirSectionDataEnd(beam.Girder);
+                                        beam.Sleeves = sleeves;
+                                        beam.Views = beamViews(project, beam.Girder, sleeves);
+                                        beam.Found = true;
+                                    });
+        store = &studiedStore;
+    }
+    run.Store = store;
 
     // The six groups: S造 大梁, 片持梁, 小梁, then SRC造 alike.
     std::array<BatchGroup, 6> groups;
     for (const qint32 id : request.GirderIds) {
+        const StudiedBeam *known = studied ? &studiedBeams.at(id) : nullptr;
         GirderRecord g;
-        if (!store->Get_Girder(id, g))
-            continue; // an ID the store does not hold adds nothing
-        modMain::Set_GirSectionData(g);
-        modMain::Set_GirSectionDataStart(g);
-        modMain::Set_GirSectionDataEnd(g);
+        QVector<SleeveRecord> sleeves;
+        if (known) {
+            if (!known->Found)
+                continue; // an ID the store does not hold adds nothing
+            g = known->Girder;
+            sleeves = known->Sleeves;
+        } else {
+            if (!store->Get_Girder(id, g))
+                continue;
+            modMain::Set_GirSectionData(g);
+            modMain::Set_GirSectionDataStart(g);
+            modMain::Set_GirSectionDataEnd(g);
+            for (const qint32 sid : g.SleeveIDs) {
+                SleeveRecord s;
+                if (store->Get_Sleeve(sid, s))
+                    sleeves << s;
+            }
+        }
         const int kind = g.Kind == 0 ? 0 : g.Kind == 1 ? 2 : 1;
-        Add_GirderHoles(*store, g, groups[size_t((g.Structure == 2 ? 3 : 0) + kind)]);
+        Add_GirderHoles(g, sleeves, groups[size_t((g.Structure == 2 ? 3 : 0) + kind)]);
     }
     p.setMarginLeft(1080);
     p.setMarginRight(1080);
@@ -108,9 +170,8 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
         p.StartDoc();
     }
 
-    // The rows of the groups in order, a beam's openings together: each
-    // row's view is derived from the records alone, beam by beam on every
-    // core, and the rows are written in order as their views come.
+    // The rows of the groups in order, a beam's openings together, each
+    // row's view derived from the records alone, beam by beam on every core.
     struct BeamRows
     {
         int Group = 0;
@@ -125,20 +186,8 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
             ++items.last().End;
         }
     }
-    const BatchRowSettings settings = BatchSettingsOf(run);
-    std::vector<std::vector<BatchRowView>> views(static_cast<std::size_t>(items.size()));
-    const auto derive = [&](const clsVELKORData &project, qint32 item) {
-        const BeamRows &beam = items[item];
-        const BatchGroup &group = groups[size_t(beam.Group)];
-        for (int i = beam.First; i < beam.End; ++i) {
-            const GirderRecord &girder = group.girder(i);
-            const SleeveRecord &sleeve = group.sleeve(i);
-            views[size_t(item)].push_back(
-                Make_BatchRowView(girder, sleeve, Study_BatchRow(project, run.Project, girder, sleeve), settings));
-        }
-    };
     const int figures[] = {1, 1, 2, 3, 3, 4};
-    const auto write = [&](qint32 item) {
+    const auto write = [&](qint32 item, const std::vector<BatchRowView> &rows) {
         const BeamRows &beam = items[item];
         const BatchGroup &group = groups[size_t(beam.Group)];
         if (beam.First == 0) {
@@ -157,13 +206,31 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
             run.TableRow = 1;
             run.PageLines = 0;
         }
-        const std::vector<BatchRowView> rows = std::exchange(views[size_t(item)], {});
         for (int i = beam.First; i < beam.End; ++i)
             Print_BatchRow(run, group.girder(i), rows[size_t(i - beam.First)]);
         if (beam.End == group.count())
             Close_BatchPage(run);
     };
-    modDummy::RunBeamPass(*store, qint32(items.size()), derive, write, nullptr, request.Threads);
+    if (studied) {
+        for (qint32 item = 0; item < qint32(items.size()); ++item) {
+            const BeamRows &beam = items[item];
+            write(item, studiedBeams.at(groups[size_t(beam.Group)].girder(beam.First).GirderID).Views);
+        }
+    } else {
+        // The rows are written in order as their views come.
+        std::vector<std::vector<BatchRowView>> views(static_cast<std::size_t>(items.size()));
+        const auto derive = [&](const clsVELKORData &project, qint32 item) {
+            const BeamRows &beam = items[item];
+            const BatchGroup &group = groups[size_t(beam.Group)];
+            QVector<SleeveRecord> sleeves;
+            for (int i = beam.First; i < beam.End; ++i)
+                sleeves << group.sleeve(i);
+            views[size_t(item)] = beamViews(project, group.girder(beam.First), sleeves);
+        };
+        modDummy::RunBeamPass(
+            *store, qint32(items.size()), derive,
+            [&](qint32 item) { write(item, std::exchange(views[size_t(item)], {})); }, nullptr, request.Threads);
+    }
     p.NewPage();
     Print_LoadBasisTable(run, request.GirderIds);
     if (!continueFlag)
@@ -180,11 +247,11 @@ void InstallBatchReport()
                                [](print::PrintSurface &surface, const print::ReportRequest &request) {
                                    print::ReportContext context;
                                    context.startDocument(surface, request.Setting);
-                                   modPrint::Print_BatchStyle(context, request, false);
+                                   modPrint::Print_BatchStyle(context, request, false, true);
                                });
     print::InstallContinuedWriter(print::ReportKind::Batch,
                                   [](print::ReportContext &context, const print::ReportRequest &request) {
-                                      modPrint::Print_BatchStyle(context, request, true);
+                                      modPrint::Print_BatchStyle(context, request, true, false);
                                   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "evaluation/EvaluationDriver.h"
+#include "evaluation/PitchNG.h"
 #include "model/records/SectionRecord.h"
 #include "print/PageFrame.h"
 #include "print/ReportRegistry.h"
@@ -57,14 +58,15 @@ struct BatchRun
 // The heading of a group's page: figure, title, legends on its first page,
 // the table's heading row on every page; the table is left open.
 void Print_BatchHeading(print::ReportContext &context, bool type4, int figureKind, int group, bool firstPage);
-void Add_GirderHoles(const clsVELKORData &store, const GirderRecord &girder, BatchGroup &group);
+// The beam's openings (those the store holds, in the beam's order) as rows of the group.
+void Add_GirderHoles(const GirderRecord &girder, const QVector<SleeveRecord> &sleeves, BatchGroup &group);
 // The web width-thickness rank of a section: "FA" to "FD".
 QString Get_WebRankText(const SectionRecord &section);
 
 // The evaluations, the usable results, the pitch finding, label and floor
 // of one opening; girder as the group holds it (sections filled).
 BatchRowStudy Study_BatchRow(const clsVELKORData &store, const FloorRecord &project, const GirderRecord &girder,
-                             const SleeveRecord &sleeve);
+                             const SleeveRecord &sleeve, const modDummy::BeamPitchCheck &pitch);
 // The settings a run writes its rows under.
 BatchRowSettings BatchSettingsOf(const BatchRun &run);
 // One opening's row written as its view gives it; false when it gets none
@@ -81,7 +83,10 @@ void Close_BatchPage(BatchRun &run);
 // The load-basis table of the beams, on pages of its own.
 void Print_LoadBasisTable(BatchRun &run, const IdList &girderIds);
 
-void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest &request, bool continueFlag);
+// study: the request's openings are studied here (see print::RenderReport),
+// else they come studied.
+void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest &request, bool continueFlag,
+                      bool study);
 
 } // namespace modPrint
 

@@ -35,7 +35,7 @@ void pageFor(BatchRun &run, const GirderRecord &g)
 } // namespace
 
 BatchRowStudy Study_BatchRow(const clsVELKORData &store, const FloorRecord &project, const GirderRecord &g,
-                             const SleeveRecord &sleeve)
+                             const SleeveRecord &sleeve, const modDummy::BeamPitchCheck &pitch)
 {
     BatchRowStudy study;
     // The beam with a far end like its start end where it has none of its own.
@@ -61,7 +61,7 @@ BatchRowStudy Study_BatchRow(const clsVELKORData &store, const FloorRecord &proj
             modVelkorCalc::Mirror_RangeText(r.RangeText, g.Span);
         study.Second = modDummy::Make_RowEvaluation(store, std::move(second));
     }
-    study.Pitch = modDummy::Find_PitchNG(store, g, sleeve);
+    study.Pitch = modDummy::Find_PitchNG(pitch, sleeve);
     qint32 sleevePos = 0, girderPos = 0;
     study.Label = store.Get_SleeveLabel(g, sleeve.SleeveID, sleevePos, girderPos);
     FloorRecord floor;
