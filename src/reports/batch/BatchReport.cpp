@@ -1,5 +1,6 @@
 #include "reports/batch/BatchReport.h"
 
+#include "catalog/RolledSections.h"
 #include "core/Text.h"
 #include "evaluation/BeamPass.h"
 #include "evaluation/EngineService.h"
@@ -75,8 +76,10 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
 {
     const clsVELKORData *store = &request.ProjectStore();
     // The catalogue and the settings stay for the whole report: equal
-    // engine runs are answered once.
+    // engine runs are answered once, and the sections of the beams are
+    // looked up without a look at the database file each time.
     modDummy::RunCacheScope cache;
+    const catalog::SteadyDatabaseScope steady;
     print::PrintSurface &p = *context.Printer;
     BatchRun run;
     run.Context = &context;
