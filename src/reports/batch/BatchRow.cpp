@@ -1,5 +1,6 @@
 #include "reports/batch/BatchReport.h"
 
+#include "core/VbColor.h"
 #include "core/VbMath.h"
 #include "engine/RangeText.h"
 #include "model/VelkorData.h"
@@ -96,14 +97,16 @@ bool Print_BatchRow(BatchRun &run, const GirderRecord &girder, const BatchRowVie
 
     p.setTableCell(print::Rows, -1, -1, -1, -1, r);
     p.setTableCell(print::RowHeight, r, -1, r, -1, view.Height);
+    // Ten thousand rows make many cells: each is set at once.
     for (int col = 1; col <= 16; ++col) {
         const BatchCell &cell = view.cell(col);
-        p.setTableCell(print::CellAlign, r, col, kAligns[col - 1]);
-        p.setTableCell(print::CellText, r, col, cell.Text);
+        print::TableCell &written = p.BuildingCell(r, col);
+        written.Align = kAligns[col - 1];
+        written.Text = cell.Text;
         if (cell.FontSize)
-            p.setTableCell(print::CellFontSize, r, col, *cell.FontSize);
+            written.FontSize = *cell.FontSize;
         if (cell.Fore)
-            p.setTableCell(print::CellFore, r, col, *cell.Fore);
+            written.Fore = core::vbColor(*cell.Fore);
     }
     // A beam's block of rows starts at the page's first row or its first printed opening.
     if (r == 2)
