@@ -12,6 +12,9 @@
 #include "print/PrintSurface.h"
 #include "state/Globals.h"
 
+#include <QThreadPool>
+
+#include <memory>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -219,6 +222,12 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
             const BeamRows &beam = items[item];
             write(item, studiedBeams.at(groups[size_t(beam.Group)].girder(beam.First).GirderID).Views);
         }
+        // The views are many small blocks made on the workers: they are let
+        // go of on a thread of the pool while this one goes on.
+        QThreadPool::globalInstance()->start(
+            [held = std::make_shared<std::unordered_map<qint32, StudiedBeam>>(std::move(studiedBeams))]() mutable {
+                held.reset();
+            });
     } else {
         // The rows are written in order as their views come.
         std::vector<std::vector<BatchRowView>> views(static_cast<std::size_t>(items.size()));
