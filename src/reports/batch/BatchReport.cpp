@@ -116,6 +116,7 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
         GirderRecord Girder; // section data filled
         QVector<SleeveRecord> Sleeves;
         std::vector<BatchRowView> Views;
+        LoadBasisRow LoadBasis;
     };
     clsVELKORData studiedStore;
     std::unordered_map<qint32, StudiedBeam> studiedBeams;
@@ -133,6 +134,7 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
                                         modMain::Set_GirSectionDataEnd(beam.Girder);
                                         beam.Sleeves = sleeves;
                                         beam.Views = beamViews(project, beam.Girder, sleeves);
+                                        beam.LoadBasis = Make_LoadBasisRow(project, beam.Girder, sleeves);
                                         beam.Found = true;
                                     });
         store = &studiedStore;
@@ -165,6 +167,11 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
         const int kind = g.Kind == 0 ? 0 : g.Kind == 1 ? 2 : 1;
         Add_GirderHoles(g, sleeves, groups[size_t((g.Structure == 2 ? 3 : 0) + kind)]);
     }
+    // The load-basis rows of the beams in their order.
+    std::vector<LoadBasisRow> loadBasis;
+    loadBasis.reserve(size_t(request.GirderIds.size()));
+    for (const qint32 id : request.GirderIds)
+        loadBasis.push_back(studied ? studiedBeams.at(id).LoadBasis : Make_LoadBasisRow(*store, id));
     p.setMarginLeft(1080);
     p.setMarginRight(1080);
     p.setOrientation(1);
@@ -244,7 +251,7 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
             [&](qint32 item) { write(item, std::exchange(views[size_t(item)], {})); }, nullptr, request.Threads);
     }
     p.NewPage();
-    Print_LoadBasisTable(run, request.GirderIds);
+    Print_LoadBasisTable(run, request.GirderIds, loadBasis);
     if (!continueFlag)
         p.EndDoc();
 }

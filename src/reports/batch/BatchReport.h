@@ -7,6 +7,9 @@
 #include "print/ReportRegistry.h"
 #include "reports/batch/BatchRowView.h"
 
+#include <array>
+#include <vector>
+
 class clsVELKORData;
 
 // The batch-style selection table (report kind 3): the openings of the
@@ -80,8 +83,25 @@ int NoteRowsAfter(const BatchRun &run, AxialShade shade, int baseNoteRows);
 void Shade_AxialRow(BatchRun &run, int r, AxialShade shade, int baseNoteRows);
 // Closes the page of a group: spans, notes and the page setup.
 void Close_BatchPage(BatchRun &run);
-// The load-basis table of the beams, on pages of its own.
-void Print_LoadBasisTable(BatchRun &run, const IdList &girderIds);
+// One beam's row of the load-basis table, derived from the records alone:
+// the cell texts and font sizes (0: the table's).
+struct LoadBasisRow
+{
+    bool Found = false;    // the store holds the beam
+    bool EndParts = false; // the row takes two lines or more
+    std::array<QString, 16> Texts;
+    std::array<double, 16> Sizes{};
+    AxialShade Shade = AxialShade::None;
+};
+// The row of the beam (its section data filled) with its openings (those the
+// store holds, in the beam's order).
+LoadBasisRow Make_LoadBasisRow(const clsVELKORData &store, const GirderRecord &girder,
+                               const QVector<SleeveRecord> &sleeves);
+// The same of the beam as the store holds it; not found without it.
+LoadBasisRow Make_LoadBasisRow(const clsVELKORData &store, qint32 girderId);
+// The load-basis table of the beams, on pages of its own: rows holds the row
+// of each of girderIds.
+void Print_LoadBasisTable(BatchRun &run, const IdList &girderIds, const std::vector<LoadBasisRow> &rows);
 
 // study: the request's openings are studied here (see print::RenderReport),
 // else they come studied.
