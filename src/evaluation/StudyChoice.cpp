@@ -156,7 +156,8 @@ StudyRecords Take_StudyRecords(const clsVELKORData &store, const SleeveEvaluatio
     return out;
 }
 
-void Take_StudyChoices(clsVELKORData &store, const IdList &girderIds, int threads, const StudiedBeamRead &read)
+void Take_StudyChoices(clsVELKORData &store, const IdList &girderIds, int threads, const StudiedBeamRead &read,
+                       const std::function<void(qint32 girderId)> &stored)
 {
     // A beam is studied once, however often it is listed.
     IdList beamsToStudy;
@@ -215,11 +216,13 @@ void Take_StudyChoices(clsVELKORData &store, const IdList &girderIds, int thread
     };
     const auto apply = [&](qint32 item) {
         const StudiedBeam beam = std::exchange(beams[std::size_t(item)], {});
-        if (!beam.Studied)
-            return;
-        for (const SleeveRecord &sleeve : beam.Sleeves)
-            store.Edit_Sleeve(sleeve, nullptr, false);
-        store.Edit_Girder(beam.Girder, false);
+        if (beam.Studied) {
+            for (const SleeveRecord &sleeve : beam.Sleeves)
+                store.Edit_Sleeve(sleeve, nullptr, false);
+            store.Edit_Girder(beam.Girder, false);
+        }
+        if (stored)
+            stored(beamsToStudy[item]);
     };
     const RunCacheScope runs(RunCacheScope::PassLimit);
     RunBeamPass(store, qint32(beamsToStudy.size()), gather, apply, nullptr, threads);

@@ -62,9 +62,12 @@ StudyRecords Take_StudyRecords(const clsVELKORData &store, const SleeveEvaluatio
 // pass began, the beam (its section data filled) and its openings as the
 // study leaves them (a beam without a span as they are), while the runs of
 // their study are still at hand in the run cache.
+// stored (when given) is called on the calling thread with the ID of each
+// beam listed, beam after beam in their order, once what its study gives is
+// stored (and read).
 using StudiedBeamRead = std::function<void(const clsVELKORData &project, const GirderRecord &girder,
                                            const QVector<SleeveRecord> &sleeves)>;
 void Take_StudyChoices(clsVELKORData &store, const IdList &girderIds, int threads = 0,
-                       const StudiedBeamRead &read = {});
+                       const StudiedBeamRead &read = {}, const std::function<void(qint32 girderId)> &stored = {});
 
 } // namespace modDummy

@@ -106,72 +106,25 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
                 Make_BatchRowView(girder, sleeve, Study_BatchRow(project, run.Project, girder, sleeve, pitch), settings));
         return views;
     };
-    // Studied here, each beam is kept as its study leaves it, with its views
-    // derived on the thread that studied it from the runs of its study; a
-    // slot for every beam listed is made first, and each worker fills only
-    // its beams'.
-    struct StudiedBeam
-    {
-        bool Found = false;
-        GirderRecord Girder; // section data filled
-        QVector<SleeveRecord> Sleeves;
-        std::vector<BatchRowView> Views;
-        LoadBasisRow LoadBasis;
-    };
-    clsVELKORData studiedStore;
-    std::unordered_map<qint32, StudiedBeam> studiedBeams;
-    const bool studied = study && !request.GirderIds.isEmpty();
-    if (studied) {
-        studiedStore = *store;
-        for (const qint32 id : request.GirderIds)
-            studiedBeams.try_emplace(id);
-        modDummy::Take_StudyChoices(studiedStore, request.GirderIds, request.Threads,
-                                    [&](const clsVELKORData &project, const GirderRecord &girder,
-                                        const QVector<SleeveRecord> &sleeves) {
-                                        StudiedBeam &beam = studiedBeams.at(girder.GirderID);
-                                        beam.Girder = girder;
-                                        modMain::Set_GirSectionDataStart(beam.Girder);
-                                        modMain::Set_GirSectionDataEnd(beam.Girder);
-                                        beam.Sleeves = sleeves;
-                                        beam.Views = beamViews(project, beam.Girder, sleeves);
-                                        beam.LoadBasis = Make_LoadBasisRow(project, beam.Girder, sleeves);
-                                        beam.Found = true;
-                                    });
-        store = &studiedStore;
-    }
-    run.Store = store;
-
-    // The six groups: S造 大梁, 片持梁, 小梁, then SRC造 alike.
+    // The six groups: S造 大梁, 片持梁, 小梁, then SRC造 alike (structure and
+    // kind are no matter of the study).
     std::array<BatchGroup, 6> groups;
     for (const qint32 id : request.GirderIds) {
-        const StudiedBeam *known = studied ? &studiedBeams.at(id) : nullptr;
         GirderRecord g;
+        if (!store->Get_Girder(id, g))
+            continue; // an ID the store does not hold adds nothing
+        modMain::Set_GirSectionData(g);
+        modMain::Set_GirSectionDataStart(g);
+        modMain::Set_GirSectionDataEnd(g);
         QVector<SleeveRecord> sleeves;
-        if (known) {
-            if (!known->Found)
-                continue; // an ID the store does not hold adds nothing
-            g = known->Girder;
-            sleeves = known->Sleeves;
-        } else {
-            if (!store->Get_Girder(id, g))
-                continue;
-            modMain::Set_GirSectionData(g);
-            modMain::Set_GirSectionDataStart(g);
-            modMain::Set_GirSectionDataEnd(g);
-            for (const qint32 sid : g.SleeveIDs) {
-                SleeveRecord s;
-                if (store->Get_Sleeve(sid, s))
-                    sleeves << s;
-            }
+        for (const qint32 sid : g.SleeveIDs) {
+            SleeveRecord s;
+            if (store->Get_Sleeve(sid, s))
+                sleeves << s;
         }
         const int kind = g.Kind == 0 ? 0 : g.Kind == 1 ? 2 : 1;
         Add_GirderHoles(g, sleeves, groups[size_t((g.Structure == 2 ? 3 : 0) + kind)]);
     }
-    // The load-basis rows of the beams in their order.
-    std::vector<LoadBasisRow> loadBasis;
-    loadBasis.reserve(size_t(request.GirderIds.size()));
-    for (const qint32 id : request.GirderIds)
-        loadBasis.push_back(studied ? studiedBeams.at(id).LoadBasis : Make_LoadBasisRow(*store, id));
     p.setMarginLeft(1080);
     p.setMarginRight(1080);
     p.setOrientation(1);
@@ -189,13 +142,14 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
     {
         int Group = 0;
         int First = 0, End = 0; // the openings of the beam in the group
+        qint32 GirderID = 0;
     };
     QVector<BeamRows> items;
     for (int gi = 0; gi < 6; ++gi) {
         const BatchGroup &group = groups[size_t(gi)];
         for (int i = 0; i < group.count(); ++i) {
             if (i == 0 || group.Openings[i].Beam != group.Openings[i - 1].Beam)
-                items << BeamRows{gi, i, i};
+                items << BeamRows{gi, i, i, group.girder(i).GirderID};
             ++items.last().End;
         }
     }
@@ -224,11 +178,46 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
         if (beam.End == group.count())
             Close_BatchPage(run);
     };
-    if (studied) {
-        for (qint32 item = 0; item < qint32(items.size()); ++item) {
-            const BeamRows &beam = items[item];
-            write(item, studiedBeams.at(groups[size_t(beam.Group)].girder(beam.First).GirderID).Views);
-        }
+
+    // Studied here, each beam's views (and load-basis row) are derived on
+    // the thread that studied it, from the runs of its study (the groups'
+    // openings are then those before the study, and only their places
+    // count); a slot for every beam listed is made first, and each worker
+    // fills only its beams'. The rows are written as soon as their beam and
+    // those before it in the groups are studied.
+    struct StudiedBeam
+    {
+        bool Stored = false;
+        std::vector<BatchRowView> Views;
+        LoadBasisRow LoadBasis;
+    };
+    clsVELKORData studiedStore;
+    std::unordered_map<qint32, StudiedBeam> studiedBeams;
+    std::vector<LoadBasisRow> loadBasis; // of the beams in their order
+    loadBasis.reserve(size_t(request.GirderIds.size()));
+    if (study && !request.GirderIds.isEmpty()) {
+        studiedStore = *store;
+        run.Store = &studiedStore;
+        for (const qint32 id : request.GirderIds)
+            studiedBeams.try_emplace(id);
+        qint32 written = 0;
+        modDummy::Take_StudyChoices(
+            studiedStore, request.GirderIds, request.Threads,
+            [&](const clsVELKORData &project, const GirderRecord &girder, const QVector<SleeveRecord> &sleeves) {
+                GirderRecord filled = girder;
+                modMain::Set_GirSectionDataStart(filled);
+                modMain::Set_GirSectionDataEnd(filled);
+                StudiedBeam &beam = studiedBeams.at(girder.GirderID);
+                beam.Views = beamViews(project, filled, sleeves);
+                beam.LoadBasis = Make_LoadBasisRow(project, filled, sleeves);
+            },
+            [&](qint32 girderId) {
+                studiedBeams.at(girderId).Stored = true;
+                for (; written < qint32(items.size()) && studiedBeams.at(items[written].GirderID).Stored; ++written)
+                    write(written, studiedBeams.at(items[written].GirderID).Views);
+            });
+        for (const qint32 id : request.GirderIds)
+            loadBasis.push_back(studiedBeams.at(id).LoadBasis);
         // The views are many small blocks made on the workers: they are let
         // go of on a thread of the pool while this one goes on.
         QThreadPool::globalInstance()->start(
@@ -236,6 +225,7 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
                 held.reset();
             });
     } else {
+        run.Store = store;
         // The rows are written in order as their views come.
         std::vector<std::vector<BatchRowView>> views(static_cast<std::size_t>(items.size()));
         const auto derive = [&](const clsVELKORData &project, qint32 item) {
@@ -249,6 +239,8 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
         modDummy::RunBeamPass(
             *store, qint32(items.size()), derive,
             [&](qint32 item) { write(item, std::exchange(views[size_t(item)], {})); }, nullptr, request.Threads);
+        for (const qint32 id : request.GirderIds)
+            loadBasis.push_back(Make_LoadBasisRow(*store, id));
     }
     p.NewPage();
     Print_LoadBasisTable(run, request.GirderIds, loadBasis);
