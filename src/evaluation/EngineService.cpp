@@ -163,12 +163,17 @@ size_t hashOf(const EngineRequest &r)
 
 } // namespace
 
-SleeveJudgement RunEngine(const EngineRequest &request)
+SleeveJudgement RunEngine(const EngineRequest &given)
 {
     EngineService &answering = service() ? *service() : directEngine();
     RunCache *runs = cache().get();
     if (!runs)
-        return answering.run(request);
+        return answering.run(given);
+    // The engine reads the end zone of an SRC beam only for its remedies: a
+    // study that moves it from opening to opening asks the same run again.
+    EngineRequest request = given;
+    if (!request.Remedies)
+        request.Input.SRCEndZone = 0;
     const size_t hash = hashOf(request);
     if (std::optional<SleeveJudgement> known = runs->find(request, hash))
         return *std::move(known);

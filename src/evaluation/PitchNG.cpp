@@ -18,14 +18,25 @@ modVelkorCalc::PitchSettings PitchSettingsOf(const clsVELKORData &store)
 }
 
 BeamPitchCheck::BeamPitchCheck(const clsVELKORData &store, const GirderRecord &girder)
+    : BeamPitchCheck(store, girder, [&] {
+          QVector<SleeveRecord> sleeves;
+          for (qint32 id : girder.SleeveIDs) {
+              SleeveRecord s;
+              if (store.Get_Sleeve(id, s))
+                  sleeves << s;
+          }
+          return sleeves;
+      }())
+{
+}
+
+BeamPitchCheck::BeamPitchCheck(const clsVELKORData &store, const GirderRecord &girder,
+                               const QVector<SleeveRecord> &sleeves)
     : m_axialPL(girder.AxialPL), m_depth(girder.SectionCentre.H), m_src(girder.Structure == 1 ? 0 : 1),
       m_settings(PitchSettingsOf(store))
 {
     QVector<double> positions;
-    for (qint32 id : girder.SleeveIDs) {
-        SleeveRecord s;
-        if (!store.Get_Sleeve(id, s))
-            continue;
+    for (const SleeveRecord &s : sleeves) {
         m_ids.append(s.SleeveID);
         positions.append(s.Position);
         m_marks.append(s.RingNo > 0 ? s.RingMark : modVelkor::Get_RingMark(s.Diameter, quint8(s.NGRingType), QString()));

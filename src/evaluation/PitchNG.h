@@ -27,6 +27,9 @@ class BeamPitchCheck
 {
 public:
     BeamPitchCheck(const clsVELKORData &store, const GirderRecord &girder);
+    // The same of the beam's openings as given (those the store holds, in
+    // the beam's order), before they are stored.
+    BeamPitchCheck(const clsVELKORData &store, const GirderRecord &girder, const QVector<SleeveRecord> &sleeves);
     quint8 Check(qint32 sleeveId, QString &ngText, PitchNGInfo &info) const;
 
 private:

@@ -156,7 +156,8 @@ StudyRecords Take_StudyRecords(const clsVELKORData &store, const SleeveEvaluatio
     return out;
 }
 
-void Take_StudyChoices(clsVELKORData &store, const IdList &girderIds, int threads)
+void Take_StudyChoices(clsVELKORData &store, const IdList &girderIds, int threads, const StudiedBeamRead &read,
+                       const std::function<void(qint32 girderId)> &stored)
 {
     // A beam is studied once, however often it is listed.
     IdList beamsToStudy;
@@ -177,9 +178,23 @@ void Take_StudyChoices(clsVELKORData &store, const IdList &girderIds, int thread
     const auto gather = [&](const clsVELKORData &project, qint32 item) {
         StudiedBeam &beam = beams[std::size_t(item)];
         GirderRecord &girder = beam.Girder;
-        // A beam without a span is not studied.
-        if (!project.Get_Girder(beamsToStudy[item], girder) || girder.Span == 0)
+        if (!project.Get_Girder(beamsToStudy[item], girder))
             return;
+        // A beam without a span is not studied.
+        if (girder.Span == 0) {
+            if (!read)
+                return;
+            GirderRecord filled = girder;
+            modMain::Set_GirSectionData(filled);
+            QVector<SleeveRecord> sleeves;
+            for (const qint32 sid : girder.SleeveIDs) {
+                SleeveRecord sleeve;
+                if (project.Get_Sleeve(sid, sleeve))
+                    sleeves << sleeve;
+            }
+            read(project, filled, sleeves);
+            return;
+        }
         beam.Studied = true;
         modMain::Set_GirSectionData(girder);
         for (const qint32 sid : girder.SleeveIDs) {
@@ -196,14 +211,18 @@ void Take_StudyChoices(clsVELKORData &store, const IdList &girderIds, int thread
             Take_StudyRecords(project, e, girder, sleeve, std::max(k, 0));
             beam.Sleeves << sleeve;
         }
+        if (read)
+            read(project, girder, beam.Sleeves);
     };
     const auto apply = [&](qint32 item) {
         const StudiedBeam beam = std::exchange(beams[std::size_t(item)], {});
-        if (!beam.Studied)
-            return;
-        for (const SleeveRecord &sleeve : beam.Sleeves)
-            store.Edit_Sleeve(sleeve, nullptr, false);
-        store.Edit_Girder(beam.Girder, false);
+        if (beam.Studied) {
+            for (const SleeveRecord &sleeve : beam.Sleeves)
+                store.Edit_Sleeve(sleeve, nullptr, false);
+            store.Edit_Girder(beam.Girder, false);
+        }
+        if (stored)
+            stored(beamsToStudy[item]);
     };
     const RunCacheScope runs(RunCacheScope::PassLimit);
     RunBeamPass(store, qint32(beamsToStudy.size()), gather, apply, nullptr, threads);

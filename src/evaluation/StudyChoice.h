@@ -5,6 +5,8 @@
 #include "model/records/IdList.h"
 #include "model/records/SleeveRecord.h"
 
+#include <functional>
+
 class clsVELKORData;
 
 // Which ring model an opening takes when it is studied, in one place: the
@@ -56,7 +58,18 @@ StudyRecords Take_StudyRecords(const clsVELKORData &store, const SleeveEvaluatio
 // The beams are studied on threads threads (0: one per core; see
 // BeamPass.h), a beam listed twice once: the project ends the same with any
 // number.
-void Take_StudyChoices(clsVELKORData &store, const IdList &girderIds, int threads = 0);
+// read (when given) is called for every beam the project holds, on the
+// thread that studied it, as soon as it is studied: with the project as the
+// pass began, the beam (its section data filled) and its openings as the
+// study leaves them (a beam without a span as they are), while the runs of
+// their study are still at hand in the run cache.
+// stored (when given) is called on the calling thread with the ID of each
+// beam listed, beam after beam in their order, once what its study gives is
+// stored (and read).
+using StudiedBeamRead = std::function<void(const clsVELKORData &project, const GirderRecord &girder,
+                                           const QVector<SleeveRecord> &sleeves)>;
+void Take_StudyChoices(clsVELKORData &store, const IdList &girderIds, int threads = 0,
+                       const StudiedBeamRead &read = {}, const std::function<void(qint32 girderId)> &stored = {});
 // A copy of the project with the study choices of those beams taken, the
 // project itself untouched. Made inside a run cache scope, the study's runs
 // stay there for the writer's own evaluations of the openings.

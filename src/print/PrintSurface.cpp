@@ -701,6 +701,13 @@ void PrintSurface::setTableCell(int setting, int r1, int c1, int r2, int c2, con
     }
 }
 
+print::TableCell &PrintSurface::BuildingCell(int row, int col)
+{
+    Table &t = m_in.table;
+    Q_ASSERT(row >= 1 && row <= t.rows() && col >= 1 && t.cols() > 0);
+    return t.Cells[row - 1][std::min(col - 1, t.cols() - 1)];
+}
+
 QVariant PrintSurface::TableCell(int setting, int row, int col) const
 {
     const Table &t = m_in.building || m_pages.isEmpty() || m_pages.last().Tables.isEmpty() ? m_in.table

@@ -224,6 +224,10 @@ public:
     void setTableCell(int setting, int r1, int c1, int r2, int c2, const QVariant &value);
     void setTableCell(int setting, int row, int col, const QVariant &value) { setTableCell(setting, row, col, row, col, value); }
     QVariant TableCell(int setting, int row = -1, int col = -1) const;
+    // The cell of the table being built at row and col (counted as for
+    // setTableCell; the row one the table has), to set several of its
+    // settings at once where a table is filled cell by cell.
+    struct TableCell &BuildingCell(int row, int col);
 
 private:
     Page &page();

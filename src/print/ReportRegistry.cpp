@@ -134,19 +134,28 @@ OpeningReads openingReads(ReportKind kind)
     return OpeningReads::Some;
 }
 
+// Whether the writer of a kind studies the openings itself, on a copy of the
+// project, reading each beam's rows as soon as its study is done: the batch
+// table, whose rows read the very runs of the study.
+bool writerStudies(ReportKind kind)
+{
+    return kind == ReportKind::Batch;
+}
+
 // The request on a copy of its project in which every opening of the beams
 // to print carries the model and verdict its study gives it (judged afresh
 // where none was established); the project itself is not touched. The
-// openings are studied on threads threads (0: one per core).
+// openings are studied on threads threads (0: one per core), unless the
+// writer studies them itself.
 struct StudiedRequest
 {
     clsVELKORData store;
     ReportRequest request;
 
-    StudiedRequest(const ReportRequest &given, int threads) : request(given)
+    StudiedRequest(const ReportRequest &given, int threads, bool study = true) : request(given)
     {
         request.Threads = threads;
-        if (given.GirderIds.isEmpty())
+        if (!study || given.GirderIds.isEmpty())
             return;
         store = modDummy::StudiedCopy(given.ProjectStore(), given.GirderIds, threads);
         request.Store = &store;
@@ -173,7 +182,7 @@ bool RenderReport(ReportKind kind, PrintSurface &surface, const ReportRequest &r
                const modDummy::RunCacheScope runs(reads == OpeningReads::EveryOnAllCores
                                                       ? modDummy::RunCacheScope::PassLimit
                                                       : 0);
-               const StudiedRequest studied(request, threads);
+               const StudiedRequest studied(request, threads, !writerStudies(kind));
                // The openings a writer reads in order on this thread are
                // evaluated on every core first: it finds them in the run
                // cache, which lives as long as the writer runs. Without a

@@ -109,16 +109,11 @@ void Print_BatchHeading(print::ReportContext &c, bool type4, int figureKind, int
     p.setTableCell(print::CellBold, 1, 1, 1, 16, true);
 }
 
-void Add_GirderHoles(const clsVELKORData &store, const GirderRecord &girder, BatchGroup &group)
+void Add_GirderHoles(const GirderRecord &girder, const QVector<SleeveRecord> &sleeves, BatchGroup &group)
 {
     const qsizetype beam = group.Beams.size();
-    for (const qint32 id : girder.SleeveIDs) {
-        BatchGroup::Opening o;
-        if (!store.Get_Sleeve(id, o.Sleeve))
-            continue;
-        o.Beam = beam;
-        group.Openings << std::move(o);
-    }
+    for (const SleeveRecord &sleeve : sleeves)
+        group.Openings << BatchGroup::Opening{beam, sleeve};
     if (group.Openings.size() > 0 && group.Openings.last().Beam == beam)
         group.Beams << girder;
 }

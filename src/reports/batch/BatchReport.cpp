@@ -1,15 +1,22 @@
 #include "reports/batch/BatchReport.h"
 
+#include "catalog/RolledSections.h"
 #include "core/Text.h"
 #include "evaluation/BeamPass.h"
 #include "evaluation/EngineService.h"
+#include "evaluation/PitchNG.h"
+#include "evaluation/StudyChoice.h"
 #include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 #include "print/PrintSurface.h"
 #include "state/Globals.h"
 
+#include <QThreadPool>
+
+#include <memory>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -67,16 +74,18 @@ void Close_BatchPage(BatchRun &run)
     run.resetNoNote();
 }
 
-void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest &request, bool continueFlag)
+void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest &request, bool continueFlag,
+                      bool study)
 {
     const clsVELKORData *store = &request.ProjectStore();
     // The catalogue and the settings stay for the whole report: equal
-    // engine runs are answered once.
+    // engine runs are answered once, and the sections of the beams are
+    // looked up without a look at the database file each time.
     modDummy::RunCacheScope cache;
+    const catalog::SteadyDatabaseScope steady;
     print::PrintSurface &p = *context.Printer;
     BatchRun run;
     run.Context = &context;
-    run.Store = store;
     run.Setting = request.Setting;
     run.LinkFlag = store->Get_LinkFlag();
     run.NGNoDisp = store->Get_FirstFloor().NGNoDisp;
@@ -84,8 +93,21 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
     if (!continueFlag)
         context.PageNo = request.Setting.StartPageNo;
     store->Get_Floor(1, run.Project, true);
-
-    // The six groups: S造 大梁, 片持梁, 小梁, then SRC造 alike.
+    const BatchRowSettings settings = BatchSettingsOf(run);
+    // The views of a beam's openings in their order; the beam with its
+    // section data filled, each end's too.
+    const auto beamViews = [&](const clsVELKORData &project, const GirderRecord &girder,
+                               const QVector<SleeveRecord> &sleeves) {
+        const modDummy::BeamPitchCheck pitch(project, girder, sleeves);
+        std::vector<BatchRowView> views;
+        views.reserve(size_t(sleeves.size()));
+        for (const SleeveRecord &sleeve : sleeves)
+            views.push_back(
+                Make_BatchRowView(girder, sleeve, Study_BatchRow(project, run.Project, girder, sleeve, pitch), settings));
+        return views;
+    };
+    // The six groups: S造 大梁, 片持梁, 小梁, then SRC造 alike (structure and
+    // kind are no matter of the study).
     std::array<BatchGroup, 6> groups;
     for (const qint32 id : request.GirderIds) {
         GirderRecord g;
@@ -94,8 +116,14 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
         modMain::Set_GirSectionData(g);
         modMain::Set_GirSectionDataStart(g);
         modMain::Set_GirSectionDataEnd(g);
+        QVector<SleeveRecord> sleeves;
+        for (const qint32 sid : g.SleeveIDs) {
+            SleeveRecord s;
+            if (store->Get_Sleeve(sid, s))
+                sleeves << s;
+        }
         const int kind = g.Kind == 0 ? 0 : g.Kind == 1 ? 2 : 1;
-        Add_GirderHoles(*store, g, groups[size_t((g.Structure == 2 ? 3 : 0) + kind)]);
+        Add_GirderHoles(g, sleeves, groups[size_t((g.Structure == 2 ? 3 : 0) + kind)]);
     }
     p.setMarginLeft(1080);
     p.setMarginRight(1080);
@@ -108,37 +136,25 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
         p.StartDoc();
     }
 
-    // The rows of the groups in order, a beam's openings together: each
-    // row's view is derived from the records alone, beam by beam on every
-    // core, and the rows are written in order as their views come.
+    // The rows of the groups in order, a beam's openings together, each
+    // row's view derived from the records alone, beam by beam on every core.
     struct BeamRows
     {
         int Group = 0;
         int First = 0, End = 0; // the openings of the beam in the group
+        qint32 GirderID = 0;
     };
     QVector<BeamRows> items;
     for (int gi = 0; gi < 6; ++gi) {
         const BatchGroup &group = groups[size_t(gi)];
         for (int i = 0; i < group.count(); ++i) {
             if (i == 0 || group.Openings[i].Beam != group.Openings[i - 1].Beam)
-                items << BeamRows{gi, i, i};
+                items << BeamRows{gi, i, i, group.girder(i).GirderID};
             ++items.last().End;
         }
     }
-    const BatchRowSettings settings = BatchSettingsOf(run);
-    std::vector<std::vector<BatchRowView>> views(static_cast<std::size_t>(items.size()));
-    const auto derive = [&](const clsVELKORData &project, qint32 item) {
-        const BeamRows &beam = items[item];
-        const BatchGroup &group = groups[size_t(beam.Group)];
-        for (int i = beam.First; i < beam.End; ++i) {
-            const GirderRecord &girder = group.girder(i);
-            const SleeveRecord &sleeve = group.sleeve(i);
-            views[size_t(item)].push_back(
-                Make_BatchRowView(girder, sleeve, Study_BatchRow(project, run.Project, girder, sleeve), settings));
-        }
-    };
     const int figures[] = {1, 1, 2, 3, 3, 4};
-    const auto write = [&](qint32 item) {
+    const auto write = [&](qint32 item, const std::vector<BatchRowView> &rows) {
         const BeamRows &beam = items[item];
         const BatchGroup &group = groups[size_t(beam.Group)];
         if (beam.First == 0) {
@@ -157,15 +173,77 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
             run.TableRow = 1;
             run.PageLines = 0;
         }
-        const std::vector<BatchRowView> rows = std::exchange(views[size_t(item)], {});
         for (int i = beam.First; i < beam.End; ++i)
             Print_BatchRow(run, group.girder(i), rows[size_t(i - beam.First)]);
         if (beam.End == group.count())
             Close_BatchPage(run);
     };
-    modDummy::RunBeamPass(*store, qint32(items.size()), derive, write, nullptr, request.Threads);
+
+    // Studied here, each beam's views (and load-basis row) are derived on
+    // the thread that studied it, from the runs of its study (the groups'
+    // openings are then those before the study, and only their places
+    // count); a slot for every beam listed is made first, and each worker
+    // fills only its beams'. The rows are written as soon as their beam and
+    // those before it in the groups are studied.
+    struct StudiedBeam
+    {
+        bool Stored = false;
+        std::vector<BatchRowView> Views;
+        LoadBasisRow LoadBasis;
+    };
+    clsVELKORData studiedStore;
+    std::unordered_map<qint32, StudiedBeam> studiedBeams;
+    std::vector<LoadBasisRow> loadBasis; // of the beams in their order
+    loadBasis.reserve(size_t(request.GirderIds.size()));
+    if (study && !request.GirderIds.isEmpty()) {
+        studiedStore = *store;
+        run.Store = &studiedStore;
+        for (const qint32 id : request.GirderIds)
+            studiedBeams.try_emplace(id);
+        qint32 written = 0;
+        modDummy::Take_StudyChoices(
+            studiedStore, request.GirderIds, request.Threads,
+            [&](const clsVELKORData &project, const GirderRecord &girder, const QVector<SleeveRecord> &sleeves) {
+                GirderRecord filled = girder;
+                modMain::Set_GirSectionDataStart(filled);
+                modMain::Set_GirSectionDataEnd(filled);
+                StudiedBeam &beam = studiedBeams.at(girder.GirderID);
+                beam.Views = beamViews(project, filled, sleeves);
+                beam.LoadBasis = Make_LoadBasisRow(project, filled, sleeves);
+            },
+            [&](qint32 girderId) {
+                studiedBeams.at(girderId).Stored = true;
+                for (; written < qint32(items.size()) && studiedBeams.at(items[written].GirderID).Stored; ++written)
+                    write(written, studiedBeams.at(items[written].GirderID).Views);
+            });
+        for (const qint32 id : request.GirderIds)
+            loadBasis.push_back(studiedBeams.at(id).LoadBasis);
+        // The views are many small blocks made on the workers: they are let
+        // go of on a thread of the pool while this one goes on.
+        QThreadPool::globalInstance()->start(
+            [held = std::make_shared<std::unordered_map<qint32, StudiedBeam>>(std::move(studiedBeams))]() mutable {
+                held.reset();
+            });
+    } else {
+        run.Store = store;
+        // The rows are written in order as their views come.
+        std::vector<std::vector<BatchRowView>> views(static_cast<std::size_t>(items.size()));
+        const auto derive = [&](const clsVELKORData &project, qint32 item) {
+            const BeamRows &beam = items[item];
+            const BatchGroup &group = groups[size_t(beam.Group)];
+            QVector<SleeveRecord> sleeves;
+            for (int i = beam.First; i < beam.End; ++i)
+                sleeves << group.sleeve(i);
+            views[size_t(item)] = beamViews(project, group.girder(beam.First), sleeves);
+        };
+        modDummy::RunBeamPass(
+            *store, qint32(items.size()), derive,
+            [&](qint32 item) { write(item, std::exchange(views[size_t(item)], {})); }, nullptr, request.Threads);
+        for (const qint32 id : request.GirderIds)
+            loadBasis.push_back(Make_LoadBasisRow(*store, id));
+    }
     p.NewPage();
-    Print_LoadBasisTable(run, request.GirderIds);
+    Print_LoadBasisTable(run, request.GirderIds, loadBasis);
     if (!continueFlag)
         p.EndDoc();
 }
@@ -180,11 +258,11 @@ void InstallBatchReport()
                                [](print::PrintSurface &surface, const print::ReportRequest &request) {
                                    print::ReportContext context;
                                    context.startDocument(surface, request.Setting);
-                                   modPrint::Print_BatchStyle(context, request, false);
+                                   modPrint::Print_BatchStyle(context, request, false, true);
                                });
     print::InstallContinuedWriter(print::ReportKind::Batch,
                                   [](print::ReportContext &context, const print::ReportRequest &request) {
-                                      modPrint::Print_BatchStyle(context, request, true);
+                                      modPrint::Print_BatchStyle(context, request, true, false);
                                   });
 }
 

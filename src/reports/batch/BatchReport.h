@@ -1,10 +1,14 @@
 #pragma once
 
 #include "evaluation/EvaluationDriver.h"
+#include "evaluation/PitchNG.h"
 #include "model/records/SectionRecord.h"
 #include "print/PageFrame.h"
 #include "print/ReportRegistry.h"
 #include "reports/batch/BatchRowView.h"
+
+#include <array>
+#include <vector>
 
 class clsVELKORData;
 
@@ -57,14 +61,15 @@ struct BatchRun
 // The heading of a group's page: figure, title, legends on its first page,
 // the table's heading row on every page; the table is left open.
 void Print_BatchHeading(print::ReportContext &context, bool type4, int figureKind, int group, bool firstPage);
-void Add_GirderHoles(const clsVELKORData &store, const GirderRecord &girder, BatchGroup &group);
+// The beam's openings (those the store holds, in the beam's order) as rows of the group.
+void Add_GirderHoles(const GirderRecord &girder, const QVector<SleeveRecord> &sleeves, BatchGroup &group);
 // The web width-thickness rank of a section: "FA" to "FD".
 QString Get_WebRankText(const SectionRecord &section);
 
 // The evaluations, the usable results, the pitch finding, label and floor
 // of one opening; girder as the group holds it (sections filled).
 BatchRowStudy Study_BatchRow(const clsVELKORData &store, const FloorRecord &project, const GirderRecord &girder,
-                             const SleeveRecord &sleeve);
+                             const SleeveRecord &sleeve, const modDummy::BeamPitchCheck &pitch);
 // The settings a run writes its rows under.
 BatchRowSettings BatchSettingsOf(const BatchRun &run);
 // One opening's row written as its view gives it; false when it gets none
@@ -78,10 +83,30 @@ int NoteRowsAfter(const BatchRun &run, AxialShade shade, int baseNoteRows);
 void Shade_AxialRow(BatchRun &run, int r, AxialShade shade, int baseNoteRows);
 // Closes the page of a group: spans, notes and the page setup.
 void Close_BatchPage(BatchRun &run);
-// The load-basis table of the beams, on pages of its own.
-void Print_LoadBasisTable(BatchRun &run, const IdList &girderIds);
+// One beam's row of the load-basis table, derived from the records alone:
+// the cell texts and font sizes (0: the table's).
+struct LoadBasisRow
+{
+    bool Found = false;    // the store holds the beam
+    bool EndParts = false; // the row takes two lines or more
+    std::array<QString, 16> Texts;
+    std::array<double, 16> Sizes{};
+    AxialShade Shade = AxialShade::None;
+};
+// The row of the beam (its section data filled) with its openings (those the
+// store holds, in the beam's order).
+LoadBasisRow Make_LoadBasisRow(const clsVELKORData &store, const GirderRecord &girder,
+                               const QVector<SleeveRecord> &sleeves);
+// The same of the beam as the store holds it; not found without it.
+LoadBasisRow Make_LoadBasisRow(const clsVELKORData &store, qint32 girderId);
+// The load-basis table of the beams, on pages of its own: rows holds the row
+// of each of girderIds.
+void Print_LoadBasisTable(BatchRun &run, const IdList &girderIds, const std::vector<LoadBasisRow> &rows);
 
-void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest &request, bool continueFlag);
+// study: the request's openings are studied here (see print::RenderReport),
+// else they come studied.
+void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest &request, bool continueFlag,
+                      bool study);
 
 } // namespace modPrint
 

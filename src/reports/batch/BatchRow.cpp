@@ -1,5 +1,6 @@
 #include "reports/batch/BatchReport.h"
 
+#include "core/VbColor.h"
 #include "core/VbMath.h"
 #include "engine/RangeText.h"
 #include "model/VelkorData.h"
@@ -35,7 +36,7 @@ void pageFor(BatchRun &run, const GirderRecord &g)
 } // namespace
 
 BatchRowStudy Study_BatchRow(const clsVELKORData &store, const FloorRecord &project, const GirderRecord &g,
-                             const SleeveRecord &sleeve)
+                             const SleeveRecord &sleeve, const modDummy::BeamPitchCheck &pitch)
 {
     BatchRowStudy study;
     // The beam with a far end like its start end where it has none of its own.
@@ -61,7 +62,7 @@ BatchRowStudy Study_BatchRow(const clsVELKORData &store, const FloorRecord &proj
             modVelkorCalc::Mirror_RangeText(r.RangeText, g.Span);
         study.Second = modDummy::Make_RowEvaluation(store, std::move(second));
     }
-    study.Pitch = modDummy::Find_PitchNG(store, g, sleeve);
+    study.Pitch = modDummy::Find_PitchNG(pitch, sleeve);
     qint32 sleevePos = 0, girderPos = 0;
     study.Label = store.Get_SleeveLabel(g, sleeve.SleeveID, sleevePos, girderPos);
     FloorRecord floor;
@@ -96,14 +97,16 @@ bool Print_BatchRow(BatchRun &run, const GirderRecord &girder, const BatchRowVie
 
     p.setTableCell(print::Rows, -1, -1, -1, -1, r);
     p.setTableCell(print::RowHeight, r, -1, r, -1, view.Height);
+    // Ten thousand rows make many cells: each is set at once.
     for (int col = 1; col <= 16; ++col) {
         const BatchCell &cell = view.cell(col);
-        p.setTableCell(print::CellAlign, r, col, kAligns[col - 1]);
-        p.setTableCell(print::CellText, r, col, cell.Text);
+        print::TableCell &written = p.BuildingCell(r, col);
+        written.Align = kAligns[col - 1];
+        written.Text = cell.Text;
         if (cell.FontSize)
-            p.setTableCell(print::CellFontSize, r, col, *cell.FontSize);
+            written.FontSize = *cell.FontSize;
         if (cell.Fore)
-            p.setTableCell(print::CellFore, r, col, *cell.Fore);
+            written.Fore = core::vbColor(*cell.Fore);
     }
     // A beam's block of rows starts at the page's first row or its first printed opening.
     if (r == 2)

@@ -97,15 +97,35 @@ void closePage(BatchRun &run, TablePage &page, bool last)
 }
 
 // The row of one beam; what it reserves for the shading notes goes to run.
-void writeRow(BatchRun &run, TablePage &page, int r, const GirderRecord &g, bool endParts, bool third)
+void writeRow(BatchRun &run, TablePage &page, int r, const LoadBasisRow &row)
 {
     print::PrintSurface &p = run.printer();
-    const clsVELKORData &store = *run.Store;
-    const auto cell = [&](int col, const QString &text) {
-        p.setTableCell(print::CellText, r, col, text);
-        p.setFontSize(8);
-    };
-    const auto size = [&](int col, double pts) { p.setTableCell(print::CellFontSize, r, col, pts); };
+    p.setFontSize(8);
+    if (row.EndParts) {
+        page.twoLineRows << r;
+        ++page.lines;
+    }
+    for (int col = 1; col <= 16; ++col) {
+        print::TableCell &cell = p.BuildingCell(r, col);
+        cell.Text = row.Texts[size_t(col - 1)];
+        if (row.Sizes[size_t(col - 1)] > 0)
+            cell.FontSize = row.Sizes[size_t(col - 1)];
+    }
+    Shade_AxialRow(run, r, row.Shade, kShadeNoteRows);
+}
+
+} // namespace
+
+LoadBasisRow Make_LoadBasisRow(const clsVELKORData &store, const GirderRecord &g, const QVector<SleeveRecord> &sleeves)
+{
+    LoadBasisRow row;
+    row.Found = true;
+    row.EndParts = g.HasEnds == 1 && g.Kind != 2;
+    const bool endParts = row.EndParts;
+    const bool third = endParts && g.EndMemberEnd == 1 && (g.WebGradeEnd != g.WebGradeStart || g.SizeEnd != g.SizeStart);
+    row.Shade = modDummy::AxialShadeOf(g);
+    const auto cell = [&](int col, const QString &text) { row.Texts[size_t(col - 1)] = text; };
+    const auto size = [&](int col, double pts) { row.Sizes[size_t(col - 1)] = pts; };
     const auto bytes = [](const QString &t) { return zPBComProc::AnsiByteLength(t); };
 
     FloorRecord floor;
@@ -138,18 +158,13 @@ void writeRow(BatchRun &run, TablePage &page, int r, const GirderRecord &g, bool
     Zone zone = Zone::General;
     int automatic = 0, byHand = 0;
     bool inside = false, outside = false;
-    for (const qint32 id : g.SleeveIDs) {
-        SleeveRecord s;
-        if (!store.Get_Sleeve(id, s))
-            continue;
+    for (const SleeveRecord &s : sleeves) {
         (s.AutoStress == 1 ? automatic : byHand)++;
         (modDummy::Chk_SleevePosRange(g, s) ? inside : outside) = true;
     }
     if (!endParts) {
         cell(6, Get_SectionName(g));
     } else {
-        page.twoLineRows << r;
-        ++page.lines;
         const QString line1 = (g.EndMemberStart == 1 ? Get_SectionNameStart(g) : Get_SectionName(g)) + q("(端部)");
         QString sizes = line1 + kCrLf + Get_SectionName(g);
         if (third)
@@ -213,13 +228,25 @@ void writeRow(BatchRun &run, TablePage &page, int r, const GirderRecord &g, bool
         cell(15, direct ? q("○") + (g.KeptPairs[0].Code == 5 ? q("※") : QString()) : q("-"));
         cell(16, byHand == 0 ? q("自動") : q("自動/指定"));
     }
-
-    Shade_AxialRow(run, r, modDummy::AxialShadeOf(g), kShadeNoteRows);
+    return row;
 }
 
-} // namespace
+LoadBasisRow Make_LoadBasisRow(const clsVELKORData &store, qint32 girderId)
+{
+    GirderRecord g;
+    if (!store.Get_Girder(girderId, g))
+        return {};
+    modMain::Set_GirSectionData(g);
+    QVector<SleeveRecord> sleeves;
+    for (const qint32 id : g.SleeveIDs) {
+        SleeveRecord s;
+        if (store.Get_Sleeve(id, s))
+            sleeves << s;
+    }
+    return Make_LoadBasisRow(store, g, sleeves);
+}
 
-void Print_LoadBasisTable(BatchRun &run, const IdList &girderIds)
+void Print_LoadBasisTable(BatchRun &run, const IdList &girderIds, const std::vector<LoadBasisRow> &rows)
 {
     print::PrintSurface &p = run.printer();
     p.setFontName(q("ＭＳ 明朝"));
@@ -230,33 +257,35 @@ void Print_LoadBasisTable(BatchRun &run, const IdList &girderIds)
     TablePage page;
     for (int i = 0; i < girderIds.size(); ++i) {
         const bool last = i + 1 == girderIds.size();
-        GirderRecord g;
-        if (!run.Store->Get_Girder(girderIds[i], g)) {
+        const LoadBasisRow &row = rows[size_t(i)];
+        if (!row.Found) {
             // An ID the store does not hold gets no row.
             if (last && page.rows > 0)
                 closePage(run, page, true);
             continue;
         }
-        modMain::Set_GirSectionData(g);
-        const bool endParts = g.HasEnds == 1 && g.Kind != 2;
-        const bool third = endParts && g.EndMemberEnd == 1 && (g.WebGradeEnd != g.WebGradeStart || g.SizeEnd != g.SizeStart);
         if (page.rows == 0)
             startPage(run, page);
-        if (run.Setting.SelectionRows != 0 && !Chk_GirderHasNG(*run.Store, g)) {
-            if (last)
-                closePage(run, page, true);
-            continue;
+        if (run.Setting.SelectionRows != 0) {
+            GirderRecord g;
+            run.Store->Get_Girder(girderIds[i], g);
+            modMain::Set_GirSectionData(g);
+            if (!Chk_GirderHasNG(*run.Store, g)) {
+                if (last)
+                    closePage(run, page, true);
+                continue;
+            }
         }
         // Every written row stays inside the table: a row whose shading would
         // shrink the table below the rows written starts the next page.
-        const int notesAfter = NoteRowsAfter(run, modDummy::AxialShadeOf(g), kShadeNoteRows);
-        const int twoAfter = int(page.twoLineRows.size()) + (endParts ? 1 : 0);
+        const int notesAfter = NoteRowsAfter(run, row.Shade, kShadeNoteRows);
+        const int twoAfter = int(page.twoLineRows.size()) + (row.EndParts ? 1 : 0);
         if (page.rows > 1 && page.rows + 1 > 38 - twoAfter - std::max(notesAfter, run.NoteRows)) {
             closePage(run, page, false);
             startPage(run, page);
         }
         const int r = page.rows + 1;
-        writeRow(run, page, r, g, endParts, third);
+        writeRow(run, page, r, row);
         if (page.rows < 36 - run.NoteRows && page.lines < 36 - run.NoteRows && !last) {
             ++page.rows;
             ++page.lines;

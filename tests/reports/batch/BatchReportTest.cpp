@@ -62,7 +62,7 @@ protected:
         request.GirderIds = {girder.GirderID};
         print::ReportContext context;
         context.startDocument(surface, setting);
-        Print_BatchStyle(context, request, false);
+        Print_BatchStyle(context, request, false, false);
     }
 };
 
@@ -181,7 +181,7 @@ TEST_F(Batch, StaleBeamIDsAddNothing)
     request.GirderIds = {girder.GirderID, 9999};
     print::ReportContext context;
     context.startDocument(surface, request.Setting);
-    Print_BatchStyle(context, request, false);
+    Print_BatchStyle(context, request, false, false);
     EXPECT_EQ(surface.pages()[0].Tables[0].rows(), 2); // one opening, not two
     const print::Table &basis = surface.pages().last().Tables[0];
     EXPECT_EQ(basis.Cells[1][4].Text, girder.GirderMark);
@@ -216,7 +216,7 @@ TEST_F(Batch, ShadedRowsOfTheLoadBasisTableStayInsideIt)
     request.GirderIds = ids;
     print::ReportContext context;
     context.startDocument(surface, request.Setting);
-    Print_BatchStyle(context, request, false);
+    Print_BatchStyle(context, request, false, false);
     int written = 0;
     for (const print::Page &page : surface.pages()) {
         if (!page.Header.startsWith(q("等分布荷重")))

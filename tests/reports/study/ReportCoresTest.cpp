@@ -5,6 +5,7 @@
 #include "reports/study/StudyReport.h"
 
 #include "evaluation/EngineService.h"
+#include "evaluation/StudyChoice.h"
 #include "model/VelkorData.h"
 #include "print/PrintSurface.h"
 #include "print/ReportRegistry.h"
@@ -51,6 +52,37 @@ TEST(ReportCores, PagesOfManyCoresAreThoseOfOne)
         EXPECT_GE(one.pages().size(), 2) << int(kind);
         EXPECT_TRUE(one.pages() == four.pages()) << int(kind);
     }
+    print::ClearReportWriters();
+    testsupport::ClearEngineState();
+}
+
+// The batch table studies its openings itself, deriving each beam's rows on
+// the thread that studied it: its pages are those written from the project
+// studied first (a beam listed twice among them).
+TEST(ReportCores, BatchTableStudiedByItsWriterIsThatOfTheStudiedProject)
+{
+    testsupport::guiApp();
+    testsupport::UseVariedProjectCatalogue();
+    reports::InstallBatchReport();
+    clsVELKORData store;
+    testsupport::AddVariedBeams(store);
+    print::ReportRequest request = everyBeamOf(store);
+    request.GirderIds << request.GirderIds.first();
+    print::PrintSurface ownStudy;
+    ASSERT_TRUE(print::RenderReport(print::ReportKind::Batch, ownStudy, request, 4));
+    clsVELKORData studied = store;
+    modDummy::Take_StudyChoices(studied, request.GirderIds, 4);
+    request.Store = &studied;
+    print::PrintSurface fromStudied;
+    print::ReportContext context;
+    context.startDocument(fromStudied, request.Setting);
+    {
+        const modDummy::RunCacheScope runs;
+        modPrint::Print_BatchStyle(context, request, false, false);
+    }
+    fromStudied.EndDoc();
+    EXPECT_GE(fromStudied.pages().size(), 2);
+    EXPECT_TRUE(fromStudied.pages() == ownStudy.pages());
     print::ClearReportWriters();
     testsupport::ClearEngineState();
 }
