@@ -18,15 +18,7 @@ modVelkorCalc::PitchSettings PitchSettingsOf(const clsVELKORData &store)
 }
 
 BeamPitchCheck::BeamPitchCheck(const clsVELKORData &store, const GirderRecord &girder)
-    : BeamPitchCheck(store, girder, [&] {
-          QVector<SleeveRecord> sleeves;
-          for (qint32 id : girder.SleeveIDs) {
-              SleeveRecord s;
-              if (store.Get_Sleeve(id, s))
-                  sleeves << s;
-          }
-          return sleeves;
-      }())
+    : BeamPitchCheck(store, girder, store.Get_SleevesOf(girder))
 {
 }
 

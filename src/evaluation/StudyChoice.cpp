@@ -186,13 +186,7 @@ void Take_StudyChoices(clsVELKORData &store, const IdList &girderIds, int thread
                 return;
             GirderRecord filled = girder;
             modMain::Set_GirSectionData(filled);
-            QVector<SleeveRecord> sleeves;
-            for (const qint32 sid : girder.SleeveIDs) {
-                SleeveRecord sleeve;
-                if (project.Get_Sleeve(sid, sleeve))
-                    sleeves << sleeve;
-            }
-            read(project, filled, sleeves);
+            read(project, filled, project.Get_SleevesOf(girder));
             return;
         }
         beam.Studied = true;

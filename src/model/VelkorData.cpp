@@ -289,6 +289,18 @@ bool clsVELKORData::Get_Sleeve(qint32 key, SleeveRecord &sleeve, bool byIndex) c
     return true;
 }
 
+QVector<SleeveRecord> clsVELKORData::Get_SleevesOf(const GirderRecord &girder) const
+{
+    QVector<SleeveRecord> sleeves;
+    sleeves.reserve(girder.SleeveIDs.size());
+    for (const qint32 id : girder.SleeveIDs) {
+        const int at = sleeveIndex(id);
+        if (at >= 0 && at < m_tables.sleeves.size())
+            sleeves.append(m_tables.sleeves[at]);
+    }
+    return sleeves;
+}
+
 bool clsVELKORData::Edit_Sleeve(const SleeveRecord &sleeve, const zKVF5 * /*draw*/, bool mark)
 {
     if (mark)

@@ -134,8 +134,11 @@ public:
     // is refused, and later adds never give its ID again.
     bool Add_SleeveRaw(const SleeveRecord &sleeve);
     bool Get_Sleeve(qint32 key, SleeveRecord &sleeve, bool byIndex = false) const;
+    // The openings the beam lists, in its order; an ID the store does not
+    // hold adds nothing.
+    QVector<SleeveRecord> Get_SleevesOf(const GirderRecord &girder) const;
     // Every stored opening marks the project modified, whatever mark says:
-    // its beam is stored again with its openings re-sorted.
+    // its beam's list of openings is re-sorted by position.
     bool Edit_Sleeve(const SleeveRecord &sleeve, const zKVF5 *draw, bool mark);
     bool Edit_SleeveByIndex(qint32 position, const SleeveRecord &sleeve, const zKVF5 *draw, bool mark);
     // Copies only NGCode, NoteText1 and NoteText2; the modified flag stays.

@@ -116,12 +116,7 @@ void Print_BatchStyle(print::ReportContext &context, const print::ReportRequest 
         modMain::Set_GirSectionData(g);
         modMain::Set_GirSectionDataStart(g);
         modMain::Set_GirSectionDataEnd(g);
-        QVector<SleeveRecord> sleeves;
-        for (const qint32 sid : g.SleeveIDs) {
-            SleeveRecord s;
-            if (store->Get_Sleeve(sid, s))
-                sleeves << s;
-        }
+        const QVector<SleeveRecord> sleeves = store->Get_SleevesOf(g);
         const int kind = g.Kind == 0 ? 0 : g.Kind == 1 ? 2 : 1;
         Add_GirderHoles(g, sleeves, groups[size_t((g.Structure == 2 ? 3 : 0) + kind)]);
     }

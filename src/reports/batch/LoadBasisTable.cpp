@@ -237,13 +237,7 @@ LoadBasisRow Make_LoadBasisRow(const clsVELKORData &store, qint32 girderId)
     if (!store.Get_Girder(girderId, g))
         return {};
     modMain::Set_GirSectionData(g);
-    QVector<SleeveRecord> sleeves;
-    for (const qint32 id : g.SleeveIDs) {
-        SleeveRecord s;
-        if (store.Get_Sleeve(id, s))
-            sleeves << s;
-    }
-    return Make_LoadBasisRow(store, g, sleeves);
+    return Make_LoadBasisRow(store, g, store.Get_SleevesOf(g));
 }
 
 void Print_LoadBasisTable(BatchRun &run, const IdList &girderIds, const std::vector<LoadBasisRow> &rows)

@@ -219,11 +219,7 @@ NGRowList Gather_NGHoleRows(const clsVELKORData &store, const QVector<NGGirderEn
                 modMain::Get_HoleNGInfo(store, girder, sleeve, info);
                 if (info.Kind == NGKind::Lh) {
                     if (!proposal) {
-                        for (const qint32 id : girder.SleeveIDs) {
-                            SleeveRecord s;
-                            if (store.Get_Sleeve(id, s))
-                                openings << s;
-                        }
+                        openings = store.Get_SleevesOf(girder);
                         proposal.emplace();
                         modMain::Make_NGProposal(store, girder, openings, *proposal);
                     }
