@@ -391,8 +391,6 @@ TEST_F(BeamListTest, UndoOfAnotherOpeningMovesTheListToIt)
 
 namespace {
 
-// Every command the beam list installs names a tool of the window; a
-// misspelt id is refused instead of being dropped without a word.
 // An opened project's list, its rows built while the project is brought up
 // to date, is the list built afresh from the project as it then stands:
 // beams of the current floor only, an opening's NG cleared by the update, a
@@ -444,6 +442,8 @@ TEST_F(BeamListTest, OpenedProjectListsItsBeamsAsBuiltAfresh)
     EXPECT_EQ(shown(), opened);
 }
 
+// Every command the beam list installs names a tool of the window; a
+// misspelt id is refused instead of being dropped without a word.
 TEST_F(BeamListTest, InstalledCommandsNameTools)
 {
     auto w = listed();
