@@ -10,6 +10,7 @@
 #include "beams/StructuralEdits.h"
 #include "beams/ViewCommands.h"
 #include "beams/NGListDialog.h"
+#include "catalog/RolledSections.h"
 #include "controls/OutlineGrid.h"
 #include "controls/EnterNavigation.h"
 #include "core/CADProc.h"
@@ -92,6 +93,39 @@ void BeamList::RefreshGirderList(const QString &tabKey)
     const ScopedFlag byCode = m_window.hold(shell::WindowFlag::RowByCode);
     modMain::Set_GirListGrid(*gclsVelkorData, *m_window.girderList(), m_window.records().floor().FloorID,
                              m_window.state().StudyMode);
+    m_window.ShowFloorInfo(tabKey);
+}
+
+void BeamList::RefreshGirderListAround(const std::function<void(const BeamFinal &)> &work, const QString &tabKey)
+{
+    const clsVELKORData *store = gclsVelkorData.get();
+    const qint32 floorId = m_window.records().floor().FloorID;
+    const long mode = m_window.state().StudyMode;
+    modMain::GirderListRows rows(floorId, mode);
+    qint32 reported = 0; // beams reported in order so far; -1 once out of order
+    work([&](qint32 position) {
+        if (reported < 0 || position != reported + 1) {
+            reported = -1;
+            return;
+        }
+        reported = position;
+        GirderRecord g;
+        if (store->Get_Girder(position, g, true))
+            modMain::Add_GirListRows(*store, rows, g);
+    });
+    // Rows built meanwhile stand only for the project, floor and mode the
+    // list now shows, every beam of it final.
+    const bool whole = gclsVelkorData.get() == store && reported == store->Get_GirderCount()
+        && m_window.records().floor().FloorID == floorId && m_window.state().StudyMode == mode;
+    if (!whole) {
+        RefreshGirderList(tabKey);
+        return;
+    }
+    const ScopedFlag byCode = m_window.hold(shell::WindowFlag::RowByCode);
+    {
+        const catalog::SteadyDatabaseScope steady;
+        modMain::Bind_GirListGrid(*m_window.girderList(), std::move(rows));
+    }
     m_window.ShowFloorInfo(tabKey);
 }
 

@@ -26,6 +26,7 @@ public:
     explicit BeamList(frmMain &window);
 
     void RefreshGirderList(const QString &tabKey) override;
+    void RefreshGirderListAround(const std::function<void(const BeamFinal &)> &work, const QString &tabKey) override;
     void SelectGirderRow(qint32 girderId) override;
     void SelectSleeveRow(qint32 sleeveId) override;
     // Both panels, the tools, the status bar and the study for a row whose

@@ -52,7 +52,10 @@ QString kindText(const GirderRecord &g)
     return kind;
 }
 
-void writeBeamColumns(OutlineGrid &grid, int row, const GirderRecord &g)
+// The rows are written alike into the grid itself (a beam rewritten in
+// place) or into rows built ahead of it (OutlineRows): Cells is either.
+template <class Cells>
+void writeBeamColumns(Cells &grid, int row, const GirderRecord &g)
 {
     grid.setText(row, 2, QString::number(g.GirderID));
     grid.setCellData(row, kGirderIdColumn, g.GirderID);
@@ -76,7 +79,8 @@ void writeBeamColumns(OutlineGrid &grid, int row, const GirderRecord &g)
     grid.setText(row, 18, number(g.LoadWidth));
 }
 
-void writeNGCell(const modDummy::BeamPitchCheck &pitch, OutlineGrid &grid, int row, const SleeveRecord &s)
+template <class Cells>
+void writeNGCell(const modDummy::BeamPitchCheck &pitch, Cells &grid, int row, const SleeveRecord &s)
 {
     const modDummy::OpeningVerdict verdict = modDummy::StoredNGVerdict(pitch, s);
     if (verdict.isNG()) {
@@ -89,7 +93,8 @@ void writeNGCell(const modDummy::BeamPitchCheck &pitch, OutlineGrid &grid, int r
     grid.setText(row, 14, verdict.Text);
 }
 
-void writeOpening(const clsVELKORData &store, OutlineGrid &grid, int row, const modDummy::BeamPitchCheck &pitch,
+template <class Cells>
+void writeOpening(const clsVELKORData &store, Cells &grid, int row, const modDummy::BeamPitchCheck &pitch,
                   qint32 sleeveId)
 {
     SleeveRecord s;
@@ -117,52 +122,10 @@ void writeOpening(const clsVELKORData &store, OutlineGrid &grid, int row, const 
     grid.setCellAlignment(row, 34, Qt::AlignCenter);
 }
 
-} // namespace
-
-QColor GirderListColor(int number)
+template <class Cells>
+void writeBeamRows(const clsVELKORData &store, Cells &grid, int beamRow, const GirderRecord &g, bool append,
+                   int number, int colour, long mode)
 {
-    return number % 2 == 0 ? kLightGreen : kWhite;
-}
-
-void Set_GirListGrid(const clsVELKORData &store, OutlineGrid &grid, qint32 floorId, long mode)
-{
-    // Every beam's sections are looked up: the catalogue stays as it is
-    // while the list is filled, without a look at its file for each.
-    const catalog::SteadyDatabaseScope steady;
-    const int remembered = grid.row();
-    grid.setRedraw(false);
-    grid.setCols(kGirderListCols);
-    grid.setRows(2);
-    int n = 0;
-    for (qint32 i = 1; i <= store.Get_GirderCount(); ++i) {
-        GirderRecord g;
-        if (!store.Get_Girder(i, g, true) || g.FloorID != floorId)
-            continue;
-        const int row = grid.addRow();
-        ++n;
-        Set_GirListGridRow(store, grid, row, g, true, n, core::vbColorValue(GirderListColor(n)), mode);
-    }
-    grid.setRedraw(true);
-    grid.setRowHidden(1, mode != 1);
-    if (remembered >= 1 && remembered < grid.rows())
-        grid.setRow(remembered);
-    else if (grid.rows() >= 2)
-        grid.setRow(grid.rows() - 1);
-}
-
-void Set_GirListGridRow(const clsVELKORData &store, OutlineGrid &grid, int row, const GirderRecord &g, bool append,
-                        int number, int colour, long mode)
-{
-    int beamRow = row;
-    if (!append) {
-        beamRow = 0;
-        for (int r = std::min(row, grid.rows() - 1); r >= 1 && beamRow == 0; --r) {
-            if (GirderIdOfRow(grid, r) == g.GirderID)
-                beamRow = r;
-        }
-        if (beamRow == 0)
-            return;
-    }
     if (number > 0) {
         grid.setText(beamRow, 0, QString::number(number) + QLatin1Char(' '));
         grid.setCellAlignment(beamRow, 0, Qt::AlignRight | Qt::AlignVCenter);
@@ -214,6 +177,68 @@ void Set_GirListGridRow(const clsVELKORData &store, OutlineGrid &grid, int row, 
     }
     if (!g.SleeveIDs.isEmpty())
         grid.setCollapsed(beamRow, g.Collapsed == 2);
+}
+
+} // namespace
+
+QColor GirderListColor(int number)
+{
+    return number % 2 == 0 ? kLightGreen : kWhite;
+}
+
+void Add_GirListRows(const clsVELKORData &store, GirderListRows &rows, const GirderRecord &g)
+{
+    if (g.FloorID != rows.FloorId)
+        return;
+    const int row = rows.Rows.addRow();
+    ++rows.Numbered;
+    writeBeamRows(store, rows.Rows, row, g, true, rows.Numbered, core::vbColorValue(GirderListColor(rows.Numbered)),
+                  rows.Mode);
+}
+
+void Bind_GirListGrid(OutlineGrid &grid, GirderListRows rows)
+{
+    const int remembered = grid.row();
+    grid.setRedraw(false);
+    grid.setCols(kGirderListCols);
+    grid.setRows(2);
+    grid.appendRows(std::move(rows.Rows));
+    grid.setRedraw(true);
+    grid.setRowHidden(1, rows.Mode != 1);
+    if (remembered >= 1 && remembered < grid.rows())
+        grid.setRow(remembered);
+    else if (grid.rows() >= 2)
+        grid.setRow(grid.rows() - 1);
+}
+
+void Set_GirListGrid(const clsVELKORData &store, OutlineGrid &grid, qint32 floorId, long mode)
+{
+    // Every beam's sections are looked up: the catalogue stays as it is
+    // while the list is filled, without a look at its file for each.
+    const catalog::SteadyDatabaseScope steady;
+    GirderListRows rows(floorId, mode);
+    for (qint32 i = 1; i <= store.Get_GirderCount(); ++i) {
+        GirderRecord g;
+        if (store.Get_Girder(i, g, true))
+            Add_GirListRows(store, rows, g);
+    }
+    Bind_GirListGrid(grid, std::move(rows));
+}
+
+void Set_GirListGridRow(const clsVELKORData &store, OutlineGrid &grid, int row, const GirderRecord &g, bool append,
+                        int number, int colour, long mode)
+{
+    int beamRow = row;
+    if (!append) {
+        beamRow = 0;
+        for (int r = std::min(row, grid.rows() - 1); r >= 1 && beamRow == 0; --r) {
+            if (GirderIdOfRow(grid, r) == g.GirderID)
+                beamRow = r;
+        }
+        if (beamRow == 0)
+            return;
+    }
+    writeBeamRows(store, grid, beamRow, g, append, number, colour, mode);
 }
 
 QString RingMarkText(const SleeveRecord &s)

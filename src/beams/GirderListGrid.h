@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/OutlineRows.h"
 #include "model/records/GirderRecord.h"
 #include "model/records/SleeveRecord.h"
 
@@ -22,6 +23,21 @@ QColor GirderListColor(int number);
 // Fills the grid with the floor's beams. Mode 1 writes beam and opening
 // rows; any other mode beam rows only and hides header row 1.
 void Set_GirListGrid(const clsVELKORData &store, OutlineGrid &grid, qint32 floorId, long mode);
+
+// The data rows Set_GirListGrid writes, built apart from the grid: beam by
+// beam, in the beams' order, each beam as the store holds it then.
+struct GirderListRows
+{
+    GirderListRows(qint32 floorId, long mode) : FloorId(floorId), Mode(mode) {}
+    qint32 FloorId;
+    long Mode;
+    OutlineRows Rows{kGirderListCols};
+    int Numbered = 0; // the floor's beams so far
+};
+// Adds the rows of beam g when it stands on the rows' floor.
+void Add_GirListRows(const clsVELKORData &store, GirderListRows &rows, const GirderRecord &g);
+// Shows the rows in the grid as Set_GirListGrid shows the rows it builds.
+void Bind_GirListGrid(OutlineGrid &grid, GirderListRows rows);
 
 // Writes one beam's rows. append: row is the row just added for the beam
 // and its openings are added after it; otherwise the beam row is looked for

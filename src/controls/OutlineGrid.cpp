@@ -9,26 +9,8 @@
 
 namespace {
 
-struct Cell
-{
-    QString text;
-    QRgb back = 0;
-    QRgb fore = 0;
-    bool hasBack = false;
-    bool hasFore = false;
-    qint8 fontSize = 0;
-    qint8 check = -1; // -1 none, 0 unticked, 1 ticked
-    Qt::Alignment alignment = {};
-    QVariant user; // Qt::UserRole: an ID the row stands for
-};
-
-struct Row
-{
-    QVector<Cell> cells;
-    int level = 0;
-    bool node = false;
-    bool collapsed = false;
-};
+using Cell = OutlineCell;
+using Row = OutlineRow;
 
 const QColor kFixedColor(212, 208, 200);
 
@@ -162,6 +144,17 @@ public:
         if (m_signals)
             endResetModel();
     }
+    void appendRows(QVector<Row> rows)
+    {
+        if (rows.isEmpty())
+            return;
+        const int at = int(m_rows.size());
+        if (m_signals)
+            beginInsertRows({}, at, at + int(rows.size()) - 1);
+        m_rows.append(std::move(rows));
+        if (m_signals)
+            endInsertRows();
+    }
     int addRow()
     {
         const int at = int(m_rows.size());
@@ -240,6 +233,13 @@ void OutlineGrid::setRows(int rows)
 int OutlineGrid::addRow()
 {
     return m_model->addRow();
+}
+
+void OutlineGrid::appendRows(OutlineRows rows)
+{
+    const int first = this->rows();
+    m_model->appendRows(rows.takeRows());
+    applyHidden(first);
 }
 
 int OutlineGrid::cols() const

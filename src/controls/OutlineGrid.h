@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/OutlineRows.h"
 #include "core/VbColor.h"
 
 #include <QColor>
@@ -27,6 +28,9 @@ public:
     void setRows(int rows);
     // Adds an empty row at the end and gives its number.
     int addRow();
+    // Adds rows built beforehand (for the grid's columns) at the end, as
+    // they were built; a collapsed node hides its rows as setCollapsed does.
+    void appendRows(OutlineRows rows);
     int cols() const;
     void setCols(int cols);
     int fixedRows() const { return m_fixedRows; }

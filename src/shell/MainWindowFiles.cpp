@@ -253,15 +253,24 @@ void frmMain::AcceptLoadedProject(std::unique_ptr<clsVELKORData> store, qint32 v
     gclsVelkorData->setPrpExamineSys(true);
     gclsVelkorData->Set_DataChanged(false);
     ResetFloorTabs();
-    shell::MigrateLoadedData(*gclsVelkorData, version,
-                             m_hooks.evaluate ? m_hooks.evaluate : shell::EvaluateForMigration, makeProgress().get());
-    gclsVelkorData->Set_DataChanged(false);
-    m_state.RowByCode = true;
-    {
-        // The list and the first beam look up sections of many beams; the
-        // catalogue does not change meanwhile.
-        const catalog::SteadyDatabaseScope steady;
+    const auto migrate = [&](const shell::BeamListView::BeamFinal &beamFinal) {
+        shell::MigrateLoadedData(*gclsVelkorData, version,
+                                 m_hooks.evaluate ? m_hooks.evaluate : shell::EvaluateForMigration,
+                                 makeProgress().get(), 0, beamFinal);
+        gclsVelkorData->Set_DataChanged(false);
+        m_state.RowByCode = true;
+    };
+    // The list's rows are built as the bring-up-to-date leaves each beam
+    // final: the calling thread has time for them while the workers evaluate.
+    if (shell::BeamListView *list = m_views.beamList.get()) {
+        list->RefreshGirderListAround(migrate, QString());
+    } else {
+        migrate({});
         RefreshGirderList(QString());
+    }
+    {
+        // The first beam looks up sections; the catalogue does not change meanwhile.
+        const catalog::SteadyDatabaseScope steady;
         ShowFirstBeam();
     }
     FloorRecord first;

@@ -352,7 +352,7 @@ void applyBeam(clsVELKORData &store, const RefreshedBeam &beam, qint32 formatVer
 // directly their openings are evaluated on several threads and the beams
 // come back into the project in their order, as one thread would leave them.
 void refresh(clsVELKORData &store, qint32 formatVersion, const MigrationEvaluator &evaluate,
-             state::ProgressReport &report, int threads)
+             state::ProgressReport &report, int threads, const std::function<void(qint32)> &beamFinal)
 {
     const qint32 count = store.Get_GirderCount();
     using Plain = MigrationEvaluation (*)(const clsVELKORData &, const GirderRecord &, const SleeveRecord &,
@@ -367,7 +367,11 @@ void refresh(clsVELKORData &store, qint32 formatVersion, const MigrationEvaluato
         [&](const clsVELKORData &project, qint32 item) {
             beams[std::size_t(item)] = gatherBeam(project, item + 1, formatVersion, evaluate);
         },
-        [&](qint32 item) { applyBeam(store, std::exchange(beams[std::size_t(item)], {}), formatVersion); },
+        [&](qint32 item) {
+            applyBeam(store, std::exchange(beams[std::size_t(item)], {}), formatVersion);
+            if (beamFinal)
+                beamFinal(item + 1);
+        },
         &report, threads);
 }
 
@@ -406,7 +410,7 @@ QString NormaliseWebGrade(const QString &grade)
 }
 
 void MigrateLoadedData(clsVELKORData &store, qint32 formatVersion, const MigrationEvaluator &evaluate,
-                       state::Progress *progress, int threads)
+                       state::Progress *progress, int threads, const std::function<void(qint32)> &beamFinal)
 {
     state::ProgressReport report(progress, QStringLiteral("データを更新しています"), store.Get_GirderCount());
     // Beams alike ask the engine alike: each such run is answered once.
@@ -416,7 +420,7 @@ void MigrateLoadedData(clsVELKORData &store, qint32 formatVersion, const Migrati
     if (first.DrawingFile.left(2) == kConversionMark)
         convert(store, first, evaluate, report);
     else
-        refresh(store, formatVersion, evaluate, report, threads);
+        refresh(store, formatVersion, evaluate, report, threads, beamFinal);
 }
 
 } // namespace shell

@@ -48,9 +48,11 @@ QString NormaliseWebGrade(const QString &grade);
 // openings' ring data refreshed against a new evaluation. Every change is
 // stored; the caller clears the modified flag. Progress is reported per beam.
 // threads limits the threads that refresh the beams (0: one per core); the
-// result is the same with any number.
+// result is the same with any number. beamFinal, when given, is told each
+// beam of a refresh (by position, from 1, in order) on the calling thread as
+// soon as nothing more changes it or its openings; a conversion tells none.
 void MigrateLoadedData(clsVELKORData &store, qint32 formatVersion,
                        const MigrationEvaluator &evaluate = EvaluateForMigration, state::Progress *progress = nullptr,
-                       int threads = 0);
+                       int threads = 0, const std::function<void(qint32 position)> &beamFinal = {});
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +18,15 @@ class BeamListView
 public:
     // Refills the list of the current floor and shows the floor's data.
     virtual void RefreshGirderList(const QString &tabKey) = 0;
+    // Work that brings the project's beams to their final state reports each
+    // beam (by position, from 1, in order) once it is final.
+    using BeamFinal = std::function<void(qint32 position)>;
+    // Runs work, then refills the list as RefreshGirderList does; the rows of
+    // the beams work reports are built meanwhile, so that a beam reported
+    // must not change afterwards. Rows of a work that does not report every
+    // beam are built after it, as RefreshGirderList builds them.
+    virtual void RefreshGirderListAround(const std::function<void(const BeamFinal &)> &work,
+                                         const QString &tabKey) = 0;
     virtual void SelectGirderRow(qint32 girderId) = 0;
     // Makes an opening's row current, its beam expanded.
     virtual void SelectSleeveRow(qint32 sleeveId) = 0;

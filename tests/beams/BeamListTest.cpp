@@ -7,6 +7,7 @@
 #include "catalog/CatalogGlobals.h"
 #include "controls/OutlineGrid.h"
 #include "controls/Twips.h"
+#include "shell/ProjectFiles.h"
 #include "shell/ToolRegistry.h"
 
 #include <QAbstractItemModelTester>
@@ -389,6 +390,57 @@ TEST_F(BeamListTest, UndoOfAnotherOpeningMovesTheListToIt)
 } // namespace
 
 namespace {
+
+// An opened project's list, its rows built while the project is brought up
+// to date, is the list built afresh from the project as it then stands:
+// beams of the current floor only, an opening's NG cleared by the update, a
+// collapsed beam, the current row.
+TEST_F(BeamListTest, OpenedProjectListsItsBeamsAsBuiltAfresh)
+{
+    auto w = listed();
+    const qint32 floor = w->records().floor().FloorID;
+    FloorRecord other;
+    gclsVelkorData->Get_Floor(floor, other, true);
+    other.FloorName = q("3FL");
+    other.GirderIDs.clear();
+    other.OrderNo = 0;
+    const qint32 otherFloor = gclsVelkorData->Add_Floor(other);
+    const qint32 g2 = addBeam(floor, "G2", [](GirderRecord &g) { g.Collapsed = 2; });
+    const qint32 cleared = addOpening(g2, 1000, [](SleeveRecord &s) { s.NGCode = 3; });
+    addOpening(g2, 3000);
+    const qint32 g10 = addBeam(otherFloor, "G10");
+    addOpening(g10, 1500);
+    const qint32 g3 = addBeam(floor, "G3", [](GirderRecord &g) { g.AxialVQ = 1; });
+    addOpening(g3, 2000, [](SleeveRecord &s) { s.AutoStress = 0; });
+    const QString file = dir.filePath(q("listed.KDX"));
+    dialogs.answers = {{file, 1}};
+    ASSERT_TRUE(modMain::Save_ProjectFile(false));
+
+    ASSERT_EQ(w->OpenProjectFile(file), 0);
+    OutlineGrid &grid = *w->girderList();
+    const auto shown = [&] {
+        QStringList rows{QString::number(grid.row())};
+        for (int r = 0; r < grid.rows(); ++r) {
+            QStringList cells{QString::number(grid.isRowHidden(r)), QString::number(grid.outlineLevel(r)),
+                              QString::number(grid.isNode(r)), QString::number(grid.isCollapsed(r))};
+            for (int c = 0; c < grid.cols(); ++c)
+                cells << grid.text(r, c) << grid.cellBackColor(r, c).name() << grid.cellForeColor(r, c).name()
+                      << QString::number(grid.cellFontSize(r, c)) << QString::number(int(grid.cellAlignment(r, c)))
+                      << QString::number(grid.hasCheckBox(r, c) ? int(grid.cellChecked(r, c)) : -1)
+                      << grid.cellData(r, c).toString();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    };
+    const QStringList opened = shown();
+    EXPECT_EQ(modMain::FindGirderRow(grid, g10), 0);
+    EXPECT_GT(modMain::FindGirderRow(grid, g3), modMain::FindGirderRow(grid, g2));
+    EXPECT_TRUE(grid.isRowHidden(modMain::FindSleeveRow(grid, cleared)));
+    EXPECT_EQ(grid.text(modMain::FindSleeveRow(grid, cleared), 14), QString());
+    EXPECT_EQ(grid.row(), 2);
+    w->RefreshGirderList(QString());
+    EXPECT_EQ(shown(), opened);
+}
 
 // Every command the beam list installs names a tool of the window; a
 // misspelt id is refused instead of being dropped without a word.
