@@ -115,19 +115,10 @@ public:
         return row + 1 < m_rows.size() && m_rows[row + 1].level > m_rows[row].level;
     }
 
-    Cell &cell(int row, int col)
-    {
-        Row &r = m_rows[row];
-        if (r.cells.size() <= col)
-            r.cells.resize(m_cols);
-        return r.cells[col];
-    }
+    Cell &cell(int row, int col) { return m_rows[row].cell(col, m_cols); }
     const Cell *cellAt(int row, int col) const
     {
-        if (row < 0 || row >= m_rows.size())
-            return nullptr;
-        const Row &r = m_rows[row];
-        return col >= 0 && col < r.cells.size() ? &r.cells[col] : nullptr;
+        return row >= 0 && row < m_rows.size() ? m_rows[row].cellAt(col) : nullptr;
     }
     void changed(int row, int col)
     {

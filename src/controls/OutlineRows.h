@@ -32,6 +32,16 @@ struct OutlineRow
     int level = 0;
     bool node = false;
     bool collapsed = false;
+
+    // The cell to set: the row's cells are made, cols of them, when the first is set.
+    OutlineCell &cell(int col, int cols)
+    {
+        if (cells.size() <= col)
+            cells.resize(cols);
+        return cells[col];
+    }
+    // The cell as set; none before the row's first cell is.
+    const OutlineCell *cellAt(int col) const { return col >= 0 && col < cells.size() ? &cells[col] : nullptr; }
 };
 
 class OutlineRows
@@ -87,19 +97,10 @@ public:
     QVector<OutlineRow> takeRows() { return std::exchange(m_rows, {}); }
 
 private:
-    OutlineCell &cell(int row, int col)
-    {
-        OutlineRow &r = m_rows[row];
-        if (r.cells.size() <= col)
-            r.cells.resize(m_cols);
-        return r.cells[col];
-    }
+    OutlineCell &cell(int row, int col) { return m_rows[row].cell(col, m_cols); }
     const OutlineCell *cellAt(int row, int col) const
     {
-        if (row < 0 || row >= m_rows.size())
-            return nullptr;
-        const OutlineRow &r = m_rows[row];
-        return col >= 0 && col < r.cells.size() ? &r.cells[col] : nullptr;
+        return row >= 0 && row < m_rows.size() ? m_rows[row].cellAt(col) : nullptr;
     }
 
     QVector<OutlineRow> m_rows;
