@@ -121,28 +121,29 @@ FileStatus TextFile::writeBytes(const QString &path, std::span<const QByteArrayV
 
 SafeWrite::SafeWrite(const QString &path)
 {
-    const auto refuse = [this](FileStatus status, const QString &why) {
-        m_status = failed(status, why);
-        m_error = why;
+    // A refusal is kept to be given again by finish, with its reason.
+    const auto refuse = [this](FileStatus status) {
+        m_status = status;
+        m_error = lastErrorText;
     };
     if (path.isEmpty()) {
-        refuse(FileStatus::NotWritten, QString::fromLocal8Bit(std::strerror(ENOENT)));
+        refuse(failed(FileStatus::NotWritten, ENOENT));
         return;
     }
     m_target = writeTarget(path);
     if (m_target.isDir()) {
-        refuse(FileStatus::NotWritten, QString::fromLocal8Bit(std::strerror(EISDIR)));
+        refuse(failed(FileStatus::NotWritten, EISDIR));
         return;
     }
     if (writeProtected(m_target)) {
-        refuse(FileStatus::NotWritten, QString::fromLocal8Bit(std::strerror(EACCES)));
+        refuse(failed(FileStatus::NotWritten, EACCES));
         return;
     }
     removeLeftovers(m_target);
 
     m_temp = std::make_unique<QTemporaryFile>(m_target.absoluteFilePath() + kSaveTag + QStringLiteral("XXXXXX"));
     if (!m_temp->open()) {
-        refuse(FileStatus::NotWritten, m_temp->errorString());
+        refuse(failed(FileStatus::NotWritten, m_temp->errorString()));
         return;
     }
     m_status = FileStatus::Ok;

@@ -7,6 +7,8 @@
 #include "print/ReportPictures.h"
 #include "state/Globals.h"
 
+#include <algorithm>
+
 namespace modPrint {
 
 namespace {
@@ -232,19 +234,14 @@ void Print_SecondLineOverview(print::ReportContext &c, const clsVELKORData &stor
 {
     // Whether an opening to print has an R ring: the first found tells.
     bool rTypeUsed = false;
-    for (const qint32 id : girderIds) {
+    for (qsizetype i = 0; i < girderIds.size() && !rTypeUsed; ++i) {
         GirderRecord g;
-        if (rTypeUsed)
-            break;
-        if (!store.Get_Girder(id, g))
+        if (!store.Get_Girder(girderIds[i], g))
             continue;
-        for (const qint32 sid : g.SleeveIDs) {
-            SleeveRecord s;
-            if (store.Get_Sleeve(sid, s) && (!onlyPrintable || s.NoPrint == 0) && Chk_RTypeRingUsed(s)) {
-                rTypeUsed = true;
-                break;
-            }
-        }
+        const QVector<SleeveRecord> sleeves = store.Get_SleevesOf(g);
+        rTypeUsed = std::any_of(sleeves.begin(), sleeves.end(), [&](const SleeveRecord &s) {
+            return (!onlyPrintable || s.NoPrint == 0) && Chk_RTypeRingUsed(s);
+        });
     }
     Draw_SecondLineOverview(c, rTypeUsed, f, box, linkFlag, setting);
 }
