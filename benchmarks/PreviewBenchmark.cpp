@@ -86,7 +86,7 @@ void previewMemory(benchmark::State &state)
         dlgプレビュー::modalHook() = [&](dlgプレビュー &dialog) {
             dialog.show();
             QApplication::processEvents();
-            print::PagePreview &preview = dialog.previewControl();
+            outputwindows::PagePreview &preview = dialog.previewControl();
             QScrollBar &bar = *preview.pageView()->verticalScrollBar();
             for (int step = 0; step < 20; ++step) {
                 bar.setValue(bar.value() + 3 * bar.singleStep());
@@ -136,7 +136,7 @@ struct Shown
     // The whole view painted now.
     void repaint() { preview.pageView()->viewport()->repaint(); }
     QScrollBar &bar() { return *preview.pageView()->verticalScrollBar(); }
-    print::PagePreview preview;
+    outputwindows::PagePreview preview;
 };
 
 const char *label(const benchmark::State &state)

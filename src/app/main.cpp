@@ -40,10 +40,10 @@ int main(int argc, char **argv)
     beams::AttachBeamList(*window);
     holes::AttachStudyDisplay(*window);
     reports::InstallAllReports();
-    reports::InstallDiagnostics(*window);
-    print::InstallPrintCommand(*window);
-    csvlink::InstallProjectCsvRoad();
-    csvlink::InstallLinkCommands(*window);
+    outputwindows::InstallDiagnostics(*window);
+    outputwindows::InstallPrintCommand(*window);
+    outputwindows::InstallProjectCsvRoad();
+    outputwindows::InstallLinkCommands(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     const int result = QApplication::exec();

@@ -56,7 +56,7 @@ dlgDebug1::dlgDebug1(QWidget *owner) : QDialog(owner)
         m_options[i]->setGeometry(controls::TwipsRect{120 + 1280.0 * i, 120, 1240, 300}.toPixels());
     }
     m_options[0]->setChecked(true);
-    m_preview = new print::PagePreview(this);
+    m_preview = new outputwindows::PagePreview(this);
     m_test2 = new QPushButton(q("数値チェック"), this);
     m_test2->setObjectName(q("cmdTest2"));
     m_test = new QPushButton(q("印刷テスト"), this);
@@ -171,7 +171,7 @@ void dlgDebug1::cmdTest2_Click()
     zPBShellEx::ShellExec(0, folder, QString(), 1, q("explore"));
 }
 
-namespace reports {
+namespace outputwindows {
 
 void InstallDiagnostics(frmMain &window)
 {
@@ -180,4 +180,4 @@ void InstallDiagnostics(frmMain &window)
     window.setDiagnostics([](QWidget *owner) { dlgDebug1::ShowOver(owner); });
 }
 
-} // namespace reports
+} // namespace outputwindows

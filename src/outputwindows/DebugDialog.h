@@ -12,7 +12,7 @@ class QPushButton;
 class QRadioButton;
 class frmMain;
 
-namespace print {
+namespace outputwindows {
 class PagePreview;
 }
 
@@ -47,16 +47,16 @@ private:
     QComboBox *m_kind = nullptr;
     QGroupBox *m_frame = nullptr;
     QRadioButton *m_options[5] = {};
-    print::PagePreview *m_preview = nullptr;
+    outputwindows::PagePreview *m_preview = nullptr;
     QPushButton *m_test = nullptr;
     QPushButton *m_test2 = nullptr;
     print::PrintSurface m_printer; // VSPrinter1
 };
 
-namespace reports {
+namespace outputwindows {
 
 // The main window's status-bar click opens the diagnostics window (the
 // window itself allows it only under "/Debug").
 void InstallDiagnostics(frmMain &window);
 
-} // namespace reports
+} // namespace outputwindows

@@ -91,7 +91,7 @@ bool Save_bSJCsv(bool mode)
 
 } // namespace modMain
 
-namespace csvlink {
+namespace outputwindows {
 
 int ImportLinkCsv(frmMain &window, const QString &path, bool &cancel)
 {
@@ -195,4 +195,4 @@ void InstallLinkCommands(frmMain &window)
     };
 }
 
-} // namespace csvlink
+} // namespace outputwindows

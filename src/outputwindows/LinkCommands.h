@@ -24,11 +24,11 @@ bool Save_bSJCsv(bool mode);
 
 } // namespace modMain
 
-namespace csvlink {
+namespace outputwindows {
 
 // The import road of the window: 0 imported, 1 nothing imported; cancel
 // tells whether the user cancelled the settings.
 int ImportLinkCsv(frmMain &window, const QString &path, bool &cancel);
 void InstallLinkCommands(frmMain &window);
 
-} // namespace csvlink
+} // namespace outputwindows

@@ -23,7 +23,7 @@
 #include <cmath>
 #include <functional>
 
-namespace print {
+namespace outputwindows {
 
 namespace {
 
@@ -58,12 +58,12 @@ public:
     // Called when the page shown, the zoom or the fitting changes.
     std::function<void()> changed;
 
-    void setPages(const QVector<Page> &pages)
+    void setPages(const QVector<print::Page> &pages)
     {
         m_pages = pages;
         QVector<QSizeF> sizes;
         sizes.reserve(pages.size());
-        for (const Page &page : pages)
+        for (const print::Page &page : pages)
             sizes << QSizeF(page.Width, page.Height);
         m_layout.setSizes(sizes);
         m_current = pages.isEmpty() ? -1 : 0;
@@ -71,7 +71,7 @@ public:
         applyScale(fittedScale());
         goTo(0);
     }
-    const QVector<Page> &pages() const { return m_pages; }
+    const QVector<print::Page> &pages() const { return m_pages; }
     int current() const { return m_current; }
 
     void goTo(int index)
@@ -125,7 +125,7 @@ protected:
             painter.setClipRect(sheet.intersected(event->rect()));
             painter.translate(sheet.topLeft());
             painter.scale(k, k);
-            RenderPage(m_pages[i], painter);
+            print::RenderPage(m_pages[i], painter);
             painter.restore();
         }
     }
@@ -220,7 +220,7 @@ private:
             changed();
     }
 
-    QVector<Page> m_pages;
+    QVector<print::Page> m_pages;
     PreviewLayout m_layout;
     int m_current = -1;
     PagePreview::Fit m_fit = PagePreview::Fit::Width;
@@ -308,12 +308,12 @@ PagePreview::PagePreview(QWidget *parent) : QWidget(parent)
     showState();
 }
 
-void PagePreview::setPages(const QVector<Page> &pages)
+void PagePreview::setPages(const QVector<print::Page> &pages)
 {
     m_view->setPages(pages);
 }
 
-const QVector<Page> &PagePreview::pages() const
+const QVector<print::Page> &PagePreview::pages() const
 {
     return m_view->pages();
 }
@@ -415,4 +415,4 @@ void PagePreview::showState()
     m_fitPage->setChecked(fit() == Fit::Page);
 }
 
-} // namespace print
+} // namespace outputwindows

@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QToolBar;
 
-namespace print {
+namespace outputwindows {
 
 class PageView;
 
@@ -28,8 +28,8 @@ public:
     explicit PagePreview(QWidget *parent = nullptr);
 
     // The pages from the first, fitted to the width.
-    void setPages(const QVector<Page> &pages);
-    const QVector<Page> &pages() const;
+    void setPages(const QVector<print::Page> &pages);
+    const QVector<print::Page> &pages() const;
     int pageCount() const;
     // The page showing most of itself, from 1; 0 without pages.
     int currentPage() const;
@@ -76,4 +76,4 @@ private:
     QAction *m_fitPage = nullptr;
 };
 
-} // namespace print
+} // namespace outputwindows

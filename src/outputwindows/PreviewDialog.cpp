@@ -56,7 +56,7 @@ dlgプレビュー::dlgプレビュー(QWidget *owner) : QDialog(owner)
     setObjectName(QStringLiteral("dlgプレビュー"));
     setWindowTitle(QStringLiteral("印刷プレビュー"));
     resize(controls::toPixels(11145, 9930));
-    m_view = new print::PagePreview(this);
+    m_view = new outputwindows::PagePreview(this);
     m_print = new QPushButton(QIcon::fromTheme(QStringLiteral("document-print")), QStringLiteral("印刷"), this);
     m_print->setObjectName(QStringLiteral("cmdPrint"));
     m_print->setGeometry(controls::TwipsRect{2640, 60, 735, 250}.toPixels());
@@ -249,7 +249,7 @@ void dlgプレビュー::cmdPrint_Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     renderAgain();
     QApplication::restoreOverrideCursor();
-    print::printerOutput().print(m_surface2.pages(), this);
+    outputwindows::printerOutput().print(m_surface2.pages(), this);
     dropSecondRendering();
 }
 

@@ -11,7 +11,7 @@
 
 class QPushButton;
 
-namespace print {
+namespace outputwindows {
 class PagePreview;
 }
 
@@ -57,7 +57,7 @@ public:
     const print::ReportRequest &request() const { return m_request; }
     const print::PrintSurface &preview() const { return m_surface1; }
     // The print-preview control showing the pages.
-    print::PagePreview &previewControl() const { return *m_view; }
+    outputwindows::PagePreview &previewControl() const { return *m_view; }
     QString pdfFolder() const { return m_pdfFolder; }
     QString pdfFileName(print::ReportKind kind) const { return m_pdfNames[size_t(kind)]; }
 
@@ -82,7 +82,7 @@ private:
     print::PrintSurface m_surface2; // VSPrinter2: printing and PDF
     QString m_pdfFolder;
     std::array<QString, print::kReportKinds + 1> m_pdfNames;
-    print::PagePreview *m_view = nullptr; // VSPrinter1
+    outputwindows::PagePreview *m_view = nullptr; // VSPrinter1
     QPushButton *m_print = nullptr;
     QPushButton *m_pdf = nullptr;
     bool m_unloaded = false;

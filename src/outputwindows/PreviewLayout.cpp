@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace print {
+namespace outputwindows {
 
 void PreviewLayout::setSizes(const QVector<QSizeF> &sizes)
 {
@@ -85,4 +85,4 @@ double PreviewLayout::fitPageScale(const QSizeF &view) const
     return std::min(std::max(0.0, view.width() - 2 * kGap) / m_widest, std::max(0.0, view.height() - 2 * kGap) / m_tallest);
 }
 
-} // namespace print
+} // namespace outputwindows

@@ -13,7 +13,7 @@
 // each centred across the widest, at one scale and with a gap around each.
 // Held as running sums, so that finding the pages in view, and the page
 // shown, takes a search, not a walk over the document.
-namespace print {
+namespace outputwindows {
 
 class PreviewLayout
 {
@@ -50,4 +50,4 @@ private:
     double m_scale = 1 / controls::kTwipsPerPixel;
 };
 
-} // namespace print
+} // namespace outputwindows

@@ -9,7 +9,7 @@
 
 #include <QPushButton>
 
-namespace print {
+namespace outputwindows {
 
 void InstallPrintCommand(frmMain &window)
 {
@@ -25,7 +25,7 @@ void InstallPrintCommand(frmMain &window)
         });
     // The placement-zone study's preview of the current beam's range sheets.
     if (auto *preview = window.findChild<QPushButton *>(QStringLiteral("cmdPreview"))) {
-        preview->setEnabled(HasReportWriter(ReportKind::InstallRange));
+        preview->setEnabled(print::HasReportWriter(print::ReportKind::InstallRange));
         QObject::connect(preview, &QPushButton::clicked, &window, [&window] { cmdPreview_Click(window); });
     }
 }
@@ -35,9 +35,9 @@ void cmdPreview_Click(frmMain &window)
     const qint32 girderId = window.records().girder().GirderID;
     if (!gclsVelkorData || girderId <= 0)
         return;
-    ReportRequest request;
+    print::ReportRequest request;
     request.Store = gclsVelkorData.get();
-    request.Setting = ReadPrintSetting(0);
+    request.Setting = print::ReadPrintSetting(0);
     // Only the options of the report itself come from the print settings.
     request.Setting.PrintMode2 = 0;
     request.Setting.QuantityTotals = 0;
@@ -46,4 +46,4 @@ void cmdPreview_Click(frmMain &window)
     dlgプレビュー::Preview_InstallRangeTable(&window, request);
 }
 
-} // namespace print
+} // namespace outputwindows

@@ -2,7 +2,7 @@
 
 class frmMain;
 
-namespace print {
+namespace outputwindows {
 
 // The main window's print command: the print dialog in the window's study
 // mode, in the service view while the window shows its service menu.
@@ -15,4 +15,4 @@ void InstallPrintCommand(frmMain &window);
 // kept between runs.
 void cmdPreview_Click(frmMain &window);
 
-} // namespace print
+} // namespace outputwindows

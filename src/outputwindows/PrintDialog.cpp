@@ -578,7 +578,7 @@ void dlg印刷::cmdPrint_Click()
     {
         print::PrintSurface hidden; // VSPrinter1
         print::RenderReport(ReportKind(kind), hidden, request());
-        print::printerOutput().print(hidden.pages(), this);
+        outputwindows::printerOutput().print(hidden.pages(), this);
     }
     print::ReleaseDocumentMemory();
 }
@@ -604,7 +604,7 @@ void dlg印刷::cmdPreview_Click()
 
 void dlg印刷::cmdPrintSet_Click()
 {
-    print::printerOutput().setup(this);
+    outputwindows::printerOutput().setup(this);
 }
 
 void dlg印刷::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)

@@ -6,7 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace print {
+namespace outputwindows {
 
 namespace {
 
@@ -25,7 +25,7 @@ QPrinter &sharedPrinter()
 class DialogPrinterOutput : public PrinterOutput
 {
 public:
-    bool print(const QVector<Page> &pages, QWidget *owner) override
+    bool print(const QVector<print::Page> &pages, QWidget *owner) override
     {
         QPrinter &printer = sharedPrinter();
         QPrintDialog dialog(&printer, owner);
@@ -45,10 +45,10 @@ PrinterOutput *installed = nullptr;
 
 } // namespace
 
-bool PrintPages(const QVector<Page> &pages, QPrinter &printer)
+bool PrintPages(const QVector<print::Page> &pages, QPrinter &printer)
 {
     printer.setFullPage(true);
-    return PaintPages(pages, printer, printer.resolution());
+    return print::PaintPages(pages, printer, printer.resolution());
 }
 
 PrinterOutput &printerOutput()
@@ -63,4 +63,4 @@ PrinterOutput *setPrinterOutput(PrinterOutput *output)
     return previous;
 }
 
-} // namespace print
+} // namespace outputwindows

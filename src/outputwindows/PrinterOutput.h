@@ -10,20 +10,20 @@ class QWidget;
 // Where a rendered document goes to paper. The program prints through the
 // printer dialog on the screen; tests install a recording output, so every
 // print command runs without a printer.
-namespace print {
+namespace outputwindows {
 
 class PrinterOutput
 {
 public:
     virtual ~PrinterOutput() = default;
     // The printer dialog first; false when it was cancelled or printing failed.
-    virtual bool print(const QVector<Page> &pages, QWidget *owner) = 0;
+    virtual bool print(const QVector<print::Page> &pages, QWidget *owner) = 0;
     // The printer and paper for the prints that follow.
     virtual void setup(QWidget *owner) = 0;
 };
 
 // The pages on the printer as it is set up; false when it cannot print.
-bool PrintPages(const QVector<Page> &pages, QPrinter &printer);
+bool PrintPages(const QVector<print::Page> &pages, QPrinter &printer);
 
 // The output in force: the printer dialog unless another was installed.
 PrinterOutput &printerOutput();
@@ -34,9 +34,9 @@ PrinterOutput *setPrinterOutput(PrinterOutput *output);
 class RecordingPrinterOutput : public PrinterOutput
 {
 public:
-    QList<QVector<Page>> printed;
+    QList<QVector<print::Page>> printed;
     int setups = 0;
-    bool print(const QVector<Page> &pages, QWidget *) override
+    bool print(const QVector<print::Page> &pages, QWidget *) override
     {
         printed << pages;
         return true;
@@ -56,4 +56,4 @@ private:
     PrinterOutput *m_previous;
 };
 
-} // namespace print
+} // namespace outputwindows

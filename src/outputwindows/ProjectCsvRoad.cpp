@@ -4,7 +4,7 @@
 #include "model/VelkorData.h"
 #include "shell/ProjectFiles.h"
 
-namespace csvlink {
+namespace outputwindows {
 
 void InstallProjectCsvRoad()
 {
@@ -25,4 +25,4 @@ void InstallProjectCsvRoad()
     modMain::InstallProjectCsvRoad(std::move(road));
 }
 
-} // namespace csvlink
+} // namespace outputwindows

@@ -2,8 +2,8 @@
 
 // Puts the project CSV into the main window's open and save roads (offered
 // in the service mode).
-namespace csvlink {
+namespace outputwindows {
 
 void InstallProjectCsvRoad();
 
-} // namespace csvlink
+} // namespace outputwindows

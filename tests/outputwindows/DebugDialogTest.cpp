@@ -93,11 +93,11 @@ TEST_F(Diagnostics, StatusBarOpensTheWindowOnlyUnderDebug)
         EXPECT_TRUE(dialog.findChild<QPushButton *>(q("cmdTest2")));
     };
     auto plain = window(true, q(""));
-    reports::InstallDiagnostics(*plain);
+    outputwindows::InstallDiagnostics(*plain);
     plain->StatusBar1_Click();
     EXPECT_EQ(shown, 0);
     auto debug = window(true, q("/Debug"));
-    reports::InstallDiagnostics(*debug);
+    outputwindows::InstallDiagnostics(*debug);
     debug->StatusBar1_Click();
     EXPECT_EQ(shown, 1);
 }

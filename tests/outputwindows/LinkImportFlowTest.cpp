@@ -113,7 +113,7 @@ TEST_F(LinkImportFlow, SettingsDialog)
 TEST_F(LinkImportFlow, ImportReplacesTheProjectOnlyWhenConfirmed)
 {
     auto w = window();
-    csvlink::InstallLinkCommands(*w);
+    outputwindows::InstallLinkCommands(*w);
     clsVELKORData *before = gclsVelkorData.get();
     const QString path = file({linkRow(), linkRow({{1, q("2")}, {59, q("3000")}}), linkRow({{56, q("NO")}})});
 
@@ -173,7 +173,7 @@ TEST_F(LinkImportFlow, ImportReplacesTheProjectOnlyWhenConfirmed)
 TEST_F(LinkImportFlow, ARefusedFileLeavesTheProjectAndNamesTheLine)
 {
     auto w = window();
-    csvlink::InstallLinkCommands(*w);
+    outputwindows::InstallLinkCommands(*w);
     clsVELKORData *before = gclsVelkorData.get();
     QStringList shortRow = linkRow();
     shortRow.resize(40);
@@ -191,7 +191,7 @@ TEST_F(LinkImportFlow, ARefusedFileLeavesTheProjectAndNamesTheLine)
 TEST_F(LinkImportFlow, ExportOfTheWholeProject)
 {
     auto w = window();
-    csvlink::InstallLinkCommands(*w);
+    outputwindows::InstallLinkCommands(*w);
     const QString path = dir.filePath(q("out.csv"));
     dialogs.answers = {{path, 1}};
     messages.answers = {vbYes};

@@ -21,9 +21,9 @@ namespace {
 constexpr double kA4Width = 11906, kA4Height = 16838;
 
 // Two portrait pages around a landscape one, at a twentieth of a pixel a twip.
-print::PreviewLayout threePages()
+outputwindows::PreviewLayout threePages()
 {
-    print::PreviewLayout layout;
+    outputwindows::PreviewLayout layout;
     layout.setSizes({{kA4Width, kA4Height}, {kA4Height, kA4Width}, {kA4Width, kA4Height}});
     layout.setScale(0.05);
     return layout;
@@ -33,8 +33,8 @@ print::PreviewLayout threePages()
 
 TEST(PreviewLayout, PagesLieOneBelowTheOtherCentredAcrossTheWidest)
 {
-    const print::PreviewLayout layout = threePages();
-    const double gap = print::PreviewLayout::kGap;
+    const outputwindows::PreviewLayout layout = threePages();
+    const double gap = outputwindows::PreviewLayout::kGap;
     EXPECT_DOUBLE_EQ(layout.contentSize().width(), kA4Height * 0.05 + 2 * gap);
     EXPECT_DOUBLE_EQ(layout.contentSize().height(), (2 * kA4Height + kA4Width) * 0.05 + 4 * gap);
     EXPECT_EQ(layout.pageRect(0), QRectF((kA4Height - kA4Width) * 0.05 / 2 + gap, gap, kA4Width * 0.05, kA4Height * 0.05));
@@ -46,7 +46,7 @@ TEST(PreviewLayout, PagesLieOneBelowTheOtherCentredAcrossTheWidest)
 
 TEST(PreviewLayout, PagesInARowBandAndThePageShowingMost)
 {
-    const print::PreviewLayout layout = threePages();
+    const outputwindows::PreviewLayout layout = threePages();
     const double top1 = layout.pageRect(1).top(), bottom0 = layout.pageRect(0).bottom();
     const double end = layout.contentSize().height();
     struct Case
@@ -70,18 +70,18 @@ TEST(PreviewLayout, PagesInARowBandAndThePageShowingMost)
     const double width = layout.contentSize().width();
     // Most of the view on the second page; of two equal parts the first.
     EXPECT_EQ(layout.mostVisible({0, bottom0 - 10, width, 100}), 1);
-    print::PreviewLayout alike;
+    outputwindows::PreviewLayout alike;
     alike.setSizes({{kA4Width, kA4Height}, {kA4Width, kA4Height}});
     alike.setScale(0.05);
     const double between = alike.pageRect(0).bottom();
-    EXPECT_EQ(alike.mostVisible({0, between - 10, width, 20 + print::PreviewLayout::kGap}), 0);
-    EXPECT_EQ(print::PreviewLayout().mostVisible({0, 0, 100, 100}), -1);
+    EXPECT_EQ(alike.mostVisible({0, between - 10, width, 20 + outputwindows::PreviewLayout::kGap}), 0);
+    EXPECT_EQ(outputwindows::PreviewLayout().mostVisible({0, 0, 100, 100}), -1);
 }
 
 TEST(PagePreview, WithoutPagesNothingToStepOrFit)
 {
     testsupport::widgetApp();
-    print::PagePreview preview;
+    outputwindows::PagePreview preview;
     preview.resize(600, 500);
     preview.setPages({});
     preview.show();
@@ -136,7 +136,7 @@ protected:
     }
 
     QApplication &app = testsupport::widgetApp();
-    print::PagePreview preview;
+    outputwindows::PagePreview preview;
 };
 
 } // namespace
@@ -186,8 +186,8 @@ TEST_F(PagePreviewControl, TheCurrentPageFollowsTheScrolling)
 
 TEST_F(PagePreviewControl, ZoomKeepsThePageShown)
 {
-    EXPECT_EQ(preview.fit(), print::PagePreview::Fit::Width);
-    const double gaps = 2 * print::PreviewLayout::kGap;
+    EXPECT_EQ(preview.fit(), outputwindows::PagePreview::Fit::Width);
+    const double gaps = 2 * outputwindows::PreviewLayout::kGap;
     const auto fitsWidth = [&] {
         return std::abs(preview.zoomFactor() * kA4Width / 15 - (preview.pageView()->viewport()->width() - gaps)) < 0.01;
     };
@@ -195,7 +195,7 @@ TEST_F(PagePreviewControl, ZoomKeepsThePageShown)
     const double fitted = preview.zoomFactor();
     preview.setCurrentPage(4000);
     preview.zoomIn();
-    EXPECT_EQ(preview.fit(), print::PagePreview::Fit::None);
+    EXPECT_EQ(preview.fit(), outputwindows::PagePreview::Fit::None);
     EXPECT_GT(preview.zoomFactor(), fitted);
     EXPECT_EQ(preview.currentPage(), 4000);
     auto *zoom = preview.findChild<QComboBox *>(QStringLiteral("zoomFactor"));
@@ -207,7 +207,7 @@ TEST_F(PagePreviewControl, ZoomKeepsThePageShown)
 
     // The whole page in view, and so on when the view grows.
     trigger("fitPage");
-    EXPECT_EQ(preview.fit(), print::PagePreview::Fit::Page);
+    EXPECT_EQ(preview.fit(), outputwindows::PagePreview::Fit::Page);
     EXPECT_EQ(preview.currentPage(), 4000);
     const auto pageHeight = [&] { return preview.zoomFactor() * kA4Height / 15; };
     EXPECT_LE(pageHeight(), preview.pageView()->viewport()->height());

@@ -141,8 +141,8 @@ protected:
     state::ScopedMessageSink useMessages{messages};
     state::RecordingFileDialogs files;
     state::ScopedFileDialogs useFiles{files};
-    print::RecordingPrinterOutput printer;
-    print::ScopedPrinterOutput usePrinter{printer};
+    outputwindows::RecordingPrinterOutput printer;
+    outputwindows::ScopedPrinterOutput usePrinter{printer};
     QStringList opened;
     zPBShellEx::DesktopOpener previousOpener;
 };

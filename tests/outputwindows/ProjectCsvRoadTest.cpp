@@ -40,7 +40,7 @@ protected:
 TEST_F(ProjectCsv, OpenAndSaveRoadsOfTheServiceMode)
 {
     auto w = window();
-    csvlink::InstallProjectCsvRoad();
+    outputwindows::InstallProjectCsvRoad();
     EXPECT_FALSE(modMain::ProjectFileFilter(false).contains(q("CSV")));
     EXPECT_TRUE(modMain::ProjectFileFilter(true).contains(q("*.CSV *.csv")));
 
