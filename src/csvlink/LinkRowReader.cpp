@@ -78,7 +78,8 @@ struct EndPart
 double Read_LinkNumber(const csvlink::CsvFields &row, int column)
 {
     const QString text = row.text(column);
-    if (text.isEmpty())
+    // A blank cell is an empty one: other systems pad their cells.
+    if (text.trimmed().isEmpty())
         return 0;
     const std::optional<double> value = core::ParseDecimal(text);
     if (!value)
@@ -385,7 +386,10 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
     // yet studied.
     sleeve.Height = row.number(60);
     csvlink::SetSleeveLinkText(sleeve, 60, row.text(60));
-    sleeve.Diameter = row.number(61);
+    // A diameter that is no number is not refused: it reads as 0, which no
+    // catalogue holds, so the row gets its notice and is imported only when
+    // the user keeps it.
+    sleeve.Diameter = zPBComProc::CleanDbl(zPBComProc::CDblSafe(row.text(61)));
     csvlink::SetSleeveLinkText(sleeve, 61, row.text(61));
     double next = 0;
     if (modVelkorCalc::Get_NextRingSize(sizeCount, sizes, sleeve.Diameter, next))

@@ -15,8 +15,8 @@ namespace modMain {
 void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QString &floorName, qint32 &idg,
                      const csvlink::CsvFields &row, int sizeCount, const QVector<double> &sizes);
 
-// The number in a column of a data row, 0 for an empty cell. A cell that
-// holds anything else fails (CsvError naming the column and the cell): read
+// The number in a column of a data row, 0 for an empty or blank cell. A cell
+// that holds anything else fails (CsvError naming the column and the cell): read
 // as 0 it would pass unnoticed, an opening's Lh among them.
 double Read_LinkNumber(const csvlink::CsvFields &row, int column);
 

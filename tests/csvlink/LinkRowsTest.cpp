@@ -405,7 +405,7 @@ TEST_F(LinkRows, BadValuesGiveTheirNoticeOrErrorByLine)
     const Case cases[] = {
         // A diameter that is no catalogue size is raised to the smallest one.
         {"diameter 0", cells({{61, q("0")}}), {5}, nullptr},
-        {"diameter abc", cells({{61, q("abc")}}), {}, "7行目: 61列目「φ」の値「abc」は数値ではありません。"},
+        {"diameter abc", cells({{61, q("abc")}}), {5}, nullptr},
         {"diameter -150", cells({{61, q("-150")}}), {5}, nullptr},
         {"no diameter", cells({{61, QString()}}), {5, 8}, nullptr},
         {"overflow", cells({{35, q("PIN")}, {36, q("PIN")}, {49, q("1e308")}, {50, q("-1e308")}}), {}, "7行目: 数値の計算でオーバーフローしました。"},
@@ -417,7 +417,6 @@ TEST_F(LinkRows, BadValuesGiveTheirNoticeOrErrorByLine)
         // A position that is no number would put the opening at the beam end.
         {"Lh abc", cells({{59, q("abc")}}), {}, "7行目: 59列目「Lh」の値「abc」は数値ではありません。"},
         {"E abc", cells({{60, q("abc")}}), {}, "7行目: 60列目「e」の値「abc」は数値ではありません。"},
-        {"Lh blank", cells({{59, q(" ")}}), {}, "7行目: 59列目「Lh」の値「 」は数値ではありません。"},
         {"Lh with a group separator", cells({{59, q("\"1,500\"")}}), {},
          "7行目: 59列目「Lh」の値「1,500」は数値ではありません。"},
         {"size part abc", cells({{27, q("abc")}}), {}, "7行目: 27列目「ウェブ厚 (中)」の値「abc」は数値ではありません。"},
@@ -455,7 +454,7 @@ TEST_F(LinkRows, BadValuesGiveTheirNoticeOrErrorByLine)
     // Every column the reading takes as a number refuses "abc", naming the
     // line and the column; every other column reads it as text.
     const QSet<int> numeric = {1,  2,  3,  19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 37, 38,
-                               39, 40, 41, 42, 49, 50, 51, 52, 53, 54, 55, 57, 58, 59, 60, 61};
+                               39, 40, 41, 42, 49, 50, 51, 52, 53, 54, 55, 57, 58, 59, 60};
     const QStringList titles = csvlink::Get_LinkTitles(1.0);
     for (int column = 1; column <= csvlink::kLinkColumns79; ++column) {
         write(cells({{column, q("abc")}}));
@@ -476,8 +475,8 @@ TEST_F(LinkRows, BadValuesGiveTheirNoticeOrErrorByLine)
     EXPECT_THROW(read(row({{83, q("abc")}}, 83), 2.0), CsvError);
     EXPECT_NO_THROW(read(row({{82, q("abc")}, {83, q("abc")}}, 83), 1.0));
 
-    // Empty cells read as before, and numbers with blanks around them as numbers.
-    write(cells({{59, QString()}, {60, QString()}, {3, QString()}}));
+    // Empty and blank cells read as before, and numbers with blanks around them as numbers.
+    write(cells({{59, QString()}, {60, q(" ")}, {3, QString()}}));
     modMain::LinkCsvData d = modMain::Read_LinkCsv(path, kSizes);
     ASSERT_EQ(d.count(), 3);
     EXPECT_EQ(d.Rows[1].Sleeve.Position, 0);
