@@ -60,7 +60,6 @@ LinkCsvData Read_LinkCsv(const QString &path, const QVector<double> &sizes)
     if (frame[0].value(0) != QLatin1String("VER") || frame[1].value(0) != QLatin1String("ABSOL"))
         return out;
 
-    const auto number = [](const QString &text) { return text.isEmpty() ? 0 : zPBComProc::CLngSafe(text); };
     // Room for a row on every line left, so the rows grow in one step.
     out.Rows.reserve(reader.LinesLeft() + 1);
     // Records are read one at a time, each data row straight into its
@@ -73,14 +72,14 @@ LinkCsvData Read_LinkCsv(const QString &path, const QVector<double> &sizes)
         try {
             Read_LinkCsvRow(out.Ver, row.Girder, row.Sleeve, row.FloorName, row.IDG, row.Fields, int(sizes.size()),
                             sizes);
+            const auto whole = [&](int column) { return zPBComProc::CLngSafe(Read_LinkNumber(row.Fields, column)); };
+            row.Column1 = whole(1);
+            row.Column2 = whole(2);
+            row.Column3 = whole(3);
         } catch (const CsvError &e) {
             // The user mends the file in a text editor: the fault names its line.
             throw reader.AtRecordLine(e);
         }
-        const QStringList &f = row.Fields.Fields;
-        row.Column1 = number(f.value(0));
-        row.Column2 = number(f.value(1));
-        row.Column3 = number(f.value(2));
         int noticeCount = 0;
         modVelkorCalc::Get_CsvNotices(row.Fields, noticeCount, row.Notices, int(sizes.size()), sizes);
         row.Line = qint32(reader.RecordLine());

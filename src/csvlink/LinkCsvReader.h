@@ -38,8 +38,9 @@ struct LinkCsvData
 };
 
 // Reads the file at path. A file that cannot be read, a malformed or
-// unclosed quoted field, a row of fewer than 61 fields or a number that
-// overflows fails the whole reading (CsvError, its text naming the line);
+// unclosed quoted field, a row of fewer than 61 fields, a cell read as a
+// number that holds none or a number that overflows fails the whole
+// reading (CsvError, its text naming the line);
 // a bad frame gives no rows. The sizes are the catalogue's nominal
 // diameters, ascending.
 LinkCsvData Read_LinkCsv(const QString &path, const QVector<double> &sizes);

@@ -15,14 +15,23 @@ namespace {
 
 using core::q;
 
+// Every cell taken as a number goes through Read_LinkNumber.
 struct Row
 {
     const csvlink::CsvFields &fields;
 
     QString text(int n) const { return fields.text(n); }
-    double number(int n) const { return zPBComProc::CleanDbl(zPBComProc::CDblSafe(text(n))); }
-    double raw(int n) const { return zPBComProc::CDblSafe(text(n)); }
-    int F(int n) const { return zPBComProc::CIntSafe(text(n)); }
+    double number(int n) const { return zPBComProc::CleanDbl(raw(n)); }
+    double raw(int n) const { return Read_LinkNumber(fields, n); }
+    int F(int n) const { return zPBComProc::CIntSafe(raw(n)); }
+    qint32 whole(int n) const { return zPBComProc::CLngSafe(raw(n)); }
+    // A dimension that goes into a size text: checked here, so that a fault
+    // names its column.
+    QString sizePart(int n) const
+    {
+        raw(n);
+        return text(n);
+    }
 };
 
 bool pairIs(const QString &left, const QString &right, const char *a, const char *b)
@@ -65,6 +74,21 @@ struct EndPart
 };
 
 } // namespace
+
+double Read_LinkNumber(const csvlink::CsvFields &row, int column)
+{
+    const QString text = row.text(column);
+    // A blank cell is an empty one: other systems pad their cells.
+    if (text.trimmed().isEmpty())
+        return 0;
+    const std::optional<double> value = core::ParseDecimal(text);
+    if (!value)
+        throw CsvError(13, QStringLiteral("Read_LinkCsvRow"),
+                       QStringLiteral("%1列目「%2」の値「%3」は数値ではありません。")
+                           .arg(column)
+                           .arg(csvlink::Get_LinkTitles(2.0).value(column - 1), text));
+    return *value;
+}
 
 double Get_MaxDbl(double a, double b)
 {
@@ -191,7 +215,7 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
     if (!floorName.endsWith(QLatin1String("FL")))
         floorName += QLatin1String("FL");
     const QString prefix = Get_FloorPrefix(floorName);
-    idg = zPBComProc::CLngSafe(row.text(3));
+    idg = row.whole(3);
     girder.GirderMark = row.text(5);
     if ((girder.Kind == 0 || girder.Kind == 2) && !prefix.isEmpty() && Get_FloorPrefix(girder.GirderMark).isEmpty())
         girder.GirderMark = prefix + girder.GirderMark;
@@ -206,8 +230,8 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
     const double N = row.number(58), Lh = row.number(59);
 
     // The centre section and its grades: columns 17, 25 to 28, 39 and 40.
-    const QString centreText = row.text(17) + QLatin1Char('-') + row.text(25) + QLatin1Char('x') + row.text(26)
-        + QLatin1Char('x') + row.text(27) + QLatin1Char('x') + row.text(28);
+    const QString centreText = row.text(17) + QLatin1Char('-') + row.sizePart(25) + QLatin1Char('x')
+        + row.sizePart(26) + QLatin1Char('x') + row.sizePart(27) + QLatin1Char('x') + row.sizePart(28);
     Split_LinkSizeText(centreText, girder.SectionCentre, girder.Size);
     girder.SizeKind = row.text(17) == QLatin1String("BH") ? 3 : rolledKind(girder.Size, girder.SectionCentre);
     girder.WebGrade = Get_GradeOfF(row.F(39));
@@ -238,7 +262,7 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
         e.hmax = row.raw(h1) > row.raw(h2) ? row.raw(h1) : row.raw(h2);
         e.bmax = row.raw(b1) > row.raw(b2) ? row.raw(b1) : row.raw(b2);
         e.text = m + QLatin1Char('-') + zPBComProc::CStrSafe(e.hmax) + QLatin1Char('x') + zPBComProc::CStrSafe(e.bmax)
-            + QLatin1Char('x') + row.text(tw) + QLatin1Char('x') + row.text(tf);
+            + QLatin1Char('x') + row.sizePart(tw) + QLatin1Char('x') + row.sizePart(tf);
         e.webF = row.F(webF);
         e.flangeF = row.F(flangeF);
     };
@@ -362,7 +386,10 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
     // yet studied.
     sleeve.Height = row.number(60);
     csvlink::SetSleeveLinkText(sleeve, 60, row.text(60));
-    sleeve.Diameter = row.number(61);
+    // A diameter that is no number is not refused: it reads as 0, which no
+    // catalogue holds, so the row gets its notice and is imported only when
+    // the user keeps it.
+    sleeve.Diameter = zPBComProc::CleanDbl(zPBComProc::CDblSafe(row.text(61)));
     csvlink::SetSleeveLinkText(sleeve, 61, row.text(61));
     double next = 0;
     if (modVelkorCalc::Get_NextRingSize(sizeCount, sizes, sleeve.Diameter, next))
@@ -374,12 +401,14 @@ void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QSt
     VELKOR_Para::Set_GirderDefault2(girder);
     const double w = row.number(57);
     const bool wide = fields.FieldCount() >= csvlink::kLinkColumns83;
-    const double fl = wide ? row.number(82) : 0, fload = wide ? row.number(83) : 0;
+    // Version 1.0 has no load width or floor load, whatever the row holds there.
+    const bool floorLoadGiven = !ver1 && wide;
+    const double fl = floorLoadGiven ? row.number(82) : 0, fload = floorLoadGiven ? row.number(83) : 0;
     // A given w is taken whenever the file gives one; 1.0 only stands in
     // until the import computes a provisional load.
     girder.UseDirectW = w != 0 ? 1 : 0;
     girder.DirectW = w != 0 ? w : 1.0;
-    if (!ver1 && fload != 0) {
+    if (floorLoadGiven && fload != 0) {
         girder.UseFloorLoadW = 1;
         girder.FloorLoad = checked(fload * 1000);
         girder.LoadWidth = fl;

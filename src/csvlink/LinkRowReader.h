@@ -10,9 +10,15 @@
 namespace modMain {
 
 // Fills the blank records from the row; fails (CsvError) on a row of fewer
-// than 61 fields or a size part that is no number.
+// than 61 fields, a cell read as a number that holds none, or a size that
+// lacks a part.
 void Read_LinkCsvRow(double ver, GirderRecord &girder, SleeveRecord &sleeve, QString &floorName, qint32 &idg,
                      const csvlink::CsvFields &row, int sizeCount, const QVector<double> &sizes);
+
+// The number in a column of a data row, 0 for an empty or blank cell. A cell
+// that holds anything else fails (CsvError naming the column and the cell): read
+// as 0 it would pass unnoticed, an opening's Lh among them.
+double Read_LinkNumber(const csvlink::CsvFields &row, int column);
 
 double Get_MaxDbl(double a, double b);
 bool Chk_LeftEndSame(const csvlink::CsvFields &row);

@@ -33,8 +33,9 @@ struct StressAt
     Stresses array;
     int index;
 };
+using OptionalByte = std::optional<quint8> CsvRow::*;
 using Field = std::variant<qint16 CsvRow::*, qint32 CsvRow::*, quint8 CsvRow::*, double CsvRow::*, QString CsvRow::*,
-                           StressAt>;
+                           StressAt, OptionalByte>;
 
 struct Column
 {
@@ -64,7 +65,7 @@ const QVector<Column> &longLayout()
             {"端部継手距離Lt(終)", &CsvRow::JointDistEnd},
             {"テーパー(始)", &CsvRow::TaperStart, false},
             {"テーパー(終)", &CsvRow::TaperEnd, false},
-            {"継手考慮", &CsvRow::JointCheck, false},
+            {"継手考慮", &CsvRow::JointCheck},
             {"サイズ種類 (始端)", &CsvRow::StartSizeKind},
             {"梁サイズ (始端)", &CsvRow::StartSize},
             {"フランジ材質 (始端)", &CsvRow::StartFlangeF, false},
@@ -184,6 +185,8 @@ QString valueText(const CsvRow &row, const Field &field)
                 return core::NumberText(row.*f);
             else if constexpr (std::is_same_v<F, StressAt>)
                 return core::NumberText((row.*(f.array))[size_t(f.index)]);
+            else if constexpr (std::is_same_v<F, OptionalByte>)
+                return (row.*f).has_value() ? QString::number(*(row.*f)) : QString();
             else
                 return QString::number(row.*f);
         },
@@ -194,6 +197,14 @@ QString valueText(const CsvRow &row, const Field &field)
 {
     throw CsvError(number, QStringLiteral("Read_ProjectCsv"),
                    QString::fromUtf8(title) + QStringLiteral(" の値が不正です: ") + text);
+}
+
+quint8 byteOf(const char *title, const QString &text)
+{
+    const qint16 v = zPBComProc::CIntSafe(text);
+    if (v < 0 || v > 255)
+        badValue(title, text, 6);
+    return quint8(v);
 }
 
 double doubleOf(const char *title, const QString &text)
@@ -218,10 +229,10 @@ void readValue(CsvRow &row, const Column &column, const QString &text)
             } else if constexpr (std::is_same_v<F, qint32 CsvRow::*>) {
                 row.*f = zPBComProc::CLngSafe(text);
             } else if constexpr (std::is_same_v<F, quint8 CsvRow::*>) {
-                const qint16 v = zPBComProc::CIntSafe(text);
-                if (v < 0 || v > 255)
-                    badValue(column.title, text, 6);
-                row.*f = quint8(v);
+                row.*f = byteOf(column.title, text);
+            } else if constexpr (std::is_same_v<F, OptionalByte>) {
+                // Reset on every line: an empty cell gives none, not the line before's.
+                row.*f = text.isEmpty() ? std::nullopt : std::optional<quint8>(byteOf(column.title, text));
             } else {
                 row.*f = zPBComProc::CIntSafe(text);
             }
@@ -574,6 +585,9 @@ void Set_GirderFromCsvRow(const CsvRow &row, GirderRecord &g, SleeveRecord &s, Q
     studyNo = row.StudyNo;
     g.GirderMark = row.Mark;
     setParts(row, g);
+    // A file that gives no 継手考慮 leaves the default of a new beam.
+    if (row.JointCheck)
+        g.JointCheck = *row.JointCheck != 0 ? 1 : 0;
     g.BeamAutoStress = 1;
     s.AutoStress = row.AutoStress != 0 ? 1 : 0;
     switch (row.AxialMode) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class clsVELKORData;
 
@@ -38,7 +39,11 @@ struct CsvRow
     double RCDepth = 0, Span = 0, FloorLoad = 0, LoadWidth = 0;
     double Position = 0, Height = 0, Diameter = 0;
     QString Model;
-    quint8 SupportCode = 0, TaperStart = 0, TaperEnd = 0, JointCheck = 0;
+    quint8 SupportCode = 0, TaperStart = 0, TaperEnd = 0;
+    // 継手考慮; none when a long line leaves the cell empty: the beam then
+    // keeps a new beam's default, as it does from a short line, which has
+    // no such column.
+    std::optional<quint8> JointCheck;
     quint8 AxialMode = 0;
     double AxialForce = 0;
     quint8 UseFloorLoad = 0, UseCapacityRatio = 0;

@@ -413,18 +413,26 @@ TEST_F(LinkRows, BadValuesGiveTheirNoticeOrErrorByLine)
          "7行目: 項目が足りません（40項目。61項目まで必要です）。"},
         {"unclosed quote", QByteArray("1,\"Y1,X1"), {}, "7行目: 引用符（\"）が閉じられていません。この行から後を読めません。"},
         {"text after a closing quote", QByteArray("1,\"Y1\"X1"), {}, "7行目: 書式が不正です。"},
-        {"size part no number", cells({{27, QString()}}), {}, "7行目: 型が一致しません。"},
+        {"size part empty", cells({{27, QString()}}), {}, "7行目: 型が一致しません。"},
+        // A position that is no number would put the opening at the beam end.
+        {"Lh abc", cells({{59, q("abc")}}), {}, "7行目: 59列目「Lh」の値「abc」は数値ではありません。"},
+        {"E abc", cells({{60, q("abc")}}), {}, "7行目: 60列目「e」の値「abc」は数値ではありません。"},
+        {"Lh with a group separator", cells({{59, q("\"1,500\"")}}), {},
+         "7行目: 59列目「Lh」の値「1,500」は数値ではありません。"},
+        {"size part abc", cells({{27, q("abc")}}), {}, "7行目: 27列目「ウェブ厚 (中)」の値「abc」は数値ではありません。"},
         {"no CP932 character", badBytes, {},
          "7行目にShift-JIS（CP932）の文字として読めないバイトがあります。テキストファイルとして読めません。"},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(q("bad.csv"));
-    for (const Case &c : cases) {
+    const auto write = [&](const QByteArray &line) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("// 24/01/15 P\r\nVER,1.0\r\nABSOL,0,0,0\r\nt\r\n" + cells({}) + "\r\n\r\n" + c.line + "\r\n"
+        f.write("// 24/01/15 P\r\nVER,1.0\r\nABSOL,0,0,0\r\nt\r\n" + cells({}) + "\r\n\r\n" + line + "\r\n"
                 + cells({{1, q("3")}}) + "\r\nEND\r\n");
-        f.close();
+    };
+    for (const Case &c : cases) {
+        write(c.line);
         if (c.error) {
             try {
                 modMain::Read_LinkCsv(path, kSizes);
@@ -442,6 +450,47 @@ TEST_F(LinkRows, BadValuesGiveTheirNoticeOrErrorByLine)
         EXPECT_EQ(d.Rows[1].Sleeve.Diameter, kSizes.front()) << c.what;
         EXPECT_EQ(d.Rows[1].Notices, QVector<qint16>(c.notices.begin(), c.notices.end())) << c.what;
     }
+
+    // Every column the reading takes as a number refuses "abc", naming the
+    // line and the column; every other column reads it as text.
+    const QSet<int> numeric = {1,  2,  3,  19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 37, 38,
+                               39, 40, 41, 42, 49, 50, 51, 52, 53, 54, 55, 57, 58, 59, 60};
+    const QStringList titles = csvlink::Get_LinkTitles(1.0);
+    for (int column = 1; column <= csvlink::kLinkColumns79; ++column) {
+        write(cells({{column, q("abc")}}));
+        try {
+            modMain::Read_LinkCsv(path, kSizes);
+            EXPECT_FALSE(numeric.contains(column)) << column << " read";
+        } catch (const CsvError &e) {
+            EXPECT_TRUE(numeric.contains(column)) << column << " refused";
+            EXPECT_EQ(e.text(),
+                      q("7行目: %1列目「%2」の値「abc」は数値ではありません。").arg(column).arg(titles[column - 1]));
+        }
+    }
+    // An end without a section mark is not read, nor are its cells.
+    write(cells({{16, QString()}, {19, q("abc")}, {23, q("abc")}, {37, q("abc")}}));
+    EXPECT_NO_THROW(modMain::Read_LinkCsv(path, kSizes));
+    // The load width and floor load only from the wider layout of a later version.
+    EXPECT_THROW(read(row({{82, q("abc")}}, 83), 2.0), CsvError);
+    EXPECT_THROW(read(row({{83, q("abc")}}, 83), 2.0), CsvError);
+    EXPECT_NO_THROW(read(row({{82, q("abc")}, {83, q("abc")}}, 83), 1.0));
+
+    // Empty and blank cells read as before, and numbers with blanks around them as numbers.
+    write(cells({{59, QString()}, {60, q(" ")}, {3, QString()}}));
+    modMain::LinkCsvData d = modMain::Read_LinkCsv(path, kSizes);
+    ASSERT_EQ(d.count(), 3);
+    EXPECT_EQ(d.Rows[1].Sleeve.Position, 0);
+    EXPECT_EQ(d.Rows[1].Sleeve.Height, 0);
+    EXPECT_EQ(d.Rows[1].IDG, 0);
+    EXPECT_TRUE(d.Rows[1].Notices.isEmpty());
+    write(cells({{59, q(" 1500 ")}, {60, q("300.5")}, {3, q(" 8")}, {61, q("1.5e2")}}));
+    d = modMain::Read_LinkCsv(path, kSizes);
+    ASSERT_EQ(d.count(), 3);
+    EXPECT_EQ(d.Rows[1].Sleeve.Position, 1500);
+    EXPECT_EQ(d.Rows[1].Sleeve.Height, 300.5);
+    EXPECT_EQ(d.Rows[1].IDG, 8);
+    EXPECT_EQ(d.Rows[1].Column3, 8);
+    EXPECT_EQ(d.Rows[1].Sleeve.Diameter, 150);
 
     // The sizes of the catalogue in force start at its first ring: no size 0.
     testsupport::UseRings({testsupport::PlainRing(q("150S"), 1, 150), testsupport::PlainRing(q("125S"), 1, 125)});

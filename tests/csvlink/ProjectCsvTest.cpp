@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 using modMain::CsvRow;
@@ -228,14 +230,16 @@ QStringList carried(const clsVELKORData &store)
     for (qint32 i = 1; i <= store.Get_FloorCount(); ++i) {
         FloorRecord f;
         store.Get_Floor(i, f, true);
-        out << f.FloorName + QLatin1Char('|') + f.ProjectName + QLatin1Char('|') + f.ProjectDate;
+        out << f.FloorName + QLatin1Char('|') + f.ProjectName + QLatin1Char('|') + f.ProjectDate + QLatin1Char('|')
+                + n(f.NGNoDisp);
         for (const qint32 id : f.GirderIDs) {
             GirderRecord g;
             store.Get_Girder(id, g);
             QStringList b{g.GirderMark, g.GridLines, n(g.Structure), n(g.Kind), n(g.SupportCode), n(g.Span),
                           n(g.SizeKind), g.Size, g.WebGrade, n(g.HasEnds), n(g.AxialVQ), n(g.AxialForce),
                           n(g.UseDirectW), n(g.DirectW), n(g.UseFloorLoadW), n(g.FloorLoad), n(g.LoadWidth),
-                          n(g.UseCapacityW), n(g.CapacityPct), n(g.UseDeflectionW), n(g.DeflectionRatio)};
+                          n(g.UseCapacityW), n(g.CapacityPct), n(g.UseDeflectionW), n(g.DeflectionRatio),
+                          n(g.JointCheck)};
             if (g.HasEnds == 1)
                 b << n(g.SizeKindStart) << g.SizeStart << g.WebGradeStart << n(g.JointDistStart) << n(g.SizeKindEnd)
                   << g.SizeEnd << g.WebGradeEnd << n(g.JointDistEnd);
@@ -255,11 +259,16 @@ QStringList carried(const clsVELKORData &store)
 TEST_F(ProjectCsv, EveryBeamKindReadsBackAsSaved)
 {
     clsVELKORData project;
+    // NG番号記載 on one floor, off on the other.
     FloorRecord f;
     modDummy::Make_FloorData(project, q("2FL"), q("物件A"), q("24/01/15"), f);
+    f.NGNoDisp = 1;
     const qint32 floorId = project.Add_Floor(f);
+    modDummy::Make_FloorData(project, q("3FL"), q("物件A"), q("24/01/15"), f);
+    f.NGNoDisp = 0;
+    const qint32 floor3 = project.Add_Floor(f);
     const auto beam = [&](const char *mark, quint8 kind, quint8 support, const char *grid,
-                          const std::function<void(GirderRecord &)> &more) {
+                          const std::function<void(GirderRecord &)> &more, qint32 floorId) {
         GirderRecord g;
         SleeveRecord s;
         modDummy::Make_DefaultGirder(project, g, s, floorId);
@@ -278,25 +287,32 @@ TEST_F(ProjectCsv, EveryBeamKindReadsBackAsSaved)
         project.Edit_Sleeve(s, nullptr, false);
     };
     const auto none = [](GirderRecord &) {};
+    const auto ends = [](quint8 jointCheck) {
+        return [jointCheck](GirderRecord &g) {
+            g.HasEnds = g.EndMemberStart = g.EndMemberEnd = 1;
+            g.JointDistStart = g.JointDistEnd = 900;
+            g.SizeKindStart = g.SizeKindEnd = 3;
+            g.SizeStart = q("600*250*12*25");
+            g.SizeEnd = q("500*200*12*22");
+            g.WebGradeStart = g.FlangeGradeStart = g.WebGradeEnd = g.FlangeGradeEnd = q("490");
+            g.JointCheck = jointCheck;
+        };
+    };
     // A grid text with two "-" stays whole.
-    beam("2G1", 0, 1, "X1-X2 Y1-Y2", none);
-    beam("2G2", 0, 1, "X1-X2", [](GirderRecord &g) {
-        g.HasEnds = g.EndMemberStart = g.EndMemberEnd = 1;
-        g.JointDistStart = g.JointDistEnd = 900;
-        g.SizeKindStart = g.SizeKindEnd = 3;
-        g.SizeStart = q("600*250*12*25");
-        g.SizeEnd = q("500*200*12*22");
-        g.WebGradeStart = g.FlangeGradeStart = g.WebGradeEnd = g.FlangeGradeEnd = q("490");
-    });
+    beam("2G1", 0, 1, "X1-X2 Y1-Y2", none, floorId);
+    // Joint distances with the joint zones checked, and without.
+    beam("2G2", 0, 1, "X1-X2", ends(1), floorId);
+    beam("2G4", 0, 1, "X1-X3", ends(0), floorId);
     beam("2G3", 0, 3, "Y3", [](GirderRecord &g) {
         g.AxialVQ = 1;
         g.AxialForce = 1.5;
-    });
+    }, floorId);
     beam("2B1", 1, 2, "X3", [](GirderRecord &g) {
         g.UseDirectW = 1;
         g.DirectW = 12.5;
-    });
-    beam("2C1", 2, 4, "X4", none);
+    }, floorId);
+    beam("2C1", 2, 4, "X4", none, floorId);
+    beam("3G1", 0, 1, "X1", ends(0), floor3);
 
     // Written as the service mode's save writes it, with the project's name and date.
     const QVector<CsvRow> rows = modMain::Collect_CsvRows(project);
@@ -313,11 +329,13 @@ TEST_F(ProjectCsv, LayoutsByFieldCountAndBadLines)
     QStringList longLines = modMain::Make_ProjectCsvLines(q("P"), rows, true);
     const QString line = longLines[2];
     QStringList fields = line.split(QLatin1Char(','));
-    const auto with = [&](int column, const QString &text) {
+    const auto withCells = [&](const std::map<int, QString> &cells) {
         QStringList f = fields;
-        f[column - 1] = text;
+        for (const auto &[column, text] : cells)
+            f[column - 1] = text;
         return f.join(QLatin1Char(','));
     };
+    const auto with = [&](int column, const QString &text) { return withCells({{column, text}}); };
     // Study numbers 1 and 2 of one mark are two beams; 型式 with "ng" sets no ring.
     QStringList lines{longLines[0], longLines[1], with(5, q("1")), with(5, q("2")), with(45, q("\"lh_ng\""))};
     qint32 version = 0;
@@ -330,6 +348,25 @@ TEST_F(ProjectCsv, LayoutsByFieldCountAndBadLines)
     SleeveRecord o;
     read->Get_Sleeve(b.SleeveIDs.back(), o);
     EXPECT_TRUE(o.RingMark.isEmpty());
+
+    // 継手考慮 (column 18) as each line gives it; an empty cell leaves a new
+    // beam's 1, not the line before's value, and so does a short line, which
+    // has no such column.
+    const struct
+    {
+        const char *cell;
+        quint8 want;
+    } joints[] = {{"0", 0}, {"", 1}, {"1", 1}, {"0", 0}, {"2", 1}};
+    lines = QStringList{longLines[0], longLines[1]};
+    for (int i = 0; i < int(std::size(joints)); ++i)
+        lines << withCells({{5, QString::number(i + 1)}, {18, q(joints[i].cell)}});
+    lines << fields.mid(0, 93).join(QLatin1Char(','));
+    read = modMain::Read_ProjectCsv(file(q("joints.csv"), lines), version);
+    ASSERT_EQ(read->Get_GirderCount(), int(std::size(joints)) + 1);
+    for (int i = 0; i <= int(std::size(joints)); ++i) {
+        read->Get_Girder(i + 1, b, true);
+        EXPECT_EQ(b.JointCheck, i < int(std::size(joints)) ? joints[i].want : 1) << i;
+    }
 
     // An empty double cell refuses the file, naming the line and the column.
     lines = QStringList{longLines[0], longLines[1], longLines[2], with(29, QString())};
