@@ -212,6 +212,11 @@ void Print_Text10(print::ReportContext &c, double x, double y, const QString &te
     c.Printer->TextAt(x, y, text);
 }
 
+void Print_Text10Copy(print::ReportContext &c, double x, double y, const QString &text)
+{
+    Print_Text10(c, x, y, text);
+}
+
 void Print_Symbol10(print::ReportContext &c, double x, double y, const QString &text)
 {
     font(*c.Printer, "Times New Roman", 10, true);

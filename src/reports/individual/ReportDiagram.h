@@ -63,6 +63,8 @@ private:
 
 // Texts the report sets with their own fonts.
 void Print_Text10(print::ReportContext &context, double x, double y, const QString &text);
+// The unit of moment in the stress table's unit line, set as Print_Text10 sets a text.
+void Print_Text10Copy(print::ReportContext &context, double x, double y, const QString &text);
 void Print_Symbol10(print::ReportContext &context, double x, double y, const QString &text);
 void Print_Subscript7(print::ReportContext &context, double x, double y, const QString &text);
 

@@ -49,7 +49,9 @@ void Print_StressTable(IndividualRun &run, IndividualPage &page)
     // The unit line in pieces one after the other, the symbols in their own font.
     text(C[6] + 800, y(13), q("（単位 "));
     Print_Symbol10(c, p.CurrentX(), y(13) - 10, q("M"));
-    text(p.CurrentX(), y(13), q(" : kN･m、"));
+    text(p.CurrentX(), y(13), q(" : "));
+    Print_Text10Copy(c, p.CurrentX(), y(13), q("kN･m"));
+    text(p.CurrentX(), y(13), q("、"));
     Print_Symbol10(c, p.CurrentX(), y(13) - 10, q("Q"));
     text(p.CurrentX(), y(13), q(" : kN）"));
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 using namespace modPrint;
@@ -112,6 +113,21 @@ TEST_F(Individual, StressTableRatiosAndVerdicts)
     }
     EXPECT_EQ(ok, 5); // every design point lies inside its envelope
     EXPECT_TRUE(findText(page, q("判定式")));
+    // The unit line on line 13 in its pieces, the moment's unit one of its own.
+    QVector<const print::TextRun *> units;
+    for (const print::TextRun &t : page.Texts) {
+        if (t.X >= 7010 + 800 && std::abs(t.Y - (13 * 300 + 646)) <= 10)
+            units << &t;
+    }
+    std::sort(units.begin(), units.end(), [](auto *a, auto *b) { return a->X < b->X; });
+    QString unitLine;
+    for (const print::TextRun *t : std::as_const(units))
+        unitLine += t->Text;
+    EXPECT_EQ(unitLine, q("（単位 M : kN･m、Q : kN）"));
+    const auto moment = std::find_if(units.cbegin(), units.cend(), [](auto *t) { return t->Text == q("kN･m"); });
+    ASSERT_NE(moment, units.cend());
+    EXPECT_EQ((*moment)->Font, q("ＭＳ 明朝"));
+    EXPECT_EQ((*moment)->Size, 10);
 }
 
 TEST_F(Individual, WithoutRingOnlyTitleFrameAndLegend)
