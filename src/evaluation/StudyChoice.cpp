@@ -24,7 +24,23 @@ const RingCheckResult &resultAt(const SleeveEvaluation &e, int k)
     return c ? c->Result : none;
 }
 
+// The candidate whose results stand for an NG opening without a model: the
+// engine's own choice, else the first; 0 when the opening is not NG or has
+// no candidate.
+int standInFor(const SleeveEvaluation &e)
+{
+    if (e.OverallCode == 0 || e.count() == 0)
+        return 0;
+    return e.Chosen > 0 ? e.Chosen : 1;
+}
+
 } // namespace
+
+std::array<double, kStressCount> StressesWithoutModel(const SleeveEvaluation &e)
+{
+    const int k = standInFor(e);
+    return k > 0 ? DesignStressesOf(resultAt(e, k)) : std::array<double, kStressCount>{};
+}
 
 bool CandidatePasses(const clsVELKORData &store, const SleeveEvaluation &e, int k, bool reselect)
 {
@@ -111,19 +127,16 @@ StudyRecords Take_StudyRecords(const clsVELKORData &store, const SleeveEvaluatio
         out.LoadShown = true;
         out.LoadCriterion = r.WCaseFigure;
     };
-    const auto stressesOf = [&](const RingCheckResult &r) { s.DesignStress = DesignStressesOf(r); };
     if (e.OverallCode != 0 && s.RingNo < 1) {
         // An NG opening without a model: the engine's own choice stands for it.
         const int p = e.Chosen > 0 ? e.Chosen : e.count();
         s.CandidateValue = e.count() > 0 ? resultAt(e, p).Lp : 0;
         if (s.AutoStress == 1) {
-            if (e.count() == 0) {
-                s.DesignStress.fill(0);
+            s.DesignStress = StressesWithoutModel(e);
+            if (const int k = standInFor(e); k == 0) {
                 g.KeptPairs = {};
                 out.LoadCleared = true;
             } else {
-                const int k = e.Chosen > 0 ? e.Chosen : 1;
-                stressesOf(resultAt(e, k));
                 takeLoads(resultAt(e, k), e.Centre.Results.value(k - 1), e.End.Results.value(k - 1));
             }
             out.StoreSleeve = true;
@@ -131,7 +144,7 @@ StudyRecords Take_StudyRecords(const clsVELKORData &store, const SleeveEvaluatio
     } else if (s.RingNo > 0 && shown >= 1) {
         const RingCheckResult &r = resultAt(e, shown);
         if (s.AutoStress == 1) {
-            stressesOf(r);
+            s.DesignStress = DesignStressesOf(r);
             takeLoads(r, e.Centre.Results.value(shown - 1), e.End.Results.value(shown - 1));
         }
         s.CandidateValue = r.Lp;

@@ -48,6 +48,12 @@ struct StudyRecords
 StudyRecords Take_StudyRecords(const clsVELKORData &store, const SleeveEvaluation &e, GirderRecord &girder,
                                SleeveRecord &sleeve, int shown);
 
+// The design stresses the study gives an opening of computed stresses that
+// carries no model: an NG opening's are those of the engine's own choice (its
+// first candidate when it chose none), for its stresses do not depend on a
+// ring; any other opening's, or one without candidates, are zero.
+std::array<double, kStressCount> StressesWithoutModel(const SleeveEvaluation &e);
+
 // Every opening of the beams with the model and verdict its study gives it,
 // judged afresh through the run cache, and each beam with the loads its
 // studies take, as the window studying every opening in turn. The reports

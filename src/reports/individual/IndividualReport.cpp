@@ -5,6 +5,7 @@
 #include "evaluation/GraphValues.h"
 #include "evaluation/BeamPass.h"
 #include "evaluation/EngineService.h"
+#include "evaluation/StudyChoice.h"
 #include "model/GirSectionData.h"
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
@@ -32,7 +33,8 @@ void Prepare_IndividualPage(const clsVELKORData &store, IndividualPage &page)
     SleeveRecord &s = page.Sleeve;
     if (s.AutoStress == 1 && s.RingNo == 0) {
         page.Pitch = modDummy::Find_PitchNG(store, page.Girder, page.Sleeve);
-        s.DesignStress.fill(0);
+        // The stresses at an opening do not depend on a ring: those its study shows.
+        s.DesignStress = modDummy::StressesWithoutModel(page.Evaluation);
         return;
     }
     const int place = modDummy::FirstPlaceOfType(page.Evaluation, s.RingNo);

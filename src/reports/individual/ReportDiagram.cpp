@@ -4,10 +4,12 @@
 #include "core/Text.h"
 #include "print/PrintSurface.h"
 
-#include <QLineF>
+#include <QSizeF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace modPrint {
 
@@ -49,19 +51,28 @@ void ReportDiagram::Draw_DiagLine(double q1, double m1, double q2, double m2, co
     p().DrawLine(ToPageX(q1), ToPageY(m1), ToPageX(q2), ToPageY(m2));
 }
 
+namespace {
+
+// How far a tick label keeps from the axes: clear of the marker of a design
+// point that lies on an axis.
+constexpr double kTickClearance = ReportDiagram::kMarkerReach + 10;
+
+} // namespace
+
 void ReportDiagram::Print_TickLabelQ(int index, double value, qint32 whole)
 {
     const QString text = core::NumberText(value);
     font(p(), "ＭＳ 明朝", 9, false);
     const double x = index == 0 ? ToPageX(whole) - 50 : ToPageX(whole) - int(text.size() / 2) * 90;
-    p().TextAt(x, ToPageY(0) + 40, text);
+    p().TextAt(x, ToPageY(0) + kTickClearance, text);
 }
 
 void ReportDiagram::Print_TickLabelM(int index, double value, qint32 whole)
 {
     const QString text = core::NumberText(value);
     font(p(), "ＭＳ 明朝", 9, false);
-    p().TextAt(ToPageX(0) - 50 - text.size() * 90, ToPageY(whole) - (index == 0 ? 180 : 90), text);
+    const double x = std::min(ToPageX(0) - 50 - text.size() * 90.0, ToPageX(0) - kTickClearance - p().TextWidth(text));
+    p().TextAt(x, ToPageY(whole) - (index == 0 ? 180 : 90), text);
 }
 
 void ReportDiagram::Draw_CircleMarker(double q, double m, const QColor &colour, double radius)
@@ -138,27 +149,63 @@ void ReportDiagram::Draw_CrossMarker(double q, double m, const QColor &colour)
 
 QRectF ReportDiagram::markerBox(double q, double m) const
 {
-    // The largest marker, the triangle, reaches 60 from its point; its pen one more.
-    return QRectF(ToPageX(q) - 61, ToPageY(m) - 61, 122, 122);
+    return QRectF(ToPageX(q) - kMarkerReach, ToPageY(m) - kMarkerReach, 2 * kMarkerReach, 2 * kMarkerReach);
 }
 
 namespace {
 
-// Whether a line drawn on the page enters the box.
-bool lineEnters(const print::Shape &s, const QRectF &box)
+// Whether the segment a-b enters the inside of the box (Liang-Barsky); a
+// segment along an edge does not.
+bool segmentEnters(const QPointF &a, const QPointF &b, const QRectF &box)
 {
-    if (s.Type != print::Shape::Kind::Line)
-        return false;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    double t0 = 0, t1 = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    return t0 < t1;
+}
+
+// Whether the ink of a shape drawn on the page enters the box: a line and
+// every edge of a rectangle or polygon as wide as its pen, a circle over the
+// square it stands in, its pen included, a picture over its whole box.
+bool inkEnters(const print::Shape &s, const QRectF &box)
+{
+    const QVector<double> &p = s.Points;
     const double half = std::max(1.0, s.PenWidth) / 2;
-    const QRectF b = box.adjusted(-half, -half, half, half);
-    const QLineF line(s.Points[0], s.Points[1], s.Points[2], s.Points[3]);
-    if (b.contains(line.p1()) || b.contains(line.p2()))
-        return true;
-    const QLineF edges[] = {{b.topLeft(), b.topRight()}, {b.topRight(), b.bottomRight()},
-                            {b.bottomRight(), b.bottomLeft()}, {b.bottomLeft(), b.topLeft()}};
-    for (const QLineF &edge : edges) {
-        if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection)
-            return true;
+    const QRectF reach = box.adjusted(-half, -half, half, half);
+    const auto edge = [&](double x1, double y1, double x2, double y2) {
+        return segmentEnters(QPointF(x1, y1), QPointF(x2, y2), reach);
+    };
+    switch (s.Type) {
+    case print::Shape::Kind::Line:
+        return edge(p[0], p[1], p[2], p[3]);
+    case print::Shape::Kind::Rectangle:
+        return edge(p[0], p[1], p[2], p[1]) || edge(p[2], p[1], p[2], p[3]) || edge(p[2], p[3], p[0], p[3])
+            || edge(p[0], p[3], p[0], p[1]);
+    case print::Shape::Kind::Polygon:
+        for (qsizetype i = 0; i + 3 < p.size(); i += 2) {
+            if (edge(p[i], p[i + 1], p[i + 2], p[i + 3]))
+                return true;
+        }
+        return p.size() >= 6 && edge(p[p.size() - 2], p[p.size() - 1], p[0], p[1]);
+    case print::Shape::Kind::Circle: {
+        const double r = p[2] + half;
+        return QRectF(p[0] - r, p[1] - r, 2 * r, 2 * r).intersects(box);
+    }
+    case print::Shape::Kind::Picture:
+        return QRectF(QPointF(p[0], p[1]), QPointF(p[2], p[3])).normalized().intersects(box);
     }
     return false;
 }
@@ -168,48 +215,87 @@ bool lineEnters(const print::Shape &s, const QRectF &box)
 void ReportDiagram::Print_CapacityLabel(const QString &main, const QString &subscript, double q, double m,
                                         QVector<QRectF> &taken)
 {
-    font(p(), "Times New Roman", 9, true);
-    const double mainWidth = p().TextWidth(main), mainHeight = p().TextHeight(main);
-    font(p(), "Times New Roman", 6, true);
-    // The subscript follows the letter, a little lower.
+    // The ink of the letter and of its subscript, which follows it a little
+    // lower: each as wide as its text and one em high.
     constexpr double kDrop = 90;
-    const double width = mainWidth + p().TextWidth(subscript);
-    const double height = std::max(mainHeight, kDrop + p().TextHeight(subscript));
-    const double px = ToPageX(q), py = ToPageY(m);
-    constexpr double kGap = 30;
-    const QRectF candidates[] = {
-        {px + 50, py - kGap - height, width, height}, {px + 50, py + kGap, width, height},
-        {px - 50 - width, py - kGap - height, width, height}, {px - 50 - width, py + kGap, width, height}};
+    font(p(), "Times New Roman", 9, true);
+    const QSizeF mainSize(p().TextWidth(main), p().TextHeight(main));
+    font(p(), "Times New Roman", 6, true);
+    const QSizeF subSize(p().TextWidth(subscript), p().TextHeight(subscript));
+    const double width = mainSize.width() + subSize.width();
+    const double height = std::max(mainSize.height(), kDrop + subSize.height());
+    const auto inkAt = [&](const QPointF &at) {
+        return std::array{QRectF(at, mainSize), QRectF(at + QPointF(mainSize.width(), kDrop), subSize)};
+    };
+
     const QVector<print::Shape> &shapes = p().pages().last().Shapes;
     // Within the drawn area, right of the M axis and above the Q axis.
     const QRectF area(QPointF(ToPageX(0), ToPageY(5 * m_stepM)), QPointF(ToPageX(5 * m_stepQ), ToPageY(0)));
-    const auto clear = [&](const QRectF &box) {
-        if (!area.contains(box))
-            return false;
-        for (const QRectF &t : std::as_const(taken)) {
-            if (t.intersects(box))
+    // A label keeps this far from a drawn line, so that it does not sit on it.
+    constexpr double kClearance = 10;
+    const auto free = [&](const QPointF &at) {
+        for (const QRectF &ink : inkAt(at)) {
+            if (!area.contains(ink))
+                return false;
+            for (const QRectF &t : std::as_const(taken)) {
+                if (t.intersects(ink))
+                    return false;
+            }
+        }
+        return true;
+    };
+    const auto clear = [&](const QPointF &at) {
+        for (const QRectF &ink : inkAt(at)) {
+            const QRectF keep = ink.adjusted(-kClearance, -kClearance, kClearance, kClearance);
+            if (std::any_of(shapes.begin(), shapes.end(), [&](const print::Shape &s) { return inkEnters(s, keep); }))
                 return false;
         }
-        return std::none_of(shapes.begin(), shapes.end(), [&](const print::Shape &s) { return lineEnters(s, box); });
+        return true;
     };
-    QRectF box = candidates[0];
-    for (const QRectF &c : candidates) {
-        if (clear(c)) {
-            box = c;
-            break;
+
+    // Above the point to the right, else below right, above left, below
+    // left; where none of these is clear, the same a step further away each
+    // time, nearest first. Failing every place, the first that is at least
+    // clear of the markers, the legend and the other labels.
+    const double px = ToPageX(q), py = ToPageY(m);
+    constexpr double kGapX = 50, kGapY = 30, kStep = 45;
+    constexpr int kSteps = 12;
+    std::optional<QPointF> chosen, fallback;
+    for (int k = 0; k <= kSteps && !chosen; ++k) {
+        for (int i = 0; i <= k && !chosen; ++i) {
+            const double dx = kGapX + i * kStep, dy = kGapY + (k - i) * kStep;
+            const QPointF places[] = {{px + dx, py - dy - height}, {px + dx, py + dy},
+                                      {px - dx - width, py - dy - height}, {px - dx - width, py + dy}};
+            for (const QPointF &at : places) {
+                if (!free(at))
+                    continue;
+                if (!fallback)
+                    fallback = at;
+                if (clear(at)) {
+                    chosen = at;
+                    break;
+                }
+            }
         }
     }
-    taken << box;
+    const QPointF at = chosen.value_or(fallback.value_or(QPointF(px + kGapX, py - kGapY - height)));
+    for (const QRectF &ink : inkAt(at))
+        taken << ink;
     font(p(), "Times New Roman", 9, true);
-    p().TextAt(box.x(), box.y(), main);
+    p().TextAt(at.x(), at.y(), main);
     font(p(), "Times New Roman", 6, true);
-    p().TextAt(box.x() + mainWidth, box.y() + kDrop, subscript);
+    p().TextAt(at.x() + mainSize.width(), at.y() + kDrop, subscript);
 }
 
 void Print_Text10(print::ReportContext &c, double x, double y, const QString &text)
 {
     font(*c.Printer, "ＭＳ 明朝", 10, false);
     c.Printer->TextAt(x, y, text);
+}
+
+void Print_Text10Copy(print::ReportContext &c, double x, double y, const QString &text)
+{
+    Print_Text10(c, x, y, text);
 }
 
 void Print_Symbol10(print::ReportContext &c, double x, double y, const QString &text)

@@ -42,14 +42,17 @@ public:
     void Draw_TriangleMarker60At(double x, double y, const QColor &colour);
     void Draw_CrossMarker(double q, double m, const QColor &colour);
     // The label of a capacity point (Q, M): above it to the right, else the
-    // first of below right, above left and below left that stands within the
-    // axes, clear of the lines drawn so far and of the boxes taken (the
-    // design points' markers, the legend, the labels placed before); the box
-    // it takes joins them.
+    // first of below right, above left and below left, each then a step
+    // further away, that stands within the axes, clear of every line, edge
+    // and circle drawn so far and of the boxes taken (the design points'
+    // markers, the legend, the labels placed before); the ink of its letter
+    // and of its subscript joins the boxes taken.
     void Print_CapacityLabel(const QString &main, const QString &subscript, double q, double m,
                              QVector<QRectF> &taken);
-    // The box a design point's marker covers.
+    // The box a design point's marker covers: the largest marker, the
+    // triangle, reaches 60 from its point, its pen one more.
     QRectF markerBox(double q, double m) const;
+    static constexpr double kMarkerReach = 61;
 
 private:
     void square(double x, double y, const QColor &colour);
@@ -63,6 +66,8 @@ private:
 
 // Texts the report sets with their own fonts.
 void Print_Text10(print::ReportContext &context, double x, double y, const QString &text);
+// The unit of moment in the stress table's unit line, set as Print_Text10 sets a text.
+void Print_Text10Copy(print::ReportContext &context, double x, double y, const QString &text);
 void Print_Symbol10(print::ReportContext &context, double x, double y, const QString &text);
 void Print_Subscript7(print::ReportContext &context, double x, double y, const QString &text);
 

@@ -21,6 +21,8 @@ using core::q;
 // The columns of the stress table.
 constexpr double C[] = {1100, 2040, 3020, 4070, 4980, 5960, 7010, 7920, 8900, 9950};
 const QString kDash = QStringLiteral("   -");
+// A capacity or ratio of a ring that was not checked: the opening has none.
+const QString kNoRing = QStringLiteral("   ―");
 
 QString value(double v)
 {
@@ -49,7 +51,9 @@ void Print_StressTable(IndividualRun &run, IndividualPage &page)
     // The unit line in pieces one after the other, the symbols in their own font.
     text(C[6] + 800, y(13), q("（単位 "));
     Print_Symbol10(c, p.CurrentX(), y(13) - 10, q("M"));
-    text(p.CurrentX(), y(13), q(" : kN･m、"));
+    text(p.CurrentX(), y(13), q(" : "));
+    Print_Text10Copy(c, p.CurrentX(), y(13), q("kN･m"));
+    text(p.CurrentX(), y(13), q("、"));
     Print_Symbol10(c, p.CurrentX(), y(13) - 10, q("Q"));
     text(p.CurrentX(), y(13), q(" : kN）"));
 
@@ -84,12 +88,14 @@ void Print_StressTable(IndividualRun &run, IndividualPage &page)
 
     const auto &ds = s.DesignStress;
     const bool seismic = page.SeismicApplies;
+    const bool checked = page.Chosen != 0;
+    const auto capacity = [&](double v) { return checked ? value(v) : kNoRing; };
     const auto cell = [&](int col, double yy, const QString &t) { text(C[col] + 150, yy, t); };
     cell(1, y(17), value(ds[kMdl]));
     cell(2, y(17), value(ds[kQdl]));
-    cell(3, y(17), value(r.Malh));
-    cell(4, y(17), value(r.Malhf));
-    cell(5, y(17), value(r.Qalh));
+    cell(3, y(17), capacity(r.Malh));
+    cell(4, y(17), capacity(r.Malhf));
+    cell(5, y(17), capacity(r.Qalh));
     const struct
     {
         int line1, line2;
@@ -104,7 +110,7 @@ void Print_StressTable(IndividualRun &run, IndividualPage &page)
         cell(1, y(row.line2), seismic ? value(row.m2) : kDash);
         cell(2, y(row.line2), seismic ? value(row.q2) : kDash);
         for (int k = 0; k < 3; ++k)
-            cell(3 + k, mid(row.line1, row.line2), seismic ? value(row.cap[k]) : kDash);
+            cell(3 + k, mid(row.line1, row.line2), seismic ? capacity(row.cap[k]) : kDash);
     }
 
     // Ratios and verdicts.
@@ -116,9 +122,14 @@ void Print_StressTable(IndividualRun &run, IndividualPage &page)
             cell(8, yy, kDash);
             return;
         }
-        // A shear failure leaves no M-Q ratio to show.
-        cell(6, yy, qr > 1 && zPBCADProc::ChkEqualTol(mq, 0, 0.001) ? kDash : ratio(mq));
-        cell(7, yy, ratio(qr));
+        if (!checked) {
+            cell(6, yy, kNoRing);
+            cell(7, yy, kNoRing);
+        } else {
+            // A shear failure leaves no M-Q ratio to show.
+            cell(6, yy, qr > 1 && zPBCADProc::ChkEqualTol(mq, 0, 0.001) ? kDash : ratio(mq));
+            cell(7, yy, ratio(qr));
+        }
         const bool ok = judge && mark;
         if (!ok && colour)
             p.setTextColor(QColor(255, 0, 0));

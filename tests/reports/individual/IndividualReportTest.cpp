@@ -2,9 +2,12 @@
 
 #include "core/Text.h"
 #include "core/VbMath.h"
+#include "evaluation/StudyChoice.h"
 #include "model/GirSectionData.h"
 #include "print/PageRender.h"
+#include "print/ReportRegistry.h"
 #include "state/Globals.h"
+#include "support/OfficeProject.h"
 #include "support/OneOpeningReport.h"
 
 #include <QProcess>
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 using namespace modPrint;
@@ -112,6 +116,21 @@ TEST_F(Individual, StressTableRatiosAndVerdicts)
     }
     EXPECT_EQ(ok, 5); // every design point lies inside its envelope
     EXPECT_TRUE(findText(page, q("判定式")));
+    // The unit line on line 13 in its pieces, the moment's unit one of its own.
+    QVector<const print::TextRun *> units;
+    for (const print::TextRun &t : page.Texts) {
+        if (t.X >= 7010 + 800 && std::abs(t.Y - (13 * 300 + 646)) <= 10)
+            units << &t;
+    }
+    std::sort(units.begin(), units.end(), [](auto *a, auto *b) { return a->X < b->X; });
+    QString unitLine;
+    for (const print::TextRun *t : std::as_const(units))
+        unitLine += t->Text;
+    EXPECT_EQ(unitLine, q("（単位 M : kN･m、Q : kN）"));
+    const auto moment = std::find_if(units.cbegin(), units.cend(), [](auto *t) { return t->Text == q("kN･m"); });
+    ASSERT_NE(moment, units.cend());
+    EXPECT_EQ((*moment)->Font, q("ＭＳ 明朝"));
+    EXPECT_EQ((*moment)->Size, 10);
 }
 
 TEST_F(Individual, WithoutRingOnlyTitleFrameAndLegend)
@@ -212,4 +231,89 @@ TEST_F(Individual, AxialForceOutsideItsRangeInSmallRed)
     ASSERT_TRUE(axial);
     EXPECT_EQ(axial->Size, 7);
     EXPECT_EQ(axial->Color, QColor(255, 0, 0));
+}
+
+
+// An NG opening without a ring (too near the beam's end) on the office
+// project, printed as the program prints it: its design stresses are those
+// the study shows in the window, whatever ring; no capacity or ratio stands
+// where no ring was checked, and every loading is judged NG.
+TEST(IndividualWithoutRing, PrintsTheStudiedStressesAndNoRatios)
+{
+    testsupport::guiApp();
+    state::ResetGlobals();
+    testsupport::UseSampleCatalogue(3);
+    clsVELKORData store;
+    const IdList ids = testsupport::BuildOfficeProject(store);
+    GirderRecord girder; // 3FL G1-1, a 大梁 fixed at both ends
+    store.Get_Girder(ids[0], girder);
+    SleeveRecord sleeve;
+    store.Get_Sleeve(girder.SleeveIDs.front(), sleeve);
+    sleeve.Position = 100;
+    store.Edit_Sleeve(sleeve, nullptr, false);
+
+    // What the window's study shows for it.
+    GirderRecord studied = girder;
+    modMain::Set_GirSectionData(studied);
+    modDummy::SleeveEvaluation e;
+    modDummy::Calc_SleeveAllRing(store, modDummy::EvaluationCall{}, studied, sleeve, e);
+    const int shown = modDummy::StudyChoice(store, e, sleeve);
+    ASSERT_EQ(shown, 0);
+    modDummy::ResetAssignment(sleeve, e);
+    modDummy::Take_StudyRecords(store, e, studied, sleeve, shown);
+    ASSERT_EQ(sleeve.RingNo, 0);
+    ASSERT_NE(sleeve.NGCode, 0);
+    const auto &ds = sleeve.DesignStress;
+    ASSERT_GT(ds[kMdl], 0);
+    ASSERT_GT(ds[kQdl], 0);
+
+    reports::InstallIndividualReport();
+    print::ReportRequest request;
+    request.Store = &store;
+    request.GirderIds = {girder.GirderID};
+    print::PrintSurface surface;
+    ASSERT_TRUE(print::RenderReport(print::ReportKind::Individual, surface, request));
+    print::ClearReportWriters();
+    const print::Page *page = nullptr;
+    for (const print::Page &p : surface.pages()) {
+        if (findText(p, q("1-1 ｜ 3FL")))
+            page = &p;
+    }
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(findText(*page, q("Lh_NG"))); // the reason stays beside the opening
+
+    // The cells of the table: x of the column's text, y of the row.
+    const auto cellAt = [&](double x, double y) -> QString {
+        for (const print::TextRun &t : page->Texts) {
+            if (t.X == x + 150 && t.Y == y)
+                return t.Text.trimmed();
+        }
+        return q("(none)");
+    };
+    const double c1 = 2040, c2 = 3020, c3 = 4070, c4 = 4980, c5 = 5960, c6 = 7010, c7 = 7920, c8 = 8900;
+    const auto lineY = [](int n) { return n * 300 + 646; };
+    const auto mid = [&](int a, int b) { return (lineY(a) + lineY(b)) / 2; };
+    const struct
+    {
+        int line;
+        double m, q;
+    } rows[] = {{17, ds[kMdl], ds[kQdl]}, {19, ds[kMds1], ds[kQds1]}, {20, ds[kMds2], ds[kQds2]},
+                {22, ds[kMdu1], ds[kQdu1]}, {23, ds[kMdu2], ds[kQdu2]}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.line);
+        EXPECT_NEAR(cellAt(c1, lineY(row.line)).toDouble(), row.m, 0.051);
+        EXPECT_NEAR(cellAt(c2, lineY(row.line)).toDouble(), row.q, 0.051);
+    }
+    for (const double capacityY : {lineY(17), mid(19, 20), mid(22, 23)}) {
+        for (const double x : {c3, c4, c5})
+            EXPECT_EQ(cellAt(x, capacityY), q("―")) << x << " " << capacityY;
+    }
+    for (const double verdictY : {mid(16, 17), lineY(19), lineY(20), lineY(22), lineY(23)}) {
+        EXPECT_EQ(cellAt(c6, verdictY), q("―")) << verdictY;
+        EXPECT_EQ(cellAt(c7, verdictY), q("―")) << verdictY;
+        EXPECT_EQ(cellAt(c8, verdictY), q("NG")) << verdictY;
+    }
+    for (const print::TextRun &t : page->Texts)
+        EXPECT_NE(t.Text.trimmed(), q("0.00"));
+    testsupport::ClearEngineState();
 }

@@ -7,6 +7,7 @@
 #include "print/PageRender.h"
 #include "print/ReportRegistry.h"
 #include "support/EngineState.h"
+#include "support/CrowdedDiagrams.h"
 #include "support/GuiApp.h"
 #include "support/OfficeProject.h"
 #include "support/PageOverlaps.h"
@@ -14,9 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <tuple>
 
-// Every report kind on an office project: no text of any page crosses a rule
-// or another text.
+// Every report kind on an office project and on a project of crowded
+// capacity diagrams: no text of any page crosses a rule, a line or marker of
+// a diagram, or another text.
 namespace {
 
 using core::q;
@@ -29,11 +33,24 @@ print::ReportRequest requestFor(const clsVELKORData &store, const IdList &ids)
     return request;
 }
 
+enum class Project { Office, CrowdedDiagrams };
+
+void PrintTo(Project project, std::ostream *out)
+{
+    *out << (project == Project::Office ? "office" : "crowded diagrams");
+}
+
+struct BuiltProject
+{
+    clsVELKORData Store;
+    IdList Ids;
+};
+
 } // namespace
 
 
 // The pages of every kind, and the guide of an opening of each beam.
-class ReportPages : public ::testing::TestWithParam<int>
+class ReportPages : public ::testing::TestWithParam<std::tuple<Project, int>>
 {
 protected:
     static void SetUpTestSuite()
@@ -41,28 +58,31 @@ protected:
         testsupport::guiApp();
         state::ResetGlobals();
         testsupport::UseSampleCatalogue(3);
-        store = new clsVELKORData;
-        ids = testsupport::BuildOfficeProject(*store);
+        projects = new std::map<Project, BuiltProject>;
+        (*projects)[Project::Office].Ids = testsupport::BuildOfficeProject((*projects)[Project::Office].Store);
+        (*projects)[Project::CrowdedDiagrams].Ids =
+            testsupport::BuildCrowdedDiagramProject((*projects)[Project::CrowdedDiagrams].Store);
         reports::InstallAllReports();
     }
     static void TearDownTestSuite()
     {
         print::ClearReportWriters();
-        delete store;
-        store = nullptr;
+        delete projects;
+        projects = nullptr;
         testsupport::ClearEngineState();
     }
 
-    static QVector<print::Page> pagesOf(print::ReportKind kind)
+    static QVector<print::Page> pagesOf(const BuiltProject &project, print::ReportKind kind)
     {
+        const clsVELKORData *store = &project.Store;
         if (kind != print::ReportKind::SelectionGuide) {
             print::PrintSurface surface;
-            EXPECT_TRUE(print::RenderReport(kind, surface, requestFor(*store, ids)));
+            EXPECT_TRUE(print::RenderReport(kind, surface, requestFor(*store, project.Ids)));
             return surface.pages();
         }
         // The guide of the first opening of every beam, as the window asks for it.
         QVector<print::Page> pages;
-        for (const qint32 gid : ids) {
+        for (const qint32 gid : project.Ids) {
             print::ReportRequest request;
             request.Store = store;
             store->Get_Floor(1, request.Project, true);
@@ -83,17 +103,15 @@ protected:
         return pages;
     }
 
-    static clsVELKORData *store;
-    static IdList ids;
+    static std::map<Project, BuiltProject> *projects;
 };
 
-clsVELKORData *ReportPages::store = nullptr;
-IdList ReportPages::ids;
+std::map<Project, BuiltProject> *ReportPages::projects = nullptr;
 
 TEST_P(ReportPages, NoTextCrossesARuleOrAnotherText)
 {
-    const auto kind = print::ReportKind(GetParam());
-    const QVector<print::Page> pages = pagesOf(kind);
+    const auto [project, kindNumber] = GetParam();
+    const QVector<print::Page> pages = pagesOf(projects->at(project), print::ReportKind(kindNumber));
     ASSERT_FALSE(pages.isEmpty());
     for (int i = 0; i < pages.size(); ++i) {
         for (const QString &overlap : testsupport::PageOverlaps(pages[i]))
@@ -103,12 +121,21 @@ TEST_P(ReportPages, NoTextCrossesARuleOrAnotherText)
     const QString dir = qEnvironmentVariable("VELKOR_PAGES_DIR");
     if (!dir.isEmpty()) {
         QString error;
-        EXPECT_TRUE(print::WritePdf(pages, dir + QStringLiteral("/kind%1.pdf").arg(GetParam()), error));
+        const QString name = project == Project::Office ? q("office") : q("crowded");
+        EXPECT_TRUE(print::WritePdf(pages, dir + QStringLiteral("/%1-kind%2.pdf").arg(name).arg(kindNumber), error));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, ReportPages, ::testing::Range(1, print::kReportKinds + 1),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Kind" + std::to_string(info.param); });
+std::string pagesName(const ::testing::TestParamInfo<std::tuple<Project, int>> &info)
+{
+    return std::string(std::get<0>(info.param) == Project::Office ? "Office" : "CrowdedDiagrams") + "Kind"
+        + std::to_string(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ReportPages,
+                         ::testing::Combine(::testing::Values(Project::Office, Project::CrowdedDiagrams),
+                                            ::testing::Range(1, print::kReportKinds + 1)),
+                         pagesName);
 
 // The check itself: what it must see, and what it must not.
 TEST(PageOverlapCheck, SeesTextsOnRulesAndOnEachOther)
@@ -144,6 +171,29 @@ TEST(PageOverlapCheck, SeesTextsOnRulesAndOnEachOther)
                   p.TextAt(1440, 1250, q("※1：注記"));
               })).size(),
               1);
+    // The lines and markers of a diagram beside a label whose ink ends one em
+    // below its top, each as wide as its pen: an envelope whose pen reaches
+    // into it, a triangle marker's edge, a circle marker's rim; the envelope's
+    // line drawn as thin as a grid line stays clear.
+    const struct
+    {
+        const char *what;
+        std::function<void(print::PrintSurface &)> draw;
+        int overlaps;
+    } diagram[] = {
+        {"envelope", [](print::PrintSurface &p) { p.setPenWidth(20); p.DrawLine(900, 1208, 2000, 1208); }, 1},
+        {"grid line", [](print::PrintSurface &p) { p.setPenWidth(1); p.DrawLine(900, 1208, 2000, 1208); }, 0},
+        {"triangle", [](print::PrintSurface &p) { p.DrawPolygon(q("1000,1260,1120,1260,1060,1140")); }, 1},
+        {"circle", [](print::PrintSurface &p) { p.DrawCircle(1050, 1250, 60); }, 1},
+    };
+    for (const auto &c : diagram) {
+        EXPECT_EQ(testsupport::PageOverlaps(page([&](print::PrintSurface &p) {
+                      p.TextAt(1000, 1000, q("M"));
+                      c.draw(p);
+                  })).size(),
+                  c.overlaps)
+            << c.what;
+    }
     // A text laid into the blanks of another crosses it: the box spans its blanks.
     EXPECT_EQ(testsupport::PageOverlaps(page([](print::PrintSurface &p) {
                   p.TextAt(1000, 1000, q("（単位   : 　 、 :  ）"));
