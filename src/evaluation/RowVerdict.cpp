@@ -4,6 +4,7 @@
 #include "core/VbMath.h"
 #include "engine/ResultCodes.h"
 #include "evaluation/PitchNG.h"
+#include "model/PrintTexts.h"
 
 namespace modDummy {
 
@@ -72,28 +73,21 @@ QString notesOf(NGKind kind, const QString &lhNotes, const QString &ngNotes)
     return kind == NGKind::Lh ? lhNotes : kind == NGKind::General ? ngNotes : QString();
 }
 
-QString joined(const QVector<quint8> &numbers)
-{
-    QStringList parts;
-    for (const quint8 n : numbers)
-        parts << QString::number(n);
-    return parts.join(QLatin1Char(','));
-}
-
 // Stored notes come as "3,5" from most roads and as "※3,5" from the batch
 // re-selection; both show as one mark before the numbers.
 QString withNotes(NGKind kind, const QString &notes)
 {
     const QString text = NGKindText(kind);
     const QStringView numbers = notes.startsWith(QStringLiteral("※")) ? QStringView(notes).mid(1) : QStringView(notes);
-    return numbers.isEmpty() ? text : text + QStringLiteral("※") + numbers.toString();
+    return numbers.isEmpty() ? text : modPrint::Get_NotedText(text, numbers);
 }
 
 } // namespace
 
 QString NGVerdictText(NGKind kind, const QVector<quint8> &lhNotes, const QVector<quint8> &ngNotes)
 {
-    return NGVerdictText(kind, joined(lhNotes), joined(ngNotes));
+    return NGVerdictText(kind, modPrint::Join_NoteNumbers(int(lhNotes.size()), lhNotes),
+                         modPrint::Join_NoteNumbers(int(ngNotes.size()), ngNotes));
 }
 
 QString NGVerdictText(NGKind kind, const QString &lhNotes, const QString &ngNotes)

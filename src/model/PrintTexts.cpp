@@ -143,10 +143,22 @@ QString Get_NGNoteText(int count, const QVector<quint8> &numbers, const QString 
 {
     if (count <= 0)
         return QString();
+    return Get_NotedText(prefix, Join_NoteNumbers(count, numbers));
+}
+
+QString Join_NoteNumbers(int count, const QVector<quint8> &numbers)
+{
     QStringList parts;
     for (int i = 0; i < count && i < numbers.size(); ++i)
         parts << QString::number(numbers[i]);
-    return prefix + QStringLiteral("※") + parts.join(QLatin1Char(','));
+    return parts.join(QLatin1Char(','));
+}
+
+QString Get_NotedText(const QString &prefix, QStringView notes)
+{
+    QString text = prefix + QStringLiteral("※");
+    text.append(notes);
+    return text;
 }
 
 QString Get_LoadBasisText(const GirderRecord &g, int basis)

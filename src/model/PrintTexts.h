@@ -49,6 +49,11 @@ void Split_OrCandidates(QString &text, int &lines);
 int Count_OrAlternatives(const QString &text);
 // "" for count 0, else prefix, "※" and the first count numbers joined by ",".
 QString Get_NGNoteText(int count, const QVector<quint8> &numbers, const QString &prefix);
+// The halves of that text, for notes that come already joined (as an opening
+// stores them): the first count numbers in decimal joined by "," ("1,3,5"),
+// and a verdict followed by its joined notes ("NG" and "1,3" give "NG※1,3").
+QString Join_NoteNumbers(int count, const QVector<quint8> &numbers);
+QString Get_NotedText(const QString &prefix, QStringView notes);
 
 // How the beam's uniform load was fixed, in two halves printed one after the
 // other; basis is the criterion that fixed it (1 to 4).

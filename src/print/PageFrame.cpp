@@ -62,9 +62,16 @@ void Print_TextAt(ReportContext &c, double x, double y, const QString &text)
 
 void Set_RemarkCell(ReportContext &c, int row, const QString &text, double size)
 {
-    if (text.size() > 7)
-        c.Printer->setTableCell(CellFontSize, row, 13, size == -1 ? 8.0 : size);
+    if (const std::optional<double> points = Get_RemarkFontSize(text, size))
+        c.Printer->setTableCell(CellFontSize, row, 13, *points);
     c.Printer->setTableCell(CellText, row, 13, text);
+}
+
+std::optional<double> Get_RemarkFontSize(const QString &text, double size)
+{
+    if (text.size() <= 7)
+        return std::nullopt;
+    return size == -1 ? 8.0 : size;
 }
 
 } // namespace print

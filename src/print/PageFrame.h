@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The state of the report being drawn and the frame of its pages: margins,
 // header, footer with the page number and the notes, numbered text lines and
 // blank lines. One context lives from the start of a document to its end,
@@ -42,5 +44,8 @@ void Print_TextAt(ReportContext &context, double x, double y, const QString &tex
 // A cell of the batch table's height-range column: a text of more than seven
 // characters in 8 points (or the size given).
 void Set_RemarkCell(ReportContext &context, int row, const QString &text, double size);
+// The font size of such a cell: none (the table's) for seven characters or
+// fewer, else 8 points for size -1 and otherwise the size given.
+std::optional<double> Get_RemarkFontSize(const QString &text, double size);
 
 } // namespace print

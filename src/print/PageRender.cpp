@@ -58,8 +58,8 @@ void drawTable(QPainter &p, const Table &t)
         }
         p.setPen(cell.Fore);
         p.setFont(fontOf(p, t.Font, cell.FontSize > 0 ? cell.FontSize : t.FontSize, cell.Bold, false));
-        p.drawText(box.adjusted(kCellInset, 0, -kCellInset, 0), int(CellAlignment(cell)) | Qt::TextWordWrap,
-                   CellLines(cell.Text));
+        p.drawText(CellTextArea(box, cell, QFontMetricsF(p.font(), p.device())),
+                   int(CellAlignment(cell)) | Qt::TextWordWrap, CellLines(cell.Text));
     }
     // Heavier rules over the ordinary ones.
     for (auto it = t.RowRules.cbegin(); it != t.RowRules.cend(); ++it) {
@@ -86,6 +86,19 @@ Qt::Alignment CellAlignment(const TableCell &cell)
     case 8: return Qt::AlignVCenter | Qt::AlignRight;
     default: return Qt::AlignVCenter | Qt::AlignLeft;
     }
+}
+
+QRectF CellTextArea(const QRectF &box, const TableCell &cell, const QFontMetricsF &metrics)
+{
+    const QRectF area = box.adjusted(kCellInset, 0, -kCellInset, 0);
+    if (!(CellAlignment(cell) & Qt::AlignVCenter))
+        return area;
+    // The layout centres the line's ascent and descent. The layouts were
+    // made for fonts whose descent is shallow; a deeper one (the IPA fonts)
+    // would set the text high in its row, its figures against the rule above
+    // while the space under them stays empty.
+    const double drop = metrics.capHeight() / 2 - (metrics.ascent() - metrics.descent()) / 2;
+    return area.translated(0, drop);
 }
 
 TableGrid GridOf(const Table &t)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVector>
 
+class QFontMetricsF;
 class QPainter;
 class QPagedPaintDevice;
 
@@ -32,6 +33,11 @@ struct CellBox
 QVector<CellBox> TableCellBoxes(const Table &table);
 // How a cell's text stands in its box (its lines wrap within it).
 Qt::Alignment CellAlignment(const TableCell &cell);
+// The rectangle a cell's lines are laid out in, with the metrics of the
+// cell's font: the box less the side insets; lines centred in height are
+// lowered so that the middle of their figures and ideographs (half the cap
+// height above the baseline) stands at the middle of the box.
+QRectF CellTextArea(const QRectF &box, const TableCell &cell, const QFontMetricsF &metrics);
 
 // The pages as a PDF file at 1440 dpi on A4, each in its own orientation.
 // False with the cause in error when the file cannot be written.

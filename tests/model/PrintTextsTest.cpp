@@ -48,6 +48,11 @@ TEST(PrintTexts, CandidatesNotesAndLoadBasis)
 
     EXPECT_EQ(modPrint::Get_NGNoteText(3, {1, 3, 5}, q("Lh_NG")), q("Lh_NG※1,3,5"));
     EXPECT_EQ(modPrint::Get_NGNoteText(0, {1, 3, 5}, q("NG")), QString());
+    EXPECT_EQ(modPrint::Get_NGNoteText(2, {1, 3, 5}, q("NG")), q("NG※1,3"));
+    EXPECT_EQ(modPrint::Get_NGNoteText(1, {12}, q("Lh_NG")), q("Lh_NG※12"));
+    EXPECT_EQ(modPrint::Join_NoteNumbers(5, {2, 10}), q("2,10"));
+    EXPECT_EQ(modPrint::Join_NoteNumbers(0, {2, 10}), QString());
+    EXPECT_EQ(modPrint::Get_NotedText(q("NG"), u"4,5"), q("NG※4,5"));
 
     GirderRecord g;
     g.FloorLoad = 8000;

@@ -162,3 +162,24 @@ TEST(PageFrame, LinesBlankLinesAndRemarkCells)
     EXPECT_EQ(surface.TableCell(print::CellFontSize, 3, 13).toDouble(), 7);
     surface.EndTable();
 }
+
+// The size rule of a remarks cell alone, as the batch rows read it too.
+TEST(PageFrame, RemarkFontSize)
+{
+    const struct
+    {
+        const char *text;
+        double size;
+        std::optional<double> points;
+    } cases[] = {
+        {"", -1, std::nullopt},
+        {"1234567", -1, std::nullopt},
+        {"1234567", 6, std::nullopt},
+        {"12345678", -1, 8.0},
+        {"12345678", 6, 6.0},
+        {"1～2～3～4", -1, std::nullopt}, // seven characters, though wider
+        {"1～2\r\n3～4", -1, 8.0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(print::Get_RemarkFontSize(q(c.text), c.size), c.points) << c.text << " " << c.size;
+}

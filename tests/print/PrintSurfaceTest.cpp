@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -262,6 +263,54 @@ TEST(PrintSurface, LinePitchOfTheReportFont)
             EXPECT_LE(fm.ascent() + fm.descent(), 200) << name;
             EXPECT_GT(fm.ascent() + fm.descent(), 190) << name;
         }
+    }
+}
+
+// A cell centred in height has its figures and its ideographs in the middle
+// of the row, as much room above them as below, whatever the font's descent.
+TEST(PrintSurface, CentredCellTextStandsInTheMiddleOfItsRow)
+{
+    app();
+    print::PrintSurface s;
+    s.StartDoc();
+    s.setFontName(q("ＭＳ 明朝"));
+    s.setFontSize(8);
+    s.setTableBorder(0); // the text alone is drawn
+    s.setCurrentY(1000);
+    s.StartTable();
+    s.AddTable(q("2000"), QString(), QString());
+    s.setTableCell(print::Rows, -1, -1, -1, -1, 2);
+    s.setTableCell(print::RowHeight, 1, -1, 2, -1, 180);
+    s.setTableCell(print::CellText, 1, 1, q("152.5"));
+    s.setTableCell(print::CellAlign, 1, 1, 8);
+    s.setTableCell(print::CellText, 2, 1, q("終局判定"));
+    s.EndTable();
+    const print::Table &t = s.pages().front().Tables.front();
+
+    // Drawn at 1440 dots per inch, a dot a twip, the table's corner at (0, 0).
+    QImage image(int(t.Widths[0]), 360, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(56693);
+    image.setDotsPerMeterY(56693);
+    {
+        QPainter painter(&image);
+        painter.translate(-t.X, -t.Y);
+        print::RenderPage(s.pages().front(), painter);
+    }
+    for (int row = 0; row < 2; ++row) {
+        int top = -1, bottom = -1;
+        for (int y = row * 180; y < (row + 1) * 180; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(top, 0) << row;
+        const int above = top - row * 180, below = (row + 1) * 180 - 1 - bottom;
+        EXPECT_NEAR(above, below, 6) << "row " << row + 1;
     }
 }
 

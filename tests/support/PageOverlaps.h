@@ -17,13 +17,19 @@
 // descent over the width of its ink (leading and trailing blanks draw
 // nothing); a rule is a line, an edge of a rectangle or polygon, a circle, or
 // a rule of a table, as wide as its pen, and hidden where an opaque fill or a
-// picture drawn later covers it. Touching is not crossing.
+// picture drawn later covers it. Touching is not crossing, except in a
+// table: the glyphs of a cell (not its font's ascent and descent) keep
+// kInkClearance from every rule, or its text reads as standing on the rule.
 namespace testsupport {
+
+// About two dots at 250 dpi: closer, a glyph and a rule run together.
+inline constexpr double kInkClearance = 12;
 
 struct PageText
 {
     QRectF Box;
     QString Text;
+    QRectF Ink; // a table text's: from its highest glyph's top to its lowest glyph's foot
 };
 
 struct PageRule
@@ -57,6 +63,17 @@ inline QRectF inkBox(const QFontMetricsF &fm, const QString &text, double x, dou
     return QRectF(x + left, y, width, fm.ascent() + fm.descent());
 }
 
+// Where the glyphs of lines laid out in laid draw: from the top of the text's
+// highest glyph on the first line to the foot of its lowest on the last.
+inline QRectF inkOfLines(const QFontMetricsF &fm, const QRectF &laid, const QString &lines)
+{
+    QString glyphs = lines;
+    glyphs.remove(QLatin1Char('\n'));
+    const QRectF tight = fm.tightBoundingRect(glyphs);
+    return QRectF(QPointF(laid.left(), laid.top() + fm.ascent() + tight.top()),
+                  QPointF(laid.right(), laid.bottom() - fm.descent() + tight.bottom()));
+}
+
 inline QVector<PageText> PageTexts(const print::Page &page)
 {
     QVector<PageText> out;
@@ -78,10 +95,11 @@ inline QVector<PageText> PageTexts(const print::Page &page)
             const QFontMetricsF fm(print::ReportFont(t.Font, cell.FontSize > 0 ? cell.FontSize : t.FontSize, cell.Bold,
                                                      false),
                                    &twipDevice());
-            const QRectF area = cellBox.adjusted(print::kCellInset, 0, -print::kCellInset, 0);
             // The lines as the painter lays them out, unclipped.
             const int flags = int(print::CellAlignment(cell)) | Qt::TextWordWrap;
-            out << PageText{fm.boundingRect(area, flags, print::CellLines(cell.Text)), cell.Text};
+            const QString lines = print::CellLines(cell.Text);
+            const QRectF laid = fm.boundingRect(print::CellTextArea(cellBox, cell, fm), flags, lines);
+            out << PageText{laid, cell.Text, inkOfLines(fm, laid, lines)};
         }
     }
     // The header and the footer bands.
@@ -234,14 +252,25 @@ inline QStringList PageOverlaps(const print::Page &page)
             .arg(std::lround(t.Box.width()))
             .arg(std::lround(t.Box.height()));
     };
+    const auto rule = [](const PageRule &r) {
+        return QStringLiteral(" the rule %1,%2-%3,%4")
+            .arg(std::lround(r.Line.x1()))
+            .arg(std::lround(r.Line.y1()))
+            .arg(std::lround(r.Line.x2()))
+            .arg(std::lround(r.Line.y2()));
+    };
     for (int i = 0; i < texts.size(); ++i) {
+        const QRectF &ink = texts[i].Ink;
+        const QRectF near = ink.adjusted(-kInkClearance, -kInkClearance, kInkClearance, kInkClearance);
         for (const PageRule &r : rules) {
-            if (crosses(r, texts[i].Box)) {
-                out << where(texts[i]) + QStringLiteral(" crosses the rule %1,%2-%3,%4")
-                                             .arg(std::lround(r.Line.x1()))
-                                             .arg(std::lround(r.Line.y1()))
-                                             .arg(std::lround(r.Line.x2()))
-                                             .arg(std::lround(r.Line.y2()));
+            // A table text is judged by its glyphs: the font's descent
+            // below them is empty.
+            if (crosses(r, ink.isEmpty() ? texts[i].Box : ink)) {
+                out << where(texts[i]) + QStringLiteral(" crosses") + rule(r);
+                break;
+            }
+            if (!ink.isEmpty() && crosses(r, near)) {
+                out << where(texts[i]) + QStringLiteral(" stands on") + rule(r);
                 break;
             }
         }

@@ -10,6 +10,7 @@
 #include "engine/ResultCodes.h"
 #include "evaluation/RangeDisplay.h"
 #include "model/PrintTexts.h"
+#include "print/PageFrame.h"
 #include "reports/batch/BatchReport.h"
 #include "state/ModMain.h"
 
@@ -91,12 +92,11 @@ struct Row
     QString text(int col) const { return v.cell(col).Text; }
     bool pitchFails() const { return study.Pitch.found(); }
     int colourOfPrint() const { return settings.ColorPrint ? 255 : 0; }
-    // The remarks cell (13): a text longer than seven characters in 8 pt
-    // unless another size is given.
+    // The remarks cell (13), sized as the page frame sizes it.
     void remark(const QString &text, double points)
     {
-        if (text.size() > 7)
-            size(13, points == -1 ? 8.0 : points);
+        if (const std::optional<double> fontSize = print::Get_RemarkFontSize(text, points))
+            size(13, *fontSize);
         cell(13, text);
     }
 };

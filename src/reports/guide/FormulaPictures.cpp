@@ -51,7 +51,8 @@ constexpr Entry drawing(const char *key, int w, int h, Draft d)
 #define QDASH_KATAPIN(M, X)                                                                                    \
     "−(" M "/(L_{0} − " X ") − w/(2(L_{0} − " X "))·((5/4)L_{0}·" X " − " X "^{2} − (1/4)L_{0}^{2}))"
 
-// The store in its order; sizes in pixels.
+// The store in its order; sizes in pixels. The load pictures ("O_w", ...)
+// show the minimum alone: they stand in the cell right of the table's "w=".
 const Entry kEntries[] = {
     formula("Com_e1", 380, 115, "D/2 − (t_{f} + r + d_{3}/2 + 5)"),
     formula("e1_2", 420, 115, "D/2 − (t_{f} + r + d/2 + S + 35)"),
@@ -98,23 +99,23 @@ const Entry kEntries[] = {
     diagram("K_Long", 1428, 215, Support::Cantilever, Loading::Long),
     formula("K_Mdl", 218, 116, "(w/2)·(L_{0} − L_{h})^{2}"),
     formula("K_Qdl", 197, 75, "w·(L_{0} − L_{h})"),
-    formula("K_w", 654, 137, "w = min{2·M_{ale}·λ/L_{0}^{2}, Q_{ale}·λ/L_{0}, 8·E·I/(δ_{c}·L_{0}^{3}), P·L_{w}/10^{6}}"),
+    formula("K_w", 654, 137, "min{2·M_{ale}·λ/L_{0}^{2}, Q_{ale}·λ/L_{0}, 8·E·I/(δ_{c}·L_{0}^{3}), P·L_{w}/10^{6}}"),
     diagram("O_Long", 1490, 302, Support::Fixed, Loading::Long),
     diagram("O_Short", 1535, 314, Support::Fixed, Loading::Short),
     diagram("O_Ult", 1341, 368, Support::Fixed, Loading::Ultimate),
     formula("O_w", 871, 123,
-            "w = min{12·M_{ale}·λ/L_{0}^{2}, 2·Q_{ale}·λ/L_{0}, 384·E·I/(δ_{o}·L_{0}^{3}), P·L_{w}/10^{6}, "
+            "min{12·M_{ale}·λ/L_{0}^{2}, 2·Q_{ale}·λ/L_{0}, 384·E·I/(δ_{o}·L_{0}^{3}), P·L_{w}/10^{6}, "
             "4·M_{ue}/(L_{0} − L_{p})^{2}}"),
     diagram("S_Long", 1539, 261, Support::Simple, Loading::Long),
     formula("S_Mdl", 292, 123, "|(w/2)·L_{h}·(L_{0} − L_{h})|"),
     formula("S_Qdl", 217, 120, "|w·(L_{0}/2 − L_{h})|"),
     formula("S_w", 731, 144,
-            "w = min{8·M_{ale}·λ/L_{0}^{2}, 2·Q_{ale}·λ/L_{0}, 384·E·I/(5·δ_{k}·L_{0}^{3}), P·L_{w}/10^{6}}"),
+            "min{8·M_{ale}·λ/L_{0}^{2}, 2·Q_{ale}·λ/L_{0}, 384·E·I/(5·δ_{k}·L_{0}^{3}), P·L_{w}/10^{6}}"),
     formula("O_w_KataPin", 888, 123,
-            "w = min{8·M_{ale}·λ/L_{0}^{2}, 8·Q_{ale}·λ/(5·L_{0}), 185·E·I/(δ_{o}·L_{0}^{3}), P·L_{w}/10^{6}, "
+            "min{8·M_{ale}·λ/L_{0}^{2}, 8·Q_{ale}·λ/(5·L_{0}), 185·E·I/(δ_{o}·L_{0}^{3}), P·L_{w}/10^{6}, "
             "2·M_{ue}/(L_{0} − L_{p})^{2}}"),
     formula("S_w_KataPin", 731, 110,
-            "w = min{8·M_{ale}·λ/L_{0}^{2}, 8·Q_{ale}·λ/(5·L_{0}), 185·E·I/(δ_{o}·L_{0}^{3}), P·L_{w}/10^{6}}"),
+            "min{8·M_{ale}·λ/L_{0}^{2}, 8·Q_{ale}·λ/(5·L_{0}), 185·E·I/(δ_{o}·L_{0}^{3}), P·L_{w}/10^{6}}"),
     formula("Com_Mdl_KataPin", 519, 134, "|w/2·((5/4)L_{0}·L_{h} − L_{h}^{2}) − w·L_{0}^{2}/8|"),
     formula("Com_Qdl_KataPin", 280, 94, "|w·(5/8·L_{0} − L_{h})|"),
     formula("Mds1_KataPin", 834, 130, MDS_KATAPIN("Q_{k1}")),
@@ -204,6 +205,15 @@ QImage FormulaPicture(const QString &key)
             drawn.insert(key, image);
             return image;
         }
+    }
+    return {};
+}
+
+QString FormulaPictureText(const QString &key)
+{
+    for (const Entry &e : kEntries) {
+        if (q(e.key) == key)
+            return q(e.formula);
     }
     return {};
 }

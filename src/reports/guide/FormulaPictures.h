@@ -18,6 +18,10 @@ inline constexpr double kTwipsPerFormulaPixel = 5;
 
 // The picture of the key; a null image for a key the store does not hold.
 QImage FormulaPicture(const QString &key);
+// The formula that the picture of the key sets, as formula markup (lines
+// joined by '\n'); "" for a diagram, a drawing or a key the store does not
+// hold.
+QString FormulaPictureText(const QString &key);
 // Every key, in the store's order.
 QStringList FormulaPictureKeys();
 

@@ -1,4 +1,5 @@
 #include "core/Text.h"
+#include "reports/guide/FormulaPictures.h"
 #include "reports/guide/GuideCapacities.h"
 #include "reports/guide/GuideSections.h"
 
@@ -103,6 +104,17 @@ struct Printed
             if (t.rows() > 0 && t.Cells[0][0].Text == q(text))
                 return &t;
         return nullptr;
+    }
+    // How often the load row names w ("w=", "w = "): its first cell and the
+    // formula of the load picture drawn beside it, blanks left out.
+    qsizetype wNamed() const
+    {
+        const print::Table *w = table("w=");
+        QString line = w ? w->Cells[0][0].Text : QString();
+        for (const QString &key : pictures)
+            if (key.endsWith(q("_w")) || key.endsWith(q("_w_KataPin")))
+                line += FormulaPictureText(key);
+        return line.remove(QLatin1Char(' ')).count(q("w="));
     }
 };
 
@@ -282,6 +294,7 @@ TEST_F(GuideCapacities, BranchesByBeamStressesAndMethod)
             EXPECT_FALSE(out.pictures.contains(q(k))) << c.what << ": " << k;
         const print::Table &judge = out.tables.last();
         EXPECT_EQ(judge.rows(), c.smallBeam ? 4 : 10) << c.what;
+        EXPECT_EQ(out.wNamed(), c.autoStress ? 1 : 0) << c.what;
     }
 }
 
@@ -425,6 +438,7 @@ TEST_F(GuideCapacities, LongTermOnlySection)
         const print::Table *w = out.table("w=");
         ASSERT_TRUE(w);
         EXPECT_EQ(w->Heights[0], 750);
+        EXPECT_EQ(out.wNamed(), 1) << c.what;
         if (c.onePin && c.mode == 26 && c.support == 1) {
             EXPECT_EQ(out.picture("S_w_KataPin")->Points[1], w->Y + 100) << c.what;
         }

@@ -194,6 +194,24 @@ TEST(PageOverlapCheck, SeesTextsOnRulesAndOnEachOther)
                   c.overlaps)
             << c.what;
     }
+    // A number in a row hardly higher than its figures stands on the rule
+    // under it; in a roomy row it stands clear.
+    const auto numberInRow = [&](double height) {
+        return testsupport::PageOverlaps(page([&](print::PrintSurface &p) {
+            p.setCurrentY(1000);
+            p.StartTable();
+            p.AddTable(q("2000"), QString(), QString());
+            p.setTableCell(print::Rows, -1, -1, -1, -1, 1);
+            p.setTableCell(print::RowHeight, 1, -1, 1, -1, height);
+            p.setTableCell(print::CellText, 1, 1, q("152.5"));
+            p.setTableCell(print::CellAlign, 1, 1, 8);
+            p.EndTable();
+        }));
+    };
+    EXPECT_TRUE(numberInRow(300).isEmpty());
+    const QStringList tight = numberInRow(165);
+    ASSERT_EQ(tight.size(), 1);
+    EXPECT_TRUE(tight.front().contains(q("stands on the rule"))) << tight.front().toStdString();
     // A text laid into the blanks of another crosses it: the box spans its blanks.
     EXPECT_EQ(testsupport::PageOverlaps(page([](print::PrintSurface &p) {
                   p.TextAt(1000, 1000, q("（単位   : 　 、 :  ）"));
