@@ -85,7 +85,7 @@ inline QVector<PageText> PageTexts(const print::Page &page)
         QTransform turn;
         turn.translate(r.X, r.Y);
         turn.rotate(-r.Angle / 10.0);
-        out << PageText{turn.mapRect(box), r.Text};
+        out << PageText{turn.mapRect(box), r.Text, {}};
     }
     for (const print::Table &t : page.Tables) {
         for (const auto &[r, c, cellBox] : print::TableCellBoxes(t)) {
@@ -117,7 +117,7 @@ inline QVector<PageText> PageTexts(const print::Page &page)
                 const double x = k == 0 ? left : (k == 1 ? (left + right - w) / 2 : right - w);
                 const QRectF box = inkBox(band, line, x, top);
                 if (!box.isEmpty())
-                    out << PageText{box, line};
+                    out << PageText{box, line, {}};
                 top += band.height();
             }
         }
