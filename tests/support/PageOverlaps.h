@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/InkGeometry.h"
 #include "print/PageRender.h"
 #include "print/PrintSurface.h"
 
@@ -209,28 +210,11 @@ inline bool crosses(const PageRule &rule, const QRectF &box)
 {
     // The rule's ink reaches half its width from its line.
     const QRectF inner = box.adjusted(-rule.Width / 2, -rule.Width / 2, rule.Width / 2, rule.Width / 2);
-    // Clip the segment to the box (Liang-Barsky); a segment on an edge does not enter.
-    const QPointF a = rule.Line.p1(), b = rule.Line.p2();
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    double t0 = 0, t1 = 1;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x() - inner.left(), inner.right() - a.x(), a.y() - inner.top(), inner.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    if (t0 >= t1)
+    const std::optional<QLineF> inside = print::SegmentInside(rule.Line, inner);
+    if (!inside)
         return false;
     // The part inside the box is hidden where a cover holds all of it.
-    const QPointF from = a + (b - a) * t0, to = a + (b - a) * t1;
+    const QPointF from = inside->p1(), to = inside->p2();
     for (const QRectF &cover : rule.Covers) {
         if (cover.contains(from) && cover.contains(to))
             return false;

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/Text.h"
+#include "print/InkGeometry.h"
 #include "print/PrintSurface.h"
 
 #include <QSizeF>
@@ -154,29 +155,6 @@ QRectF ReportDiagram::markerBox(double q, double m) const
 
 namespace {
 
-// Whether the segment a-b enters the inside of the box (Liang-Barsky); a
-// segment along an edge does not.
-bool segmentEnters(const QPointF &a, const QPointF &b, const QRectF &box)
-{
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
-    double t0 = 0, t1 = 1;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    return t0 < t1;
-}
-
 // Whether the ink of a shape drawn on the page enters the box: a line and
 // every edge of a rectangle or polygon as wide as its pen, a circle over the
 // square it stands in, its pen included, a picture over its whole box.
@@ -186,7 +164,7 @@ bool inkEnters(const print::Shape &s, const QRectF &box)
     const double half = std::max(1.0, s.PenWidth) / 2;
     const QRectF reach = box.adjusted(-half, -half, half, half);
     const auto edge = [&](double x1, double y1, double x2, double y2) {
-        return segmentEnters(QPointF(x1, y1), QPointF(x2, y2), reach);
+        return print::SegmentInside(QLineF(x1, y1, x2, y2), reach).has_value();
     };
     switch (s.Type) {
     case print::Shape::Kind::Line:
