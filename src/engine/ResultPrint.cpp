@@ -1,6 +1,7 @@
 #include "engine/ResultPrint.h"
 
 #include "core/ComProc.h"
+#include "model/PrintTexts.h"
 
 #include <cmath>
 
@@ -78,15 +79,10 @@ void Make_MQCurve(const RingCheckResult &r, int count, QVector<double> &moments,
 
 QString Make_NoteText(int count, const QVector<quint8> &numbers, const QString &prefix)
 {
+    // The NG note text's rule, but for a negative count, which gives the bare mark.
     if (count == 0)
         return {};
-    QString text = prefix + QStringLiteral("※");
-    for (int i = 0; i < count && i < numbers.size(); ++i) {
-        if (i > 0)
-            text += QLatin1Char(',');
-        text += QString::number(numbers[i]);
-    }
-    return text;
+    return modPrint::Get_NotedText(prefix, modPrint::Join_NoteNumbers(count, numbers));
 }
 
 } // namespace modVelkorCalc
