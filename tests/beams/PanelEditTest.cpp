@@ -3,11 +3,13 @@
 #include "beams/BeamList.h"
 #include "beams/BeamPanel.h"
 #include "beams/BuiltUpDialog.h"
+#include "beams/SectionPanel.h"
 #include "beams/SizeText.h"
 #include "beams/GirderListGrid.h"
 #include "beams/GuideFigure.h"
 #include "controls/OutlineGrid.h"
 #include "core/ComProc.h"
+#include "core/NumberText.h"
 #include "evaluation/SleeveCalcInputBuild.h"
 #include "holes/OpeningPanel.h"
 #include "holes/StudyDisplay.h"
@@ -460,6 +462,35 @@ TEST_F(PanelEdit, BuiltUpDepthWarningAndText)
     dialog.cmdOK_Click();
     EXPECT_EQ(dialog.result(), 1);
     EXPECT_EQ(dialog.size(), q("612.5*200*8*0"));
+}
+
+// A new centre size puts the openings at mid-depth, entered in the built-up
+// dialog as typed: the panel and the guide figure show the stored height at
+// once.
+TEST_F(PanelEdit, ANewCentreSizeShowsTheNewHeight)
+{
+    auto w = project();
+    auto *sections = w->findChild<beams::SectionPanel *>(q("SectionPanel"));
+    ASSERT_NE(sections, nullptr);
+    sections->builtUpDialog = [](QString &size, qint32) {
+        size = q("600*200*9*16");
+        return 1;
+    };
+    const std::pair<const char *, double> cases[] = {{"dialog", 300}, {"700*200*9*16", 350}};
+    for (const auto &[road, height] : cases) {
+        if (q(road) == q("dialog"))
+            qobject_cast<QPushButton *>(w->panelControl(q("cmdBH")))->click();
+        else
+            type(*w, "cboSize", q(road));
+        QApplication::processEvents();
+        EXPECT_EQ(opening(ids[0]).Height, height) << road;
+        EXPECT_EQ(w->records().sleeve().Height, height) << road;
+        const QString shown = core::NumberText(height);
+        EXPECT_EQ(qobject_cast<QLineEdit *>(w->panelControl(q("txtHenshin")))->text(), shown) << road;
+        EXPECT_EQ(w->findChild<QLabel *>(q("txtHenshinLabel"))->text(), shown) << road;
+        OutlineGrid &grid = *w->girderList();
+        EXPECT_EQ(grid.text(modMain::FindSleeveRow(grid, ids[0]), 9), shown) << road;
+    }
 }
 
 // The structure sets the grades offered; a grade the new structure lacks
