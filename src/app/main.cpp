@@ -1,6 +1,7 @@
 // The program: the method choice, the catalogue and the main window.
 #include "beams/BeamList.h"
 #include "core/ProgramFolder.h"
+#include "core/QtTranslation.h"
 #include "holes/StudyDisplay.h"
 #include "outputwindows/DebugDialog.h"
 #include "outputwindows/LinkCommands.h"
@@ -10,7 +11,6 @@
 #include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Startup.h"
-#include "shell/Translation.h"
 
 #include <QApplication>
 
@@ -18,7 +18,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velkor3"));
-    shell::InstallQtTranslation(app);
+    core::InstallQtTranslation(app);
     core::setProgramFolder(QCoreApplication::applicationDirPath());
     shell::WidgetMessageSink sink;
     state::setMessageSink(&sink);

@@ -203,6 +203,8 @@ void Bind_GirListGrid(OutlineGrid &grid, GirderListRows rows)
     grid.setCols(kGirderListCols);
     grid.setRows(2);
     grid.appendRows(std::move(rows.Rows));
+    // The numbers show whole however many beams the floor has.
+    grid.fitColumnToText(0);
     grid.setRedraw(true);
     grid.setRowHidden(1, rows.Mode != 1);
     if (remembered >= 1 && remembered < grid.rows())

@@ -292,6 +292,12 @@ void SectionPanel::cmdBH_Click(Part part)
         if (part == Centre)
             centreOpenings();
         records.storeGirder(true);
+        // The list keeps its rows; the panels and the guide figure show the
+        // stored beam and opening as the row shows them, the opening's
+        // height and eccentricity among them.
+        OutlineGrid *list = m_window.girderList();
+        if (list->row() >= list->fixedRows())
+            m_window.ShowCurrentRow(list->row());
     }
     zPBCtlProc::SetFocusSafe(control(c.flange));
 }

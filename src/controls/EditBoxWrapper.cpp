@@ -1,5 +1,6 @@
 #include "controls/EditBoxWrapper.h"
 
+#include "controls/OwnPopup.h"
 #include "core/ComProc.h"
 
 #include <QApplication>
@@ -242,7 +243,7 @@ bool cls_fenEditBox::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut: {
         QWidget *next = QApplication::focusWidget();
         // A popup of the same combo box, or the window losing the focus, is no departure.
-        if (!next || next == m_editor || next == m_combo || (m_combo && m_combo->isAncestorOf(next)))
+        if (!next || next == m_editor || (m_combo && controls::WithinControl(m_combo, next)))
             return false;
         QWidget *target = next;
         if (auto *owner = qobject_cast<QComboBox *>(next->parentWidget()))

@@ -2,10 +2,12 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace {
 
@@ -413,12 +415,46 @@ void OutlineGrid::applyHidden(int fromRow)
     }
 }
 
+int OutlineGrid::neededWidth(const QFont &font, const QString &text) const
+{
+    // The text's margins on either side, as the cell draws it, and the grid
+    // line; one more pixel for an advance rounded down.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return QFontMetrics(font).horizontalAdvance(text) + 2 * margin + 2;
+}
+
 void OutlineGrid::widenColumnFor(int col, const QString &text)
 {
-    // The cell's margins and grid line besides the text.
-    const int needed = fontMetrics().horizontalAdvance(text) + 2 * fontMetrics().averageCharWidth() + 2;
+    const int needed = neededWidth(font(), text);
     if (columnWidth(col) < needed)
         setColumnWidth(col, needed);
+}
+
+void OutlineGrid::fitColumnToText(int col)
+{
+    if (col < 0 || col >= cols() || isColumnHidden(col))
+        return;
+    int least = 0;
+    for (int r = m_fixedRows; r < rows(); ++r) {
+        const QModelIndex at = m_model->index(r, col);
+        const QString text = at.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        const QVariant cellFont = at.data(Qt::FontRole);
+        least = std::max(least, neededWidth(cellFont.isValid() ? cellFont.value<QFont>() : font(), text));
+    }
+    const int own = columnOwnWidth(col);
+    const int shown = std::max(own, least);
+    m_fits.insert(col, Fit{own, shown});
+    setColumnWidth(col, shown);
+}
+
+int OutlineGrid::columnOwnWidth(int col) const
+{
+    // A width other than the one the last fit set was given since.
+    const int now = columnWidth(col);
+    const auto fit = m_fits.constFind(col);
+    return fit != m_fits.cend() && fit->shown == now ? fit->own : now;
 }
 
 bool OutlineGrid::setRow(int row)

@@ -4,6 +4,7 @@
 #include "core/VbColor.h"
 
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <QTableView>
 #include <QVector>
@@ -40,6 +41,14 @@ public:
 
     // Widens the column, when narrower, so that text shows whole in it.
     void widenColumnFor(int col, const QString &text);
+    // Shows the column at least as wide as the widest text its data rows
+    // hold now, and at its own width when that is wider: the width last
+    // given by code, a saved layout or a drag, which it returns to when
+    // narrower texts fill it again.
+    void fitColumnToText(int col);
+    // The width the column has of its own, without the widening for its texts:
+    // the width a layout keeps.
+    int columnOwnWidth(int col) const;
 
     QString text(int row, int col) const;
     void setText(int row, int col, const QString &text);
@@ -107,11 +116,19 @@ protected:
 private:
     class Model;
     void applyHidden(int fromRow);
+    // The width a column needs to show a text whole in the font.
+    int neededWidth(const QFont &font, const QString &text) const;
     std::unique_ptr<Model> m_model;
     int m_fixedRows = 1;
     int m_fixedCols = 1;
     int m_treeColumn = 0;
     int m_row = -1;
     bool m_editable = false;
+    struct Fit
+    {
+        int own;   // the width the column was given
+        int shown; // the width the fit set
+    };
+    QHash<int, Fit> m_fits;
 };
 

@@ -11,7 +11,6 @@
 #include <QList>
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
 #include <sys/stat.h>
@@ -187,7 +186,7 @@ ProfileWrite save(const QString &path, const Document &doc)
     const QString native = nativePath(path);
     const QString folder = QFileInfo(native).absolutePath();
     if (!QDir().mkpath(folder)) {
-        TextFile::noteError(QString::fromLocal8Bit(std::strerror(errno)));
+        TextFile::noteError(TextFile::reasonOf(errno));
         return ProfileWrite::NotWritten;
     }
     return TextFile::writeBytes(native, bytes) == FileStatus::Ok ? ProfileWrite::Done : ProfileWrite::NotWritten;

@@ -29,7 +29,7 @@ FileStatus failed(FileStatus status, const QString &why)
 
 FileStatus failed(FileStatus status, int error)
 {
-    return failed(status, QString::fromLocal8Bit(std::strerror(error)));
+    return failed(status, TextFile::reasonOf(error));
 }
 
 } // namespace
@@ -37,6 +37,12 @@ FileStatus failed(FileStatus status, int error)
 QString TextFile::lastError()
 {
     return lastErrorText;
+}
+
+QString TextFile::reasonOf(int error)
+{
+    // Qt's own wording of the error, the one QFile reports.
+    return qt_error_string(error);
 }
 
 void TextFile::noteError(const QString &why)

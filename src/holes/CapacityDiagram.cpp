@@ -43,6 +43,20 @@ void hideAll(DiagramSurface &s)
         s.hideLabel(kPar, i);
 }
 
+// The axis labels' room, twips: the tick values and the units in the labels'
+// small font, a character of the code page's single-byte half at most 110
+// twips wide and any other at most 165; the symbols Q and M in theirs.
+constexpr double kAxisTextHeight = 195;
+constexpr double kAxisSymbolWidth = 150;
+
+double axisTextWidth(const QString &text)
+{
+    double width = 0;
+    for (const QChar c : text)
+        width += c.unicode() < 0x100 ? 110 : 165;
+    return width;
+}
+
 // One transform from diagram values to twips, with the label offsets of its
 // window: the drawing steps the main and the enlarged diagram share.
 struct Plot
@@ -135,7 +149,7 @@ struct Plot
         obstacles.clear();
     }
 
-    // Axes, grid and ticks over five steps each way.
+    // Axes, grid and ticks over five steps each way, and the axes' titles.
     void frame(double stepQ, double stepM) const
     {
         line(0, 0, 0, 5 * stepM, kBlack, 2);
@@ -152,10 +166,22 @@ struct Plot
             line(0, t, 5 * stepQ, t, kCyan, 1);
             mLabel(i, t, t);
         }
-        for (int i = 5; i <= 6; ++i) {
-            surface.showLabel(kQ, i, -1, -1, QString());
-            surface.showLabel(kM, i, -1, -1, QString());
-        }
+        titles();
+    }
+
+    // M and its unit beside the top of the M axis, right of it, where no tick
+    // value stands (those are left of the axis). Q and its unit in a row
+    // below the Q tick values, ending at the picture's right edge under the
+    // end of the axis: clear of the values however long they are.
+    void titles() const
+    {
+        const double mLeft = intOf(x(0)) + 65;
+        surface.showLabel(kM, 5, mLeft, 0, QString());
+        surface.showLabel(kM, 6, mLeft + 140, 0, QString());
+        const double row = intOf(y(0)) + qTickTop + kAxisTextHeight;
+        const double unitLeft = surface.width() - 30 - axisTextWidth(DiagramLabelCaption(kQ, 6));
+        surface.showLabel(kQ, 6, unitLeft, row, QString());
+        surface.showLabel(kQ, 5, unitLeft - kAxisSymbolWidth, row, QString());
     }
 
     // One outline: the moment line, the shear line, its corners and labels.

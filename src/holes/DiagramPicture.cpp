@@ -39,6 +39,7 @@ DiagramPicture::DiagramPicture(double widthTwips, double heightTwips, QWidget *p
                 l->setFixedWidth(controls::toPixels(450));
                 l->setAlignment(Qt::AlignRight | Qt::AlignTop);
             }
+            l->adjustSize();
             l->hide();
             m_labels.insert(l->objectName(), l);
         }
@@ -48,11 +49,6 @@ DiagramPicture::DiagramPicture(double widthTwips, double heightTwips, QWidget *p
     make(QStringLiteral("lblQMhf"), 15);
     make(QStringLiteral("lblQMhfwith"), 15);
     make(QStringLiteral("lblPar"), 3);
-    // The axis titles stand where the form puts them: at the end of each axis.
-    label(QStringLiteral("lblQ"), 5)->move(controls::toPixels(widthTwips - 420), controls::toPixels(heightTwips - 480));
-    label(QStringLiteral("lblQ"), 6)->move(controls::toPixels(widthTwips - 420), controls::toPixels(heightTwips - 300));
-    label(QStringLiteral("lblM"), 5)->move(controls::toPixels(620), 0);
-    label(QStringLiteral("lblM"), 6)->move(controls::toPixels(760), 0);
 }
 
 void DiagramPicture::clear()
@@ -84,8 +80,11 @@ void DiagramPicture::showLabel(const QString &group, int index, double left, dou
     QLabel *l = label(group, index);
     if (!l)
         return;
-    if (!text.isNull())
+    if (!text.isNull()) {
         l->setText(text);
+        // A longer value than the label had shows whole.
+        l->adjustSize();
+    }
     if (left >= 0 && top >= 0)
         l->move(controls::toPixels(left), controls::toPixels(top));
     l->show();

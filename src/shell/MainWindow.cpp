@@ -71,7 +71,8 @@ class frmMain::Columns : public shell::ColumnGrid
 {
 public:
     explicit Columns(OutlineGrid *grid) : m_grid(grid) {}
-    double columnWidth(int column) const override { return controls::toTwips(m_grid->columnWidth(column)); }
+    // A column widened for its texts keeps the width it was given.
+    double columnWidth(int column) const override { return controls::toTwips(m_grid->columnOwnWidth(column)); }
     void setColumnWidth(int column, double twips) override { m_grid->setColumnWidth(column, controls::toPixels(twips)); }
     void setColumnHidden(int column, bool hidden) override { m_grid->setColumnHidden(column, hidden); }
 

@@ -12,6 +12,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QTabBar>
 #include <QScreen>
 #include <QTest>
@@ -233,16 +235,56 @@ TEST_F(BeamListTest, FloorCommandsAndTabs)
     EXPECT_EQ(tabs->count(), 3);
 }
 
-// Column titles and kinds show whole at the default size: the lock column's
-// title, and the kind of an SRC beam once the service mode shows it.
-TEST_F(BeamListTest, TitlesAndKindsShowWhole)
+// Column titles, kinds and numbers show whole: the lock column's title, and
+// the kind of an SRC beam once the service mode shows it, at the default
+// size; the beam numbers of a floor of a hundred beams or more.
+TEST_F(BeamListTest, TitlesKindsAndNumbersShowWhole)
 {
     auto w = listed();
     OutlineGrid &grid = *w->girderList();
-    EXPECT_GE(grid.columnWidth(34), grid.fontMetrics().horizontalAdvance(grid.text(0, 34)));
+    // The text, drawn in the cell's font within its margins and grid line,
+    // is not cut.
+    const auto whole = [&grid](int row, int col, QString text = {}) {
+        if (text.isEmpty())
+            text = grid.text(row, col);
+        const QVariant cellFont = grid.model()->index(row, col).data(Qt::FontRole);
+        const QFontMetrics metrics(cellFont.isValid() ? cellFont.value<QFont>() : grid.font());
+        const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+        return metrics.elidedText(text, Qt::ElideRight, grid.columnWidth(col) - 2 * margin - 1) == text;
+    };
+    EXPECT_TRUE(whole(0, 34));
     w->Form_KeyDown(Qt::Key_F3, Qt::ControlModifier);
     ASSERT_FALSE(grid.isColumnHidden(5));
-    EXPECT_GE(grid.columnWidth(5), grid.fontMetrics().horizontalAdvance(q("片持梁(SRC)")));
+    EXPECT_TRUE(whole(2, 5, q("片持梁(SRC)")));
+
+    const qint32 small = w->records().floor().FloorID;
+    const int given = grid.columnWidth(0);
+    w->tbrMain_ToolClick(q("mnuEditAddFloor"));
+    const qint32 large = w->records().floor().FloorID;
+    for (int i = 0; i < 101; ++i)
+        addBeam(large, "G");
+    w->records().readFloor(large);
+    w->RefreshGirderList(QString());
+    const int last = modMain::FindGirderRow(grid, w->records().floor().GirderIDs.back());
+    ASSERT_EQ(grid.text(last, 0), q("102 "));
+    EXPECT_TRUE(whole(last, 0));
+    EXPECT_TRUE(whole(modMain::FindGirderRow(grid, w->records().floor().GirderIDs[99]), 0));
+    EXPECT_GT(grid.columnWidth(0), given);
+    // A floor of few beams shows the column at its given width again.
+    list->ActiveTabsMain_TabClick(0);
+    ASSERT_EQ(w->records().floor().FloorID, small);
+    EXPECT_EQ(grid.columnWidth(0), given);
+    list->ActiveTabsMain_TabClick(1);
+    ASSERT_EQ(w->records().floor().FloorID, large);
+    EXPECT_TRUE(whole(last, 0));
+    // The layout keeps the given width, not the one widened for the floor.
+    w->show();
+    QApplication::processEvents();
+    messages.answers = {vbYes};
+    EXPECT_TRUE(w->close());
+    gobjIni.setPrpFileName(q("Velkor3.ini"));
+    gobjIni.setPrpSecName(q("frmMain"));
+    EXPECT_EQ(controls::toPixels(gobjIni.Read_Int(q("NoWidth"), -1)), given);
 }
 
 TEST_F(BeamListTest, NGListListsAndJumps)

@@ -3,11 +3,13 @@
 #include "beams/BeamList.h"
 #include "beams/BeamPanel.h"
 #include "beams/BuiltUpDialog.h"
+#include "beams/SectionPanel.h"
 #include "beams/SizeText.h"
 #include "beams/GirderListGrid.h"
 #include "beams/GuideFigure.h"
 #include "controls/OutlineGrid.h"
 #include "core/ComProc.h"
+#include "core/NumberText.h"
 #include "evaluation/SleeveCalcInputBuild.h"
 #include "holes/OpeningPanel.h"
 #include "holes/StudyDisplay.h"
@@ -16,6 +18,7 @@
 #include "shell/MainInputs.h"
 #include "shell/UndoHistory.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -209,6 +212,60 @@ TEST_F(PanelEdit, ATypedDiameterIsSnappedAndStored)
     EXPECT_EQ(opening(ids[0]).Diameter, 200);
     type(*w, "cboVelkorHole", q("50"));
     EXPECT_EQ(opening(ids[0]).Diameter, 150);
+}
+
+// A list box whose list is opened and closed again with Escape has not lost
+// its focus: nothing is snapped or stored. A box left, or an item picked from
+// the list, is.
+TEST_F(PanelEdit, OpeningAListAndEscapingChangesNothing)
+{
+    auto w = project();
+    w->inputs().FillCatalogLists({100, 125, 150}, {});
+    w->tbrMain_ToolClick(q("mnuEditAddVQ")); // a new opening: no diameter yet
+    const qint32 added = w->records().sleeve().SleeveID;
+    ASSERT_EQ(opening(added).Diameter, 0);
+    w->inputs().combo(q("cboSeries"))->setCurrentIndex(0); // rolled: the sizes are listed
+    const auto focus = [&w](const char *name) {
+        QWidget *box = w->panelControl(q(name));
+        const bool hole = w->findChild<QWidget *>(q("TabPanelInput2"))->isAncestorOf(box);
+        w->inputTabs()->setCurrentIndex(hole ? 1 : 0);
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        return qobject_cast<QComboBox *>(box);
+    };
+    // The diameter of the new opening, and a size typed but not yet left.
+    for (const auto &[name, text] : {std::pair{"cboVelkorHole", ""}, std::pair{"cboSize", "400*200*8"}}) {
+        QComboBox *combo = focus(name);
+        combo->setEditText(q(text));
+        gclsVelkorData->Set_DataChanged(false);
+        const GirderRecord beamBefore = beam();
+        const SleeveRecord openingBefore = opening(added);
+        combo->showPopup();
+        QApplication::processEvents();
+        ASSERT_TRUE(combo->view()->isVisible()) << name;
+        EXPECT_EQ(combo->currentText(), q(text)) << name; // nothing taken while the list is open
+        QTest::keyClick(combo->view(), Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(combo->view()->isVisible()) << name;
+        EXPECT_EQ(QApplication::focusWidget(), combo) << name;
+        EXPECT_EQ(combo->currentText(), q(text)) << name;
+        EXPECT_TRUE(opening(added) == openingBefore) << name;
+        EXPECT_TRUE(beam() == beamBefore) << name;
+        EXPECT_FALSE(gclsVelkorData->Get_DataChanged()) << name;
+    }
+
+    // Left, the typed size becomes an item of its list and is stored.
+    QComboBox *diameters = focus("cboVelkorHole");
+    QComboBox *sizes = w->inputs().combo(q("cboSize"));
+    EXPECT_GE(sizes->currentIndex(), 0);
+    EXPECT_EQ(beam().Size, sizes->currentText());
+    diameters->showPopup();
+    QApplication::processEvents();
+    const QModelIndex last = diameters->model()->index(diameters->count() - 1, 0);
+    diameters->view()->scrollTo(last);
+    QTest::mouseClick(diameters->view()->viewport(), Qt::LeftButton, {}, diameters->view()->visualRect(last).center());
+    QApplication::processEvents();
+    EXPECT_EQ(opening(added).Diameter, 150);
 }
 
 // Hand-given stresses come into force as last typed; computed ones are
@@ -405,6 +462,35 @@ TEST_F(PanelEdit, BuiltUpDepthWarningAndText)
     dialog.cmdOK_Click();
     EXPECT_EQ(dialog.result(), 1);
     EXPECT_EQ(dialog.size(), q("612.5*200*8*0"));
+}
+
+// A new centre size puts the openings at mid-depth, entered in the built-up
+// dialog as typed: the panel and the guide figure show the stored height at
+// once.
+TEST_F(PanelEdit, ANewCentreSizeShowsTheNewHeight)
+{
+    auto w = project();
+    auto *sections = w->findChild<beams::SectionPanel *>(q("SectionPanel"));
+    ASSERT_NE(sections, nullptr);
+    sections->builtUpDialog = [](QString &size, qint32) {
+        size = q("600*200*9*16");
+        return 1;
+    };
+    const std::pair<const char *, double> cases[] = {{"dialog", 300}, {"700*200*9*16", 350}};
+    for (const auto &[road, height] : cases) {
+        if (q(road) == q("dialog"))
+            qobject_cast<QPushButton *>(w->panelControl(q("cmdBH")))->click();
+        else
+            type(*w, "cboSize", q(road));
+        QApplication::processEvents();
+        EXPECT_EQ(opening(ids[0]).Height, height) << road;
+        EXPECT_EQ(w->records().sleeve().Height, height) << road;
+        const QString shown = core::NumberText(height);
+        EXPECT_EQ(qobject_cast<QLineEdit *>(w->panelControl(q("txtHenshin")))->text(), shown) << road;
+        EXPECT_EQ(w->findChild<QLabel *>(q("txtHenshinLabel"))->text(), shown) << road;
+        OutlineGrid &grid = *w->girderList();
+        EXPECT_EQ(grid.text(modMain::FindSleeveRow(grid, ids[0]), 9), shown) << road;
+    }
 }
 
 // The structure sets the grades offered; a grade the new structure lacks

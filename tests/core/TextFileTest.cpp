@@ -1,7 +1,9 @@
 #include "core/TextFile.h"
 
 #include "core/Cp932.h"
+#include "core/QtTranslation.h"
 #include "core/Text.h"
+#include "support/TestApp.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,14 +199,20 @@ TEST(TextFile, Bytes)
 
 // A file made read-only keeps its bytes and the write says why; a write to a
 // symbolic link reaches the file it points to and the link stays a link.
+// The reason is in Japanese, worded alike whether the write refused the file
+// itself or Qt's file step failed.
 TEST(TextFile, ReadOnlyTargetsAreKeptAndLinksFollowed)
 {
+    testsupport::testApp<QCoreApplication>();
+    ASSERT_TRUE(core::InstallQtTranslation(*QCoreApplication::instance()));
     QTemporaryDir dir;
     const QString kept = dir.filePath(QStringLiteral("kept.KDX"));
     ASSERT_EQ(core::TextFile::writeBytes(kept, "old"), core::FileStatus::Ok);
     QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     EXPECT_EQ(core::TextFile::writeBytes(kept, "new"), core::FileStatus::NotWritten);
-    EXPECT_EQ(core::TextFile::lastError(), QString::fromLocal8Bit(std::strerror(EACCES)));
+    EXPECT_EQ(core::TextFile::lastError(), q("許可されていません"));
+    EXPECT_EQ(core::TextFile::writeBytes(dir.filePath(q("missing/new.KDX")), "new"), core::FileStatus::NotWritten);
+    EXPECT_EQ(core::TextFile::lastError(), q("そのようなファイルやディレクトリはありません"));
     QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QByteArray bytes;
     ASSERT_EQ(core::TextFile::readBytes(kept, bytes), core::FileStatus::Ok);

@@ -1,11 +1,14 @@
 #include "core/Text.h"
 #include "holes/CapacityDiagram.h"
+#include "holes/DiagramPicture.h"
 #include "holes/GraphWindow.h"
 
 #include "state/CapacityValues.h"
 #include "state/Globals.h"
+#include "support/WidgetApp.h"
 
 #include <QHash>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +178,44 @@ TEST_F(Diagram, LabelsStayClearOfEachOtherAndTheCorners)
     const RecordingSurface::Label ash = surface.label("lblQMhf", 7);
     const QPointF marker(diagram.Get_DiagramX(5), diagram.Get_DiagramY(values.Mash + 15));
     EXPECT_FALSE(DiagramValueLabelBox(7, ash.left, ash.top).adjusted(-60, -60, 60, 60).contains(marker));
+}
+
+// The axes' titles keep clear of the tick values, however long the values
+// read, in the main diagram and the enlarged one, as the pictures show them.
+TEST_F(Diagram, AxisTitlesStayClearOfTheTickValues)
+{
+    testsupport::widgetApp();
+    const std::pair<double, double> ultimates[] = {{400, 250}, {12000, 1225}, {99990, 99990}}; // M_uh, Q_uh
+    for (const auto &[muh, quh] : ultimates) {
+        values.Muh = muh;
+        values.Quh = quh;
+        DiagramPicture main(kDiagramWidth, kDiagramHeight);
+        CapacityDiagram drawn(main);
+        drawn.Draw_StrengthDiagram(girder, sleeve, result, values);
+        DiagramPicture big(9135, 6855);
+        DrawEnlargedDiagram(big, drawn.scale(), kDiagramWidth, kDiagramHeight, values, girder, sleeve, result);
+        ASSERT_EQ(main.label(q("lblQ"), 4)->text(), QString::number(std::floor(quh / 5) * 5));
+        for (DiagramPicture *picture : {&main, &big}) {
+            picture->show();
+            QApplication::processEvents();
+            const QString where = QString::number(picture->width()) + q(" ") + QString::number(quh);
+            for (const char *axis : {"lblQ", "lblM"}) {
+                for (int title = 5; title <= 6; ++title) {
+                    const QLabel *t = picture->label(q(axis), title);
+                    ASSERT_TRUE(t->isVisible()) << axis << title;
+                    EXPECT_TRUE(picture->rect().contains(t->geometry())) << where.toStdString() << axis << title;
+                    for (const char *ticks : {"lblQ", "lblM"}) {
+                        for (int i = 0; i <= 4; ++i) {
+                            const QLabel *tick = picture->label(q(ticks), i);
+                            EXPECT_FALSE(t->geometry().intersects(tick->geometry()))
+                                << where.toStdString() << " " << axis << title << " over " << ticks << i << " "
+                                << tick->text().toStdString();
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Diagram, NothingToDrawClearsThePicture)

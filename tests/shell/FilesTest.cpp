@@ -393,7 +393,7 @@ TEST_F(Files, UnwritableWorkFileIsReported)
     EXPECT_EQ(w->OpenProjectFile(target), 1);
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts()[0].contains(target));
-    EXPECT_TRUE(messages.texts()[0].contains(QString::fromLocal8Bit(std::strerror(EISDIR))));
+    EXPECT_TRUE(messages.texts()[0].contains(core::TextFile::reasonOf(EISDIR)));
 
     messages.messages.clear();
     gclsVelkorData->Set_DataChanged(true);
@@ -511,7 +511,7 @@ TEST_F(Files, ReadOnlyTargetsAreKept)
     EXPECT_FALSE(modMain::Save_ProjectFile(true));
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts()[0].contains(target));
-    EXPECT_TRUE(messages.texts()[0].contains(QString::fromLocal8Bit(std::strerror(EACCES))));
+    EXPECT_TRUE(messages.texts()[0].contains(core::TextFile::reasonOf(EACCES)));
     EXPECT_EQ(bytesOf(target), saved);
     EXPECT_TRUE(gclsVelkorData->Get_DataChanged());
 

@@ -16,7 +16,7 @@
 #include "model/ModelGlobals.h"
 #include "model/VelkorData.h"
 #include "state/Globals.h"
-#include "shell/Translation.h"
+#include "core/QtTranslation.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -348,7 +348,7 @@ namespace {
 TEST(QtTranslation, StandardButtonsInJapanese)
 {
     shelltest::app();
-    ASSERT_TRUE(shell::InstallQtTranslation(*QCoreApplication::instance()));
+    ASSERT_TRUE(core::InstallQtTranslation(*QCoreApplication::instance()));
     QMessageBox box;
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')).left(3), QStringLiteral("はい("));

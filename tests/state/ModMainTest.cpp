@@ -1,16 +1,15 @@
 #include "state/ModMain.h"
 
 #include "core/Ini.h"
+#include "core/QtTranslation.h"
 #include "state/Globals.h"
 #include "state/MessageSink.h"
+#include "support/TestApp.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <cerrno>
-#include <cstring>
 
 using state::MessageButtons;
 using state::MessageIcon;
@@ -68,9 +67,12 @@ TEST(ModMain, WithoutAnInstalledSinkQuestionsAreDeclined)
 }
 
 // Settings that cannot be written are said once for each file, with the file
-// and the reason; a value refused before the file was touched is no failure.
+// and the reason, in Japanese as a refused save says it; a value refused
+// before the file was touched is no failure.
 TEST(ModMain, ASettingsFileThatCannotBeWrittenIsSaidOnce)
 {
+    testsupport::testApp<QCoreApplication>();
+    ASSERT_TRUE(core::InstallQtTranslation(*QCoreApplication::instance()));
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString locked = dir.filePath(QStringLiteral("Velkor3.ini"));
@@ -92,7 +94,7 @@ TEST(ModMain, ASettingsFileThatCannotBeWrittenIsSaidOnce)
     ini.Write_StrValue(QStringLiteral("Top"), QStringLiteral("10"));
     ini.Delete_SecName(QString());
     ASSERT_EQ(recorder.texts(), QStringList{QStringLiteral("設定を保存できませんでした。\n") + locked + QStringLiteral("\n")
-                                            + QString::fromLocal8Bit(std::strerror(EACCES))});
+                                            + QStringLiteral("許可されていません")});
     EXPECT_EQ(recorder.messages.front().icon, MessageIcon::Critical);
     EXPECT_EQ(ini.Read_Int(QStringLiteral("WindowState"), 9), 0);
 

@@ -1,11 +1,11 @@
-#include "shell/Translation.h"
+#include "core/QtTranslation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-namespace shell {
+namespace core {
 
 bool InstallQtTranslation(QCoreApplication &app)
 {
@@ -18,4 +18,4 @@ bool InstallQtTranslation(QCoreApplication &app)
     return QCoreApplication::installTranslator(translator);
 }
 
-} // namespace shell
+} // namespace core
