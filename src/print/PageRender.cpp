@@ -114,9 +114,14 @@ void layBand(QVector<BandLine> &out, const Page &page, const QFontMetricsF &fm, 
 
 QVector<BandLine> PageBandLines(const Page &page, const QFontMetricsF &metrics)
 {
+    // The footer stands on a line fixed to the paper's foot, its note lines
+    // stacked upwards: the page number, on the lowest line, keeps below what
+    // a page places at fixed positions in its bottom margin, and the band
+    // ends well within what a printer prints.
+    constexpr double footerFoot = 400;
     QVector<BandLine> out;
     layBand(out, page, metrics, page.Header, std::max(0.0, page.MarginTop - 400), false);
-    layBand(out, page, metrics, page.Footer, page.Height - std::max(0.0, page.MarginBottom - 400), true);
+    layBand(out, page, metrics, page.Footer, page.Height - footerFoot, true);
     return out;
 }
 

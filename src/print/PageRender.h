@@ -48,9 +48,9 @@ struct BandLine
     QPointF TopLeft;
 };
 // The lines of the header and the footer, each "left|centre|right" with its
-// lines joined by CR LF. The header hangs from 400 twips above the top
-// margin; the footer stands on a line 400 twips below the bottom margin, its
-// parts' lines stacked upwards from there.
+// lines joined by CR LF. The header hangs from 400 twips above the top margin;
+// the footer stands on a line 400 twips above the paper's foot, its parts'
+// lines stacked upwards from there.
 QVector<BandLine> PageBandLines(const Page &page, const QFontMetricsF &metrics);
 
 // The pages as a PDF file at 1440 dpi on A4, each in its own orientation.
