@@ -19,27 +19,12 @@ QFont fontOf(const QPainter &p, const QString &name, double size, bool bold, boo
     return ReportFont(name, size, bold, italic, p.device()->logicalDpiY());
 }
 
-// A header or footer: "left|centre|right", lines joined by CR LF, from top
-// (or upwards from bottom when atBottom).
-void drawBand(QPainter &p, const Page &page, const QString &text, double y, bool atBottom)
+void drawBands(QPainter &p, const Page &page)
 {
-    if (text.isEmpty())
-        return;
     p.setFont(fontOf(p, page.HeaderFont, page.HeaderSize, false, false));
     const QFontMetricsF fm(p.font(), p.device());
-    const QStringList parts = text.split(QLatin1Char('|'));
-    const double left = page.MarginLeft;
-    const double right = page.Width - page.MarginRight;
-    for (int k = 0; k < 3 && k < parts.size(); ++k) {
-        const QStringList lines = QString(parts[k]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
-        double top = atBottom ? y - lines.size() * fm.height() : y;
-        for (const QString &line : lines) {
-            const double w = fm.horizontalAdvance(line);
-            const double x = k == 0 ? left : (k == 1 ? (left + right - w) / 2 : right - w);
-            p.drawText(QPointF(x, top + fm.ascent()), line);
-            top += fm.height();
-        }
-    }
+    for (const BandLine &line : PageBandLines(page, fm))
+        p.drawText(line.TopLeft + QPointF(0, fm.ascent()), line.Text);
 }
 
 void drawTable(QPainter &p, const Table &t)
@@ -99,6 +84,45 @@ QRectF CellTextArea(const QRectF &box, const TableCell &cell, const QFontMetrics
     // while the space under them stays empty.
     const double drop = metrics.capHeight() / 2 - (metrics.ascent() - metrics.descent()) / 2;
     return area.translated(0, drop);
+}
+
+namespace {
+
+// A band's lines from top (or upwards from bottom when atBottom).
+void layBand(QVector<BandLine> &out, const Page &page, const QFontMetricsF &fm, const QString &text, double y,
+             bool atBottom)
+{
+    if (text.isEmpty())
+        return;
+    const QStringList parts = text.split(QLatin1Char('|'));
+    const double left = page.MarginLeft;
+    const double right = page.Width - page.MarginRight;
+    for (int k = 0; k < 3 && k < parts.size(); ++k) {
+        const QStringList lines =
+            QString(parts[k]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+        double top = atBottom ? y - lines.size() * fm.height() : y;
+        for (const QString &line : lines) {
+            const double w = fm.horizontalAdvance(line);
+            const double x = k == 0 ? left : (k == 1 ? (left + right - w) / 2 : right - w);
+            out.append(BandLine{line, QPointF(x, top)});
+            top += fm.height();
+        }
+    }
+}
+
+} // namespace
+
+QVector<BandLine> PageBandLines(const Page &page, const QFontMetricsF &metrics)
+{
+    // The footer stands on a line fixed to the paper's foot, its note lines
+    // stacked upwards: the page number, on the lowest line, keeps below what
+    // a page places at fixed positions in its bottom margin, and the band
+    // ends well within what a printer prints.
+    constexpr double footerFoot = 400;
+    QVector<BandLine> out;
+    layBand(out, page, metrics, page.Header, std::max(0.0, page.MarginTop - 400), false);
+    layBand(out, page, metrics, page.Footer, page.Height - footerFoot, true);
+    return out;
 }
 
 TableGrid GridOf(const Table &t)
@@ -178,8 +202,7 @@ void RenderPage(const Page &page, QPainter &p)
         p.restore();
     }
     p.setPen(Qt::black);
-    drawBand(p, page, page.Header, std::max(0.0, page.MarginTop - 400), false);
-    drawBand(p, page, page.Footer, page.Height - std::max(0.0, page.MarginBottom - 400), true);
+    drawBands(p, page);
     p.restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include "print/PrintSurface.h"
 
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QVector>
@@ -38,6 +39,19 @@ Qt::Alignment CellAlignment(const TableCell &cell);
 // lowered so that the middle of their figures and ideographs (half the cap
 // height above the baseline) stands at the middle of the box.
 QRectF CellTextArea(const QRectF &box, const TableCell &cell, const QFontMetricsF &metrics);
+
+// A line of a page's header or footer, laid out in the header font: its
+// text and the top left of its advance.
+struct BandLine
+{
+    QString Text;
+    QPointF TopLeft;
+};
+// The lines of the header and the footer, each "left|centre|right" with its
+// lines joined by CR LF. The header hangs from 400 twips above the top margin;
+// the footer stands on a line 400 twips above the paper's foot, its parts'
+// lines stacked upwards from there.
+QVector<BandLine> PageBandLines(const Page &page, const QFontMetricsF &metrics);
 
 // The pages as a PDF file at 1440 dpi on A4, each in its own orientation.
 // False with the cause in error when the file cannot be written.

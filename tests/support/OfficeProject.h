@@ -128,4 +128,38 @@ inline IdList BuildOfficeProject(clsVELKORData &store)
     return girders;
 }
 
+// The office project with every option its reports print a note for: beams
+// with axial force of both kinds (RG1 VQ, G4 PL), an opening of B1 whose
+// design stresses are given by hand, and a data link and shear and check
+// factors on the first floor, each adding a line to the footer of every
+// report page.
+inline void SwitchOnEveryOption(clsVELKORData &store, const IdList &girders)
+{
+    store.Set_LinkFlag(true);
+    FloorRecord first;
+    store.Get_Floor(1, first, true);
+    first.ShearFactor = 1.2;
+    first.CheckRatio = 1.25;
+    store.Edit_Floor(first, false);
+    const QVector<OfficeBeam> beams = OfficeBeams();
+    for (int i = 0; i < beams.size() && i < girders.size(); ++i) {
+        const QString mark = QString::fromUtf8(beams[i].mark);
+        GirderRecord g;
+        store.Get_Girder(girders[i], g);
+        if (mark == QStringLiteral("G4")) {
+            g.AxialPL = 1;
+            g.AxialForce = 150;
+            store.Edit_Girder(g, false);
+        }
+        if (mark == QStringLiteral("B1")) {
+            SleeveRecord s;
+            store.Get_Sleeve(g.SleeveIDs[1], s);
+            s.AutoStress = 0;
+            s.ManualStress = {30, 40, 60, 60, 50, 60, 90, 80, 80, 80};
+            s.DesignStress = s.ManualStress;
+            store.Edit_Sleeve(s, nullptr, false);
+        }
+    }
+}
+
 } // namespace testsupport

@@ -105,26 +105,11 @@ inline QVector<PageText> PageTexts(const print::Page &page)
     }
     // The header and the footer bands.
     const QFontMetricsF band(print::ReportFont(page.HeaderFont, page.HeaderSize, false, false), &twipDevice());
-    const auto bandTexts = [&](const QString &text, double y, bool atBottom) {
-        if (text.isEmpty())
-            return;
-        const QStringList parts = text.split(QLatin1Char('|'));
-        for (int k = 0; k < 3 && k < parts.size(); ++k) {
-            const QStringList lines = print::CellLines(parts[k]).split(QLatin1Char('\n'));
-            double top = atBottom ? y - lines.size() * band.height() : y;
-            for (const QString &line : lines) {
-                const double w = band.horizontalAdvance(line);
-                const double left = page.MarginLeft, right = page.Width - page.MarginRight;
-                const double x = k == 0 ? left : (k == 1 ? (left + right - w) / 2 : right - w);
-                const QRectF box = inkBox(band, line, x, top);
-                if (!box.isEmpty())
-                    out << PageText{box, line, {}};
-                top += band.height();
-            }
-        }
-    };
-    bandTexts(page.Header, std::max(0.0, page.MarginTop - 400), false);
-    bandTexts(page.Footer, page.Height - std::max(0.0, page.MarginBottom - 400), true);
+    for (const print::BandLine &line : print::PageBandLines(page, band)) {
+        const QRectF box = inkBox(band, line.Text, line.TopLeft.x(), line.TopLeft.y());
+        if (!box.isEmpty())
+            out << PageText{box, line.Text, {}};
+    }
     return out;
 }
 

@@ -14,11 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <tuple>
 
-// Every report kind on an office project and on a project of crowded
+// Every report kind on an office project, on the same project with every
+// option that adds notes (the longest notes and legend of the section
+// calculation table, the most footer lines), and on a project of crowded
 // capacity diagrams: no text of any page crosses a rule, a line or marker of
 // a diagram, or another text.
 namespace {
@@ -33,11 +36,22 @@ print::ReportRequest requestFor(const clsVELKORData &store, const IdList &ids)
     return request;
 }
 
-enum class Project { Office, CrowdedDiagrams };
+enum class Project { Office, OfficeEveryOption, CrowdedDiagrams };
+
+// The project's name in the tests' names and the pages' file names.
+const char *nameOf(Project project)
+{
+    switch (project) {
+    case Project::Office: return "Office";
+    case Project::OfficeEveryOption: return "OfficeEveryOption";
+    case Project::CrowdedDiagrams: return "CrowdedDiagrams";
+    }
+    return "";
+}
 
 void PrintTo(Project project, std::ostream *out)
 {
-    *out << (project == Project::Office ? "office" : "crowded diagrams");
+    *out << nameOf(project);
 }
 
 struct BuiltProject
@@ -60,6 +74,9 @@ protected:
         testsupport::UseSampleCatalogue(3);
         projects = new std::map<Project, BuiltProject>;
         (*projects)[Project::Office].Ids = testsupport::BuildOfficeProject((*projects)[Project::Office].Store);
+        BuiltProject &everyOption = (*projects)[Project::OfficeEveryOption];
+        everyOption.Ids = testsupport::BuildOfficeProject(everyOption.Store);
+        testsupport::SwitchOnEveryOption(everyOption.Store, everyOption.Ids);
         (*projects)[Project::CrowdedDiagrams].Ids =
             testsupport::BuildCrowdedDiagramProject((*projects)[Project::CrowdedDiagrams].Store);
         reports::InstallAllReports();
@@ -117,23 +134,37 @@ TEST_P(ReportPages, NoTextCrossesARuleOrAnotherText)
         for (const QString &overlap : testsupport::PageOverlaps(pages[i]))
             ADD_FAILURE() << "page " << i + 1 << ": " << overlap.toStdString();
     }
+    // The options show where they crowd the foot of a page most: the section
+    // calculation table's notes run to ※3 (an SRC beam) and ※5 (stresses
+    // given by hand), pushing its legend deep into the bottom margin, and the
+    // footer has its five lines.
+    if (project == Project::OfficeEveryOption && print::ReportKind(kindNumber) == print::ReportKind::SectionCalc) {
+        const print::Page &last = pages.last();
+        const auto printed = [&](const QString &start) {
+            return std::any_of(last.Texts.cbegin(), last.Texts.cend(),
+                               [&](const print::TextRun &r) { return r.Text.startsWith(start); });
+        };
+        EXPECT_TRUE(printed(q("※3：")));
+        EXPECT_TRUE(printed(q("※5：")));
+        EXPECT_EQ(last.Footer.count(q("\r\n")), 4) << last.Footer.toStdString();
+    }
     // A look at the pages: VELKOR_PAGES_DIR=<folder> writes them as PDF.
     const QString dir = qEnvironmentVariable("VELKOR_PAGES_DIR");
     if (!dir.isEmpty()) {
         QString error;
-        const QString name = project == Project::Office ? q("office") : q("crowded");
+        const QString name = QString::fromLatin1(nameOf(project));
         EXPECT_TRUE(print::WritePdf(pages, dir + QStringLiteral("/%1-kind%2.pdf").arg(name).arg(kindNumber), error));
     }
 }
 
 std::string pagesName(const ::testing::TestParamInfo<std::tuple<Project, int>> &info)
 {
-    return std::string(std::get<0>(info.param) == Project::Office ? "Office" : "CrowdedDiagrams") + "Kind"
-        + std::to_string(std::get<1>(info.param));
+    return std::string(nameOf(std::get<0>(info.param))) + "Kind" + std::to_string(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, ReportPages,
-                         ::testing::Combine(::testing::Values(Project::Office, Project::CrowdedDiagrams),
+                         ::testing::Combine(::testing::Values(Project::Office, Project::OfficeEveryOption,
+                                                              Project::CrowdedDiagrams),
                                             ::testing::Range(1, print::kReportKinds + 1)),
                          pagesName);
 
