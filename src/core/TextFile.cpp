@@ -32,6 +32,43 @@ FileStatus failed(FileStatus status, int error)
     return failed(status, TextFile::reasonOf(error));
 }
 
+// The file errors Qt leaves to the system's words, which are English in
+// every locale but a Japanese one: the program words them itself. Qt's
+// translation words the rest (permission, missing file, full disk, too many
+// open files).
+struct Worded
+{
+    int error;
+    const char *text;
+};
+constexpr Worded kWorded[] = {
+    {EPERM, "操作は許可されていません"},
+    {EROFS, "読み込み専用のファイルシステムです"},
+    {EISDIR, "フォルダーです"},
+    {ENOTDIR, "フォルダーではありません"},
+    {EEXIST, "ファイルが既にあります"},
+    {EBUSY, "使用中です"},
+    {ETXTBSY, "ファイルが使用中です"},
+    {ENAMETOOLONG, "ファイル名が長すぎます"},
+    {ELOOP, "シンボリックリンクの階層が多すぎます"},
+    {EIO, "入出力エラーです"},
+    {EFBIG, "ファイルが大きすぎます"},
+    {EDQUOT, "ディスクの使用量の制限を超えました"},
+    {EXDEV, "別のデバイスへは移せません"},
+};
+
+// A failed QFile step's reason: Qt words it from the system error, so the
+// same error reads as reasonOf gives it.
+QString fileReason(const QFileDevice &file)
+{
+    const QString text = file.errorString();
+    for (const Worded &w : kWorded) {
+        if (text == qt_error_string(w.error))
+            return QString::fromUtf8(w.text);
+    }
+    return text;
+}
+
 } // namespace
 
 QString TextFile::lastError()
@@ -41,6 +78,10 @@ QString TextFile::lastError()
 
 QString TextFile::reasonOf(int error)
 {
+    for (const Worded &w : kWorded) {
+        if (w.error == error)
+            return QString::fromUtf8(w.text);
+    }
     // Qt's own wording of the error, the one QFile reports.
     return qt_error_string(error);
 }
@@ -66,11 +107,11 @@ FileStatus TextFile::readBytes(const QString &path, QByteArray &bytes)
         return failed(FileStatus::Unreadable, EISDIR);
     QFile file(native);
     if (!file.open(QIODevice::ReadOnly))
-        return failed(FileStatus::Unreadable, file.errorString());
+        return failed(FileStatus::Unreadable, fileReason(file));
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         bytes.clear();
-        return failed(FileStatus::Unreadable, file.errorString());
+        return failed(FileStatus::Unreadable, fileReason(file));
     }
     return FileStatus::Ok;
 }
@@ -149,7 +190,7 @@ SafeWrite::SafeWrite(const QString &path)
 
     m_temp = std::make_unique<QTemporaryFile>(m_target.absoluteFilePath() + kSaveTag + QStringLiteral("XXXXXX"));
     if (!m_temp->open()) {
-        refuse(failed(FileStatus::NotWritten, m_temp->errorString()));
+        refuse(failed(FileStatus::NotWritten, fileReason(*m_temp)));
         return;
     }
     m_status = FileStatus::Ok;
@@ -168,7 +209,7 @@ FileStatus SafeWrite::finish(std::span<const QByteArrayView> pieces)
     for (const QByteArrayView piece : pieces)
         written = written && temp.write(piece.data(), piece.size()) == piece.size();
     if (!written || !temp.flush())
-        return failed(FileStatus::NotWritten, temp.errorString());
+        return failed(FileStatus::NotWritten, fileReason(temp));
     if (::fsync(temp.handle()) != 0)
         return failed(FileStatus::NotWritten, errno);
     const QFileDevice::Permissions keep = m_target.exists()
@@ -194,9 +235,9 @@ FileStatus TextFile::writeWorkBytes(const QString &path, const QByteArray &bytes
         return failed(FileStatus::NotWritten, EISDIR);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return failed(FileStatus::NotWritten, file.errorString());
+        return failed(FileStatus::NotWritten, fileReason(file));
     if (file.write(bytes) != bytes.size() || !file.flush())
-        return failed(FileStatus::NotWritten, file.errorString());
+        return failed(FileStatus::NotWritten, fileReason(file));
     return FileStatus::Ok;
 }
 

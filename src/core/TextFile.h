@@ -67,10 +67,10 @@ public:
 
     // The system's text for the last read or write of this thread that failed.
     static QString lastError();
-    // The reason for a system error code, worded as Qt words the failures of
-    // its own file steps: in Japanese once Qt's translation is installed.
-    // Every reason the file steps give goes through it, so that a refusal
-    // reads alike whichever step met it.
+    // The reason for a system error code in Japanese: the program's own words
+    // for the file errors Qt leaves to the system, else Qt's, translated once
+    // Qt's translation is installed. Every reason the file steps give goes
+    // through it, so that a refusal reads alike whichever step met it.
     static QString reasonOf(int error);
     // The reason of a write the caller refused before it reached the file.
     static void noteError(const QString &why);

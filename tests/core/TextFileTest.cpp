@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -200,7 +201,7 @@ TEST(TextFile, Bytes)
 // A file made read-only keeps its bytes and the write says why; a write to a
 // symbolic link reaches the file it points to and the link stays a link.
 // The reason is in Japanese, worded alike whether the write refused the file
-// itself or Qt's file step failed.
+// itself, Qt's file step failed or a system call did.
 TEST(TextFile, ReadOnlyTargetsAreKeptAndLinksFollowed)
 {
     testsupport::testApp<QCoreApplication>();
@@ -213,6 +214,12 @@ TEST(TextFile, ReadOnlyTargetsAreKeptAndLinksFollowed)
     EXPECT_EQ(core::TextFile::lastError(), q("許可されていません"));
     EXPECT_EQ(core::TextFile::writeBytes(dir.filePath(q("missing/new.KDX")), "new"), core::FileStatus::NotWritten);
     EXPECT_EQ(core::TextFile::lastError(), q("そのようなファイルやディレクトリはありません"));
+    // Errors Qt leaves to the system's English are worded by the program, in
+    // a Qt file step (a folder that is a file) as for a system code.
+    EXPECT_EQ(core::TextFile::writeBytes(kept + q("/new.KDX"), "new"), core::FileStatus::NotWritten);
+    EXPECT_EQ(core::TextFile::lastError(), q("フォルダーではありません"));
+    EXPECT_EQ(core::TextFile::reasonOf(EPERM), q("操作は許可されていません"));
+    EXPECT_EQ(core::TextFile::reasonOf(EROFS), q("読み込み専用のファイルシステムです"));
     QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QByteArray bytes;
     ASSERT_EQ(core::TextFile::readBytes(kept, bytes), core::FileStatus::Ok);
