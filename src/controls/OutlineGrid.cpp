@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 
 namespace {
@@ -415,17 +416,17 @@ void OutlineGrid::applyHidden(int fromRow)
     }
 }
 
-int OutlineGrid::neededWidth(const QFont &font, const QString &text) const
+int OutlineGrid::textMargins() const
 {
     // The text's margins on either side, as the cell draws it, and the grid
     // line; one more pixel for an advance rounded down.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    return QFontMetrics(font).horizontalAdvance(text) + 2 * margin + 2;
+    return 2 * margin + 2;
 }
 
 void OutlineGrid::widenColumnFor(int col, const QString &text)
 {
-    const int needed = neededWidth(font(), text);
+    const int needed = fontMetrics().horizontalAdvance(text) + textMargins();
     if (columnWidth(col) < needed)
         setColumnWidth(col, needed);
 }
@@ -434,17 +435,35 @@ void OutlineGrid::fitColumnToText(int col)
 {
     if (col < 0 || col >= cols() || isColumnHidden(col))
         return;
-    int least = 0;
+    // Each text measured once in each font size it stands in: a floor's list
+    // holds thousands of rows, most of them numbered alike, and this runs on
+    // every fill.
+    struct Measure
+    {
+        QFontMetrics metrics;
+        QSet<QString> seen;
+    };
+    QHash<int, Measure> measures;
+    int widest = 0;
     for (int r = m_fixedRows; r < rows(); ++r) {
-        const QModelIndex at = m_model->index(r, col);
-        const QString text = at.data(Qt::DisplayRole).toString();
+        const QString text = m_model->index(r, col).data(Qt::DisplayRole).toString();
         if (text.isEmpty())
             continue;
-        const QVariant cellFont = at.data(Qt::FontRole);
-        least = std::max(least, neededWidth(cellFont.isValid() ? cellFont.value<QFont>() : font(), text));
+        const int size = cellFontSize(r, col);
+        auto m = measures.find(size);
+        if (m == measures.end()) {
+            QFont f = font();
+            if (size > 0)
+                f.setPointSize(size);
+            m = measures.insert(size, Measure{QFontMetrics(f), {}});
+        }
+        if (m->seen.contains(text))
+            continue;
+        m->seen.insert(text);
+        widest = std::max(widest, m->metrics.horizontalAdvance(text));
     }
     const int own = columnOwnWidth(col);
-    const int shown = std::max(own, least);
+    const int shown = std::max(own, widest > 0 ? widest + textMargins() : 0);
     m_fits.insert(col, Fit{own, shown});
     setColumnWidth(col, shown);
 }

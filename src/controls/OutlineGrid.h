@@ -116,8 +116,8 @@ protected:
 private:
     class Model;
     void applyHidden(int fromRow);
-    // The width a column needs to show a text whole in the font.
-    int neededWidth(const QFont &font, const QString &text) const;
+    // What a column needs besides its text's advance to show it whole.
+    int textMargins() const;
     std::unique_ptr<Model> m_model;
     int m_fixedRows = 1;
     int m_fixedCols = 1;
