@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <unistd.h>
 
 namespace core {
@@ -57,18 +56,6 @@ constexpr Worded kWorded[] = {
     {EXDEV, "別のデバイスへは移せません"},
 };
 
-// A failed QFile step's reason: Qt words it from the system error, so the
-// same error reads as reasonOf gives it.
-QString fileReason(const QFileDevice &file)
-{
-    const QString text = file.errorString();
-    for (const Worded &w : kWorded) {
-        if (text == qt_error_string(w.error))
-            return QString::fromUtf8(w.text);
-    }
-    return text;
-}
-
 } // namespace
 
 QString TextFile::lastError()
@@ -84,6 +71,18 @@ QString TextFile::reasonOf(int error)
     }
     // Qt's own wording of the error, the one QFile reports.
     return qt_error_string(error);
+}
+
+QString TextFile::reasonOf(const QFileDevice &file)
+{
+    // Qt words a failed file step from the system error: the same error
+    // reads here as reasonOf gives it for the code.
+    const QString text = file.errorString();
+    for (const Worded &w : kWorded) {
+        if (text == qt_error_string(w.error))
+            return QString::fromUtf8(w.text);
+    }
+    return text;
 }
 
 void TextFile::noteError(const QString &why)
@@ -107,11 +106,11 @@ FileStatus TextFile::readBytes(const QString &path, QByteArray &bytes)
         return failed(FileStatus::Unreadable, EISDIR);
     QFile file(native);
     if (!file.open(QIODevice::ReadOnly))
-        return failed(FileStatus::Unreadable, fileReason(file));
+        return failed(FileStatus::Unreadable, reasonOf(file));
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         bytes.clear();
-        return failed(FileStatus::Unreadable, fileReason(file));
+        return failed(FileStatus::Unreadable, reasonOf(file));
     }
     return FileStatus::Ok;
 }
@@ -190,7 +189,7 @@ SafeWrite::SafeWrite(const QString &path)
 
     m_temp = std::make_unique<QTemporaryFile>(m_target.absoluteFilePath() + kSaveTag + QStringLiteral("XXXXXX"));
     if (!m_temp->open()) {
-        refuse(failed(FileStatus::NotWritten, fileReason(*m_temp)));
+        refuse(failed(FileStatus::NotWritten, TextFile::reasonOf(*m_temp)));
         return;
     }
     m_status = FileStatus::Ok;
@@ -209,7 +208,7 @@ FileStatus SafeWrite::finish(std::span<const QByteArrayView> pieces)
     for (const QByteArrayView piece : pieces)
         written = written && temp.write(piece.data(), piece.size()) == piece.size();
     if (!written || !temp.flush())
-        return failed(FileStatus::NotWritten, fileReason(temp));
+        return failed(FileStatus::NotWritten, TextFile::reasonOf(temp));
     if (::fsync(temp.handle()) != 0)
         return failed(FileStatus::NotWritten, errno);
     const QFileDevice::Permissions keep = m_target.exists()
@@ -235,9 +234,9 @@ FileStatus TextFile::writeWorkBytes(const QString &path, const QByteArray &bytes
         return failed(FileStatus::NotWritten, EISDIR);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return failed(FileStatus::NotWritten, fileReason(file));
+        return failed(FileStatus::NotWritten, reasonOf(file));
     if (file.write(bytes) != bytes.size() || !file.flush())
-        return failed(FileStatus::NotWritten, fileReason(file));
+        return failed(FileStatus::NotWritten, reasonOf(file));
     return FileStatus::Ok;
 }
 

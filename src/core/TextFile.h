@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -72,6 +73,8 @@ public:
     // Qt's translation is installed. Every reason the file steps give goes
     // through it, so that a refusal reads alike whichever step met it.
     static QString reasonOf(int error);
+    // The reason a QFile step failed, worded the same way.
+    static QString reasonOf(const QFileDevice &file);
     // The reason of a write the caller refused before it reached the file.
     static void noteError(const QString &why);
     // The reason given for text with a character CP932 has no form for.

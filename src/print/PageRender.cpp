@@ -1,5 +1,7 @@
 #include "print/PageRender.h"
 
+#include "core/TextFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -242,7 +244,7 @@ bool WritePdf(const QVector<Page> &pages, const QString &path, QString &error)
     // The previous file stays until the new one is complete.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
+        error = core::TextFile::reasonOf(file);
         return false;
     }
     {
@@ -255,7 +257,7 @@ bool WritePdf(const QVector<Page> &pages, const QString &path, QString &error)
         }
     }
     if (!file.commit()) {
-        error = file.errorString();
+        error = core::TextFile::reasonOf(file);
         return false;
     }
     return true;
