@@ -43,6 +43,8 @@ void drawTable(QPainter &p, const Table &t)
             p.setPen(QPen(Qt::black, 10));
             p.drawRect(box);
         }
+        if (cell.Text.isEmpty())
+            continue;
         p.setPen(cell.Fore);
         p.setFont(fontOf(p, t.Font, cell.FontSize > 0 ? cell.FontSize : t.FontSize, cell.Bold, false));
         p.drawText(CellTextArea(box, cell, QFontMetricsF(p.font(), p.device())),
